@@ -1,0 +1,5 @@
+#include "game/scene/world.h"
+
+void registerTemplates() {}
+
+void buildWorld(engine::Scene& scene) {}

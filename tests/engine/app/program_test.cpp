@@ -1,0 +1,59 @@
+// Starts the real program and checks how it reads its command line and that it exits cleanly.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/options.h"
+
+namespace {
+
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+
+ProgramRun runProgram(const std::string& args) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "wyrd-program-test";
+  std::filesystem::create_directories(dataDir);
+  const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
+  ProgramRun r{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  r.status = pclose(p);
+  return r;
+}
+
+TEST(ProgramTest, HeadlessRunStepsTheFramesAndPrintsTheRate) {
+  const ProgramRun r = runProgram("--headless --frames 30 --seed 3");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("30 frames in"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("frames per second"), std::string::npos) << r.output;
+}
+
+TEST(ProgramTest, HelpAndBadArguments) {
+  const ProgramRun help = runProgram("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  const ProgramRun bad = runProgram("--frames lots");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_NE(bad.output.find("--frames takes a whole number"), std::string::npos) << bad.output;
+}
+
+TEST(ProgramTest, OptionsParse) {
+  const auto o = engine::parseOptions({"--headless", "--dt", "0.02", "--seed", "42", "--frames", "10"});
+  EXPECT_TRUE(o.error.empty());
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frameMicros, 20000);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.frames, 10);
+  EXPECT_EQ(engine::parseOptions({}).frameMicros, 33334);
+  EXPECT_FALSE(engine::parseOptions({"--dt", "0"}).error.empty());
+  EXPECT_FALSE(engine::parseOptions({"--bogus"}).error.empty());
+}
+
+}  // namespace
