@@ -1,0 +1,53 @@
+#pragma once
+// Trigger and contact events, found by diffing the touching collider pairs of one step with the last.
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/collision.h"
+
+class btDispatcher;
+
+namespace engine {
+
+class Collider;
+class Behaviour;
+
+class ContactTracker {
+ public:
+  // Reads the step's touching pairs from the dispatcher and sends enter, stay and exit.
+  void update(btDispatcher& dispatcher);
+  // The collider leaves the world: its trigger pairs exit now.
+  void drop(Collider& collider);
+  void clear() {
+    pairs_.clear();
+    index_.clear();
+  }
+
+ private:
+  struct Key {
+    Collider* a;
+    Collider* b;
+    bool operator==(const Key& o) const { return a == o.a && b == o.b; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+    }
+  };
+  struct Pair {
+    Key key;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // normals from b towards a
+  };
+  // The last step's touching pairs in the order they were found, and where each one is.
+  std::vector<Pair> pairs_;
+  std::unordered_map<Key, size_t, KeyHash> index_;
+};
+
+// Calls fn on every started behaviour of the collider's object and, when the collider belongs to a
+// body on another object, of the body's object too.
+void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& fn);
+
+}  // namespace engine
