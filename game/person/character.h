@@ -1,0 +1,389 @@
+#pragma once
+// Character: every person of the world, the player included, is one of these on its scene object.
+// Other code reads and writes the fields directly. A person is known by its number `no` (its slot in
+// Main::ch / Main::chcc); every field naming another person holds such a number, -1 for none.
+// The constructor gives the values below; the director sets identity and vitals when it creates the
+// person, and the first-frame start step binds the scene references and resets the counters again.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/casts.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+#include "game/person/text_tables.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class CharacterController;
+class NavAgent;
+class RigidBody;
+namespace render {
+class Camera;
+class LineRenderer;
+class MeshRenderer;
+class ParticleEmitter;
+class TrailRenderer;
+class WorldText;
+}  // namespace render
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class Main;
+class Main2;
+class Medicine;
+class Syringe;
+class animal;
+class buy;
+class chair;
+class suna;
+class tray;
+
+class Character : public engine::Behaviour {
+ public:
+  template <class T>
+  using Ref = engine::Ref<T>;
+  using ObjectRef = engine::Ref<engine::SceneObject>;
+
+  // One saved state; the conversation code pushes and pops only `state`.
+  struct stateInfo {
+    int state = 0;
+    engine::Vec3 goalPos{0, 0, 0};
+    ObjectRef goal;
+    int goalNo = 0;
+  };
+  static constexpr int kStateStackSize = 80;
+
+  // Rebuilds the Chinese talk, lesson and club tables, whatever the object template carried.
+  void onCreate() override;
+
+  // ---- Identity and roles ----
+  int type = 0;  // person kind: 0 student, 1 class teacher, ..., above 49 zombies
+  int no = 0;
+  int sex = 0;  // 0 female, 1 male
+  int model = 0;
+  int fname = 0;  // into Main::fnames / fnamesE
+  int lname = 0;  // into Main::lnames / lnamesE
+  int clubNo = 0;
+  int taikuNo = 0;  // today's physical-education activity, 0 none
+  int playerNo = 2;
+  bool isArmBand = false;
+  Ref<engine::render::MeshRenderer> armBand;
+  int mySadohNo = 0;  // place at the tea ceremony
+
+  // ---- Activity, goals and walking ----
+  ObjectRef goal;
+  engine::Vec3 goalPos{0, 0, 0};
+  int goalNo = -1;
+  int zomMaster = -1;  // the person a zombie follows and spares
+  bool isGoal = true;
+  bool isGoal2 = false;  // the path ended without arriving
+  engine::Vec3 NextPos{0, 0, 0};
+  int state = -1;  // no state until the first dispatch
+  int nextState = -1;
+  int targetNo = 0;
+  int index = 0;   // next corner of the path
+  int length = 0;  // corners in the path
+  Ref<engine::NavAgent> agent;
+  std::vector<engine::Vec3> path;  // the planned path's corners
+  float speed = 0;
+  float upspeed = 0;  // the player's vertical speed in m/s
+  engine::Vec3 goalBias{0, 0, 0};
+  engine::RoutineHandle routine;
+  bool newGoalTanomu = false;  // dispatch again when the state routine ends
+  bool isNoNavMesh = false;
+  int stackPoint = 0;
+  std::vector<stateInfo> stateStack = std::vector<stateInfo>(kStateStackSize);
+  Ref<chair> lastSittingChair;
+  ObjectRef myDesk;
+  ObjectRef myChair;
+  ObjectRef tempItem;  // a state routine's prop, destroyed at each dispatch
+  ObjectRef home;
+
+  // ---- Needs and vital values ----
+  float emotion = 0;  // mood -100..100
+  int bloody = 0;
+  int money = 0;  // 元, or hundredths of a dollar in English texts
+  float power = 100;
+  float hungry = 0;
+  float hp = 0;
+  float hpMax = 0;
+  float urine = 0;
+  float inteli = 0;
+  float mp = 10;
+  float magicLevel = 1;
+  int shoes = 0;  // 0 outdoor, 1 indoor
+  float o2 = 100;
+
+  // ---- Timers (seconds, counted down by frame time) ----
+  float timer = 0;   // re-planning toward a moving person
+  float timer2 = 0;  // conversation cool-down
+  float timer3 = 5;  // damage cool-down
+  float timer4 = 0;  // action cool-down
+  float ztimer = 0;  // until a killed spawned zombie's body is removed
+  float timer5 = 0;  // decision tick; -1 forces one
+  float timer6 = 0;
+  float kissTimer = 0;
+  float mesTimer = 0;
+  float ballonTalkTimer = 0;
+  float talkTimer = 0;
+  float sleepTimer = 0;
+  float pointTimer = 0;
+  float timerFast = 0;  // slow tick; the start step staggers it
+  float timerFast2 = 0;
+
+  // ---- Relations and talk ----
+  std::vector<float> reputation;  // opinion of each person number, -100..700
+  bool isKuji = false;
+  bool isCommunicate = false;
+  bool isConfess = false;
+  bool isWantAny = false;
+  int wantAny = -1;  // into foods
+  int talkingNo = -1;
+  int informationNo = 0;
+  int lastCommunicateNo = 0;
+  int goodRumorNo = -1;
+  int goodRumorPower = 0;
+  int badRumorNo = -1;
+  int badRumorPower = 0;
+  int lover = -1;
+  int ridingLover = -1;
+  int LoveMaxNo = -1;
+  int HateMaxNo = -1;
+  int LovedMaxNo = -1;
+  int HatedMaxNo = -1;
+  float LoveMax = 0;
+  float HateMax = 0;
+  float LovedMax = 0;
+  float HatedMax = 0;
+  float TotalEval = 0;
+  float AVGEval = 0;
+  int HandShakeNo = -1;
+  bool isHandShake = false;
+  int jankenCombo = 0;  // rock-paper-scissors streak against the player
+  std::string preTalkText;
+
+  // ---- Crime, injury and death ----
+  bool isDead = false;
+  bool isExit = false;  // left the world; keeps its slot
+  int isBarabara = 0;
+  int captureReason = -1;
+  bool nowMurder = false;
+  bool nowSwing = false;
+  int deadNo = -1;
+  int murderNo = -1;
+  int reportNo = -1;
+  bool isIced = false;
+  bool isRocked = false;
+  bool isNoRagDoll = true;  // the animated body is on
+  bool isRagDoll = false;
+  bool existHead = true;
+  float ragDrag = 1;
+  int targetedTeacher = -1;
+  int zombieKillCount = 0;
+  bool firstAttack = false;
+  int NPCfireTarget = 0;
+  float dropPositionY = 0;
+  bool isDie = false;
+
+  // ---- Pose, place and visibility ----
+  bool isRendere = false;
+  bool sleep = false;
+  bool freeze = false;
+  bool wait = false;
+  bool isCrouch = false;
+  bool isSitdown = false;
+  bool isSleep = false;
+  bool isBath = false;
+  int sitType = 0;
+  bool isJump = false;
+  bool isJump2 = false;
+  bool isGround = false;
+  bool isPoseDanceAnime = false;
+  bool inWater = false;
+  bool isSwim = false;
+  bool inPool = false;
+  bool inMensToilet = false;
+  bool inWomensToilet = false;
+  bool inDressingArea = false;
+  bool inBasement = false;
+  bool isSakamichi = false;
+  bool isStateEat = false;
+  bool magicFlag = false;
+  bool isHeartMoving = false;
+  int useLOD = 0;
+  float distCamera = 0;
+  int lookableNearestNo = 0;
+
+  // ---- Looks ----
+  int nekoMimi = 0;
+  ObjectRef ribbonObj;
+  bool isLongSkirt = false;
+  int headphone = 0;
+  int hairNo = 0;
+  int hairUndoNo = 0;
+  bool rev = false;
+  int hairColor = 0;
+  int eyeColor = 0;
+  int megane = 0;
+  float height = 0;  // body scale, 1 normal
+  int cosNo = 0;
+  int hatNo = 0;  // 1-based into Main::hats, 0 none
+  Ref<engine::render::MeshRenderer> skinRender;
+  Ref<engine::render::MeshRenderer> NaokoSkin;
+  Ref<engine::render::MeshRenderer> myHair;
+  Ref<engine::render::MeshRenderer> myHair2;
+  Ref<engine::render::MeshRenderer> myHair3;
+  ObjectRef myHairObj;
+  Ref<engine::render::MeshRenderer> myMegane;
+
+  // ---- Items, shops and the cafe ----
+  ObjectRef kasa;  // umbrella
+  int kickCombo = 0;
+  int isItemHave = -1;
+  int isItemHave2 = -1;
+  int weaponNo = 0;
+  std::string cafeOrder;
+  int cafeState = 0;
+  int cafeTargeted = 0;
+  int cafeType = 0;
+  Ref<tray> myTray;
+  ObjectRef fastFoodTray;
+  ObjectRef gunfire;
+  int reload = 0;
+  int magazine = 0;
+  int pickupItem = -1;
+  ObjectRef pickupItemObj;
+  Ref<Medicine> pickupMed;
+  Ref<chair> pickupChair;
+  Ref<buy> pickupBuy;
+  ObjectRef triggerItemObj;
+  Ref<suna> sunaObj;
+  Ref<::animal> animal;
+  ObjectRef throwedItem;
+  Ref<::animal> dakkoAnimal;
+  ObjectRef holdItem;   // right hand
+  ObjectRef holdItem2;  // torso or head
+  Ref<Syringe> syr;
+  ObjectRef myBag;
+
+  // ---- Vehicles, rides and carrying ----
+  std::vector<ObjectRef> mobiles;  // the player's vehicles by vehicle number
+  bool isMobile = false;
+  int isStraddle = -1;
+  bool isSki = false;
+  int mobileNo = 0;
+  Ref<engine::RigidBody> skiRb;
+  int isDrag = -1;
+  int isDrag2 = -1;
+  std::string dragPart;
+  int isDakko = -1;
+  Ref<engine::render::TrailRenderer> skiTrail;
+  ObjectRef Mobile;
+  Ref<engine::CharacterController> MobileCC;
+  Ref<engine::RigidBody> MobileRb;
+  float bikeAngle = 0;
+  ObjectRef BikePedal, BikeHandle, BikeZenrin, BikeKourin;
+  ObjectRef BikeRightGrip, BikeLeftGrip, BikeRightFoot, BikeLeftFoot;
+  ObjectRef gravity;
+  ObjectRef BikeLookAt;
+  ObjectRef CarZenrinL, CarZenrinR, CarKourinL, CarKourinR;
+  bool isBus = false;
+  std::string busName;
+  float rideRangeX = 0;
+  float rideRangeZ = 0;
+  float rideFloorY = 0;
+  int rideLiftNo = -1;
+  ObjectRef skiBall;
+  float cameraRotateSpeed = 90;  // pedal spin in degrees per second per unit of riding speed
+
+  // ---- Scene references and body parts (bound at start and at body binding) ----
+  // Renderers of every kind (mesh, skinned, sprite) are mesh renderers here.
+  ObjectRef gunTarget;
+  ObjectRef mecanim;  // the current model child
+  ObjectRef ob1, ob2;  // pen and chalk
+  Ref<engine::Animator> anim;
+  // The base layer's state and transition names, cached once per frame for the state tests.
+  std::string _stateInfo;
+  std::string _transitionInfo;
+  engine::RaycastHit hit;  // scratch result of the person's ray casts
+  Ref<engine::RigidBody> rb;
+  Ref<engine::CharacterController> cc;
+  Ref<engine::AudioSource> audioSource;
+  ObjectRef playerHead, playerTorso, playerHipmaster, playerRightHand, playerLeftHand, playerNeck;
+  ObjectRef eyebrow_right, eyebrow_left;
+  ObjectRef RIK, LIK;
+  engine::Vec3 RightHandPos{0, 0, 0};
+  engine::Vec3 LeftHandPos{0, 0, 0};
+  ObjectRef Baloon;
+  Ref<engine::render::WorldText> fukidasi;
+  ObjectRef Fukidasi;
+  Ref<engine::render::MeshRenderer> FukidasiImage;
+  ObjectRef SmileTransform;
+  Ref<engine::render::MeshRenderer> SmileImage;
+  ObjectRef NamidaTransform;
+  Ref<engine::render::MeshRenderer> NamidaImage;
+  ObjectRef WarnTransform;
+  Ref<engine::render::MeshRenderer> WarnImage;
+  Ref<engine::render::WorldText> StatusText;
+  Ref<engine::render::WorldText> StatusTextOutline;
+  Ref<engine::render::ParticleEmitter> heart;
+  ObjectRef ps, ps2, ps3;  // blood, heart effect and gun-fire templates
+  Ref<engine::render::LineRenderer> LR;
+  Ref<Main> main;
+  Ref<Main2> main2;
+  Ref<engine::render::Camera> mainCamera;
+  ObjectRef cameraTransform;
+  ObjectRef mirrorCamera;
+  ObjectRef toilet03, drink, drink2, drink3, drink4, shop, myLocker, nurse, nurse2, nurse3, nurse4, spawnp, dress,
+      way3, principalDesk;
+  ObjectRef ball, ball2, ball3;
+
+  // ---- The player's input, look-at and head-up display ----
+  Ref<engine::ui::Image> crosshair, crosshair2;
+  float ax = 0, ay = 0;    // left stick
+  float ax2 = 0, ay2 = 0;  // right stick
+  engine::Vec3 input{0, 0, 0};
+  int lookTarget = -1;
+  float lookWeight = 0;
+  int lookCount = 0;
+  int lookTarget2 = -1;
+  bool lookTargetFlag = true;
+  Ref<engine::ui::Text> ActionText, ActionText1, ActionText2, ActionStatic;
+  Ref<engine::ui::Text> Text;  // the information panel
+  Ref<engine::ui::Text> StatusText2;
+  Ref<engine::ui::Text> gameMessage;
+  bool messageWindow = false;
+  bool informationWindow = false;
+  bool setupWindow = false;
+  bool lockerWindow = false;
+  bool itemWindow = false;
+  // A prompt line is written only when its text differs from the last one.
+  std::string preAction, preAction1, preAction2, preActionStatic;
+  Ref<engine::ui::Image> PanelImage;
+
+  // ---- Text tables, each person's own copy ----
+  std::vector<std::string> foods = person_tables::foods();
+  std::vector<std::string> good = person_tables::good();
+  std::vector<std::string> b_good = person_tables::b_good();
+  std::vector<std::string> goodE = person_tables::goodE();
+  std::vector<std::string> bad = person_tables::bad();
+  std::vector<std::string> b_bad = person_tables::b_bad();
+  std::vector<std::string> badE = person_tables::badE();
+  std::vector<std::string> good2 = person_tables::good2();
+  std::vector<std::string> b_good2 = person_tables::b_good2();
+  std::vector<std::string> good2E = person_tables::good2E();
+  std::vector<std::string> bad2 = person_tables::bad2();
+  std::vector<std::string> b_bad2 = person_tables::b_bad2();
+  std::vector<std::string> bad2E = person_tables::bad2E();
+  std::vector<std::string> teachJ = person_tables::teachJ();
+  std::vector<std::string> teach = person_tables::teach();
+  std::vector<std::string> clubNameJ = person_tables::clubNameJ();
+  std::vector<std::string> clubNameE = person_tables::clubNameE();
+};
