@@ -7,9 +7,14 @@
 #include "engine/app/app.h"
 #include "engine/app/headless.h"
 #include "engine/app/options.h"
+#include "engine/app/windowed.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/overlay.h"
+#include "engine/render/window.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/draw.h"
 #include "game/scene/world.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +30,10 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::Prefs::open(options.dataDir);
   if (options.seed) engine::Random::setRunSeed(options.seed);
 
+  // Sounds started while the device is closed are never heard, so open it before the scene starts.
+  engine::Audio::open();
+  engine::render::setOverlayDrawer(&engine::ui::drawCanvas);
+
   engine::Scene scene;
   engine::Scene::setCurrent(&scene);
   registerTemplates();
@@ -32,10 +41,15 @@ int main(int argc, char** argv) {
   scene.load();
 
   engine::App app(scene);
-  const bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!options.headless && !haveDisplay) engine::log::info("no display: running headless");
-  const int rc = engine::runHeadless(app, options);
+  // A screenshot needs a frame drawn: with no display, SDL's offscreen driver draws without one.
+  if (!options.headless && !options.screenshot.empty() && !engine::render::displayAvailable())
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const bool windowed = !options.headless && engine::render::displayAvailable();
+  if (!options.headless && !windowed) engine::log::info("no display: running headless");
+  if (!windowed && !options.screenshot.empty()) engine::log::warn("--screenshot needs a window; none is written");
+  const int rc = windowed ? engine::runWindowed(app, options) : engine::runHeadless(app, options);
   scene.clear();
   engine::Prefs::save();
+  engine::Audio::close();
   return rc;
 }

@@ -1,5 +1,27 @@
 #include "game/scene/world.h"
 
-void registerTemplates() {}
+#include "engine/core/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "game/scene/areas.h"
+#include "game/scene/templates/templates.h"
 
-void buildWorld(engine::Scene& scene) {}
+void registerTemplates() {
+  scene::registerBodyTemplates();
+  scene::registerPersonTemplates();
+  scene::registerPropTemplates();
+}
+
+void buildWorld(engine::Scene& s) {
+  scene::buildGround(s);
+  scene::buildSchool(s);
+  scene::buildClassrooms(s);
+  scene::buildLockers(s);
+  scene::buildSchoolGrounds(s);
+  scene::buildTown(s);
+  scene::buildSea(s);
+  scene::buildWayPoints(s);
+  scene::buildDirector(s);
+  scene::buildStage(s);
+  // People walk the corners of planned paths, so the mesh is made from what was just built.
+  if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");
+}

@@ -3,5 +3,8 @@
 
 // Registers the game's object templates (once per program run).
 void registerTemplates();
-// Builds the game's scene: every object the game looks up.
+// Builds the game's scene: every object the game looks up, then the nav mesh over its floors.
+// The director's point lists are the ordered children of "/Main/points" (Main::points) and of
+// "/Main2/wayPoints", "/Main2/libChairs", "/Main2/mensToilets", "/Main2/CouncilChairs" and
+// "/Main2/SeaChairs"; the houses are the objects tagged "House".
 void buildWorld(engine::Scene& scene);

@@ -1,0 +1,383 @@
+#include "engine/render/frame_renderer.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+
+namespace engine::render {
+namespace {
+constexpr int kMaxPointLights = 4;
+constexpr int kFirstInstanceAttribute = 3;  // iModel takes 3..6, iNormal 7..9
+
+std::unique_ptr<FrameRenderer> g_renderer;
+uint64_t g_rendererGeneration = 0;
+
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    const auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    for (int axis = 0; axis < 3; ++axis) {
+      planes[axis * 2] = row(3) + row(axis);
+      planes[axis * 2 + 1] = row(3) - row(axis);
+    }
+    for (auto& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool touchesSphere(const Vec3& centre, float radius) const {
+    for (const auto& p : planes)
+      if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+Vec3 rgb(const Vec4& c) { return Vec3(c); }
+}  // namespace
+
+FrameRenderer& FrameRenderer::forCurrentContext() {
+  if (!g_renderer || g_rendererGeneration != Window::contextGeneration()) {
+    // The old one's GL objects went with their context.
+    if (g_renderer) g_renderer->gpuGone_ = true;
+    g_renderer = std::make_unique<FrameRenderer>();
+    g_rendererGeneration = Window::contextGeneration();
+  }
+  return *g_renderer;
+}
+
+FrameRenderer* FrameRenderer::lastUsed() {
+  if (!g_renderer || g_rendererGeneration != Window::contextGeneration() || !g_renderer->hasFrame_) return nullptr;
+  return g_renderer.get();
+}
+
+FrameRenderer::FrameRenderer()
+    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment) {
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyArray_);
+
+  glGenVertexArrays(1, &effectArray_);
+  glGenBuffers(1, &effectBuffer_);
+  glBindVertexArray(effectArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                        reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                        reinterpret_cast<void*>(offsetof(EffectVertex, colour)));
+  glBindVertexArray(0);
+}
+
+void FrameRenderer::releaseForContext() {
+  if (g_renderer && g_rendererGeneration == Window::contextGeneration()) g_renderer.reset();
+}
+
+FrameRenderer::~FrameRenderer() {
+  if (gpuGone_) return;
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &colourBuffer_);
+  glDeleteRenderbuffers(1, &depthBuffer_);
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &effectBuffer_);
+  glDeleteVertexArrays(1, &effectArray_);
+  glDeleteVertexArrays(1, &emptyArray_);
+}
+
+void FrameRenderer::resizeTarget(int width, int height) {
+  if (framebuffer_ && width == width_ && height == height_) return;
+  if (!framebuffer_) {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colourBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    log::error("render: the frame target is incomplete at " + std::to_string(width) + "x" + std::to_string(height));
+  width_ = width;
+  height_ = height;
+  hasFrame_ = false;
+}
+
+void FrameRenderer::beginFrame(RenderWorld& world, int width, int height) {
+  resizeTarget(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (MeshRenderer* r : world.renderers.items()) r->wasVisible_ = false;
+  willRenderCalled_.clear();
+}
+
+bool FrameRenderer::clearViewport(const Camera& camera) {
+  ClearMode mode = camera.clearMode();
+  if (mode == ClearMode::Sky && !RenderSettings::sky()) mode = ClearMode::SolidColour;
+  switch (mode) {
+    case ClearMode::Nothing: return false;
+    case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return false;
+    case ClearMode::SolidColour: {
+      const Vec4& c = camera.background();
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      return false;
+    }
+    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); return true;
+  }
+  return false;
+}
+
+void FrameRenderer::drawSky(const Camera& camera, const Mat4& viewProjection) {
+  const Sky* sky = RenderSettings::sky();
+  if (!sky || !sky_.valid()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  sky_.use();
+  sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
+  sky_.set("uCameraPosition", camera.transform().position());
+  sky_.set("uZenith", sky->zenith);
+  sky_.set("uHorizon", sky->horizon);
+  sky_.set("uGround", sky->ground);
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void FrameRenderer::callWillRender(const SceneObject& object) {
+  if (!willRenderCalled_.insert(&object).second) return;
+  for (auto& part : object.components())
+    if (auto* b = dynamic_cast<Behaviour*>(part.get()); b && b->alive() && b->isActiveAndEnabled()) b->onWillRender();
+}
+
+void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, const Mat4& viewProjection) {
+  batches_.clear();
+  batchIndex_.clear();
+  const Frustum frustum(viewProjection);
+  for (MeshRenderer* r : world.renderers.items()) {
+    Mesh* mesh = r->mesh().get();
+    if (!mesh || mesh->indices().empty() || !r->isActiveAndEnabled()) continue;
+    const SceneObject& object = r->object();
+    if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) continue;
+    const Mat4 model = object.transform().localToWorld();
+    const glm::mat3 linear(model);
+    const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    if (!frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale)) continue;
+
+    Material* material = r->material() ? r->material() : Materials::fallback();
+    auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material}, batches_.size());
+    if (isNew) batches_.push_back({mesh, material, {}});
+    // A flattened object (scale 0 on an axis) has no inverse; its normals hardly matter.
+    const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
+    batches_[it->second].instances.push_back({model, normal});
+    r->wasVisible_ = true;
+    callWillRender(object);
+  }
+}
+
+void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
+  const Vec3 eye = camera.transform().position();
+  Vec3 sunDirection(0, -1, 0), sunColour(0);
+  struct Point {
+    float distance;
+    const Light* light;
+  };
+  std::vector<Point> points;
+  bool haveSun = false;
+  for (const Light* light : world.lights.items()) {
+    if (!light->isActiveAndEnabled()) continue;
+    if (light->kind() == LightKind::Directional) {
+      if (haveSun) continue;
+      haveSun = true;
+      sunDirection = light->transform().forward();
+      sunColour = rgb(light->colour()) * light->intensity();
+    } else {
+      const float d = distance(light->transform().position(), eye) - light->range();
+      if (d < camera.farClip()) points.push_back({d, light});
+    }
+  }
+  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.distance < b.distance; });
+  const int pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+  Vec4 positionRange[kMaxPointLights];
+  Vec3 colours[kMaxPointLights];
+  for (int i = 0; i < pointCount; ++i) {
+    const Light& l = *points[i].light;
+    positionRange[i] = Vec4(l.transform().position(), std::max(l.range(), 1e-3f));
+    colours[i] = rgb(l.colour()) * l.intensity();
+  }
+
+  lit_.set("uAmbient", rgb(RenderSettings::ambient()));
+  lit_.set("uSunDirection", sunDirection);
+  lit_.set("uSunColour", sunColour);
+  lit_.set("uPointCount", pointCount);
+  glUniform4fv(lit_.uniform("uPointPositionRange"), pointCount, &positionRange[0].x);
+  glUniform3fv(lit_.uniform("uPointColour"), pointCount, &colours[0].x);
+  lit_.set("uCameraPosition", eye);
+  const Fog& fog = RenderSettings::fog();
+  lit_.set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
+  lit_.set("uFogColour", rgb(fog.colour));
+  lit_.set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+}
+
+void FrameRenderer::drawBatches(bool transparent) {
+  // One upload of every instance of this pass; each batch reads its own stretch of the buffer.
+  packed_.clear();
+  std::vector<std::pair<const Batch*, size_t>> draws;
+  for (const Batch& b : batches_) {
+    if (b.instances.empty() || b.material->transparent() != transparent) continue;
+    draws.emplace_back(&b, packed_.size());
+    packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
+  }
+  if (draws.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
+               GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (auto [batch, first] : draws) {
+    if (!batch->mesh->bind()) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = first * sizeof(Instance);
+    for (int column = 0; column < 4; ++column) {
+      const int loc = kFirstInstanceAttribute + column;
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
+      glVertexAttribDivisor(loc, 1);
+    }
+    for (int column = 0; column < 3; ++column) {
+      const int loc = kFirstInstanceAttribute + 4 + column;
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Vec3)));
+      glVertexAttribDivisor(loc, 1);
+    }
+    const Material& m = *batch->material;
+    lit_.set("uColour", m.colour());
+    lit_.set("uUnlit", m.unlit() ? 1 : 0);
+    const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
+    lit_.set("uTextured", texture ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(batch->instances.size()));
+  }
+}
+
+void FrameRenderer::drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection) {
+  effectVertices_.clear();
+  const Viewer viewer{camera.transform().position(), camera.transform().right(), camera.transform().up()};
+  const auto seen = [&](const Component& c) {
+    return c.isActiveAndEnabled() && (camera.cullingMask() & (1u << (c.object().layer() & 31)));
+  };
+  for (const ParticleEmitter* e : world.emitters.items())
+    if (seen(*e)) appendParticles(*e, viewer, effectVertices_);
+  for (const TrailRenderer* t : world.trails.items())
+    if (seen(*t)) appendTrail(*t, viewer, effectVertices_);
+  for (const LineRenderer* l : world.lines.items())
+    if (seen(*l)) appendLine(*l, viewer, effectVertices_);
+  if (effectVertices_.empty() || !effect_.valid()) return;
+
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  effect_.use();
+  effect_.set("uViewProjection", viewProjection);
+  glBindVertexArray(effectArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectVertices_.size() * sizeof(EffectVertex)),
+               effectVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effectVertices_.size()));
+  glDepthMask(GL_TRUE);
+}
+
+void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
+  const PixelRect vp = camera.pixelRect(width_, height_);
+  if (vp.width <= 0 || vp.height <= 0) return;
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+
+  const Mat4 viewProjection =
+      camera.projection(static_cast<float>(vp.width) / static_cast<float>(vp.height)) * camera.view();
+  const bool showSky = clearViewport(camera);
+  collectBatches(world, camera, viewProjection);
+
+  if (lit_.valid()) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // our front faces turn clockwise on screen in the left-handed view
+    lit_.use();
+    lit_.set("uViewProjection", viewProjection);
+    lit_.set("uTexture", 0);
+    setLighting(world, camera);
+    glDisable(GL_BLEND);
+    drawBatches(false);
+  }
+  if (showSky) drawSky(camera, viewProjection);
+  if (lit_.valid()) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    lit_.use();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawBatches(true);
+    glDepthMask(GL_TRUE);
+  }
+  drawEffects(world, camera, viewProjection);
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glViewport(0, 0, width_, height_);
+}
+
+void FrameRenderer::present(Window& window) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  window.swap();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  hasFrame_ = true;
+}
+
+bool FrameRenderer::readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) {
+  if (!hasFrame_) return false;
+  width = width_;
+  height = height_;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  // GL reads from the bottom row up; images are stored top row first.
+  rgba.resize(bottomUp.size());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + y * row);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the frame is opaque whatever blending left
+  return true;
+}
+
+}  // namespace engine::render

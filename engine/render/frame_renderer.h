@@ -1,0 +1,94 @@
+#pragma once
+// Engine-internal: draws a frame into an offscreen target the size of the window, then shows it. The
+// target keeps the last frame, so a screen capture can read it at any time.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/effect_geometry.h"
+#include "engine/render/gpu_program.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::render {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderWorld;
+class Window;
+
+class FrameRenderer {
+ public:
+  // The renderer of the current GL context, made afresh for a new context.
+  static FrameRenderer& forCurrentContext();
+  // The renderer of the current context if it has drawn a frame; null otherwise.
+  static FrameRenderer* lastUsed();
+
+  // Deletes the current context's renderer while the context is still current (the window closes).
+  static void releaseForContext();
+
+  FrameRenderer();
+  ~FrameRenderer();
+
+  void beginFrame(RenderWorld& world, int width, int height);
+  void drawCamera(RenderWorld& world, Camera& camera);
+  void present(Window& window);
+
+  // The last frame shown, top row first, RGBA; false when none was drawn.
+  bool readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba);
+
+ private:
+  // Model matrix and normal matrix of one drawn instance, as the vertex shader reads them.
+  struct Instance {
+    Mat4 model;
+    glm::mat3 normal;
+  };
+  struct Batch {
+    Mesh* mesh;
+    Material* material;
+    std::vector<Instance> instances;
+  };
+  struct BatchKey {
+    const Mesh* mesh;
+    const Material* material;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const {
+      return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material);
+    }
+  };
+
+  void resizeTarget(int width, int height);
+  // True when the sky is to fill what the world leaves uncovered.
+  bool clearViewport(const Camera& camera);
+  void drawSky(const Camera& camera, const Mat4& viewProjection);
+  void collectBatches(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
+  void setLighting(RenderWorld& world, const Camera& camera);
+  void drawBatches(bool transparent);
+  void callWillRender(const SceneObject& object);
+  void drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
+
+  GpuProgram lit_;
+  GpuProgram sky_;
+  GpuProgram effect_;
+  uint32_t framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
+  uint32_t instanceBuffer_ = 0, effectArray_ = 0, effectBuffer_ = 0, emptyArray_ = 0;
+  int width_ = 0, height_ = 0;
+  bool hasFrame_ = false;
+  bool gpuGone_ = false;
+
+  std::vector<Batch> batches_;
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<Instance> packed_;
+  std::vector<EffectVertex> effectVertices_;
+  std::unordered_set<const SceneObject*> willRenderCalled_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,43 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/render_world.h"
+
+namespace engine::render {
+
+MeshRenderer::MeshRenderer(MeshPtr mesh, Material* material) {
+  variants_[0].mesh = std::move(mesh);
+  variants_[0].material = material;
+}
+
+int MeshRenderer::addVariant(std::string_view name, MeshPtr mesh, Material* material) {
+  int index = variantIndex(name);
+  if (index < 0) {
+    variants_.push_back({std::string(name), nullptr, nullptr});
+    index = variantCount() - 1;
+  }
+  variants_[index].mesh = std::move(mesh);
+  variants_[index].material = material;
+  return index;
+}
+
+int MeshRenderer::variantIndex(std::string_view name) const {
+  for (int i = 0; i < variantCount(); ++i)
+    if (variants_[i].name == name) return i;
+  return -1;
+}
+
+void MeshRenderer::setVariant(int index) {
+  if (index < 0 || index >= variantCount()) {
+    log::once("variant:" + name(), "render: '" + name() + "' has no mesh variant " + std::to_string(index));
+    return;
+  }
+  current_ = index;
+}
+
+void MeshRenderer::attached() { scene().service<RenderWorld>().renderers.add(this); }
+void MeshRenderer::detached() {
+  if (auto* world = scene().findService<RenderWorld>()) world->renderers.remove(this);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,51 @@
+#pragma once
+// Draws a mesh with a material at its object's transform. A renderer can hold named mesh variants
+// (levels of detail, costume swaps) and switch between them without touching the GPU.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine::render {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr mesh, Material* material);
+
+  // The current variant's mesh and material; a null material draws with Materials::fallback().
+  const MeshPtr& mesh() const { return variants_[current_].mesh; }
+  Material* material() const { return variants_[current_].material; }
+  void setMesh(MeshPtr mesh) { variants_[current_].mesh = std::move(mesh); }
+  void setMaterial(Material* material) { variants_[current_].material = material; }
+
+  // Variant 0 is the one made with the renderer, named "". Adding a name that exists replaces it.
+  int addVariant(std::string_view name, MeshPtr mesh, Material* material);
+  int variantIndex(std::string_view name) const;  // -1 when missing
+  int variantCount() const { return static_cast<int>(variants_.size()); }
+  int variant() const { return current_; }
+  // An index out of range logs once and keeps the current variant.
+  void setVariant(int index);
+
+  // Whether a camera drew this renderer in the last rendered frame.
+  bool wasVisible() const { return wasVisible_; }
+
+  void attached() override;
+  void detached() override;
+
+ private:
+  struct Variant {
+    std::string name;
+    MeshPtr mesh;
+    Material* material = nullptr;
+  };
+  std::vector<Variant> variants_{Variant{}};
+  int current_ = 0;
+  bool wasVisible_ = false;
+  friend class FrameRenderer;
+};
+
+}  // namespace engine::render

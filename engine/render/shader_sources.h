@@ -1,0 +1,119 @@
+#pragma once
+// Engine-internal: the renderer's GLSL 3.30 programs.
+
+namespace engine::render::shaders {
+
+// Lit meshes, one draw per mesh and material with a model and normal matrix per instance.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = iNormal * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+const int kMaxPointLights = 4;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+uniform int uTextured;  // sampling costs a software rasteriser dearly; most materials have no texture
+uniform int uUnlit;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[kMaxPointLights];
+uniform vec3 uPointColour[kMaxPointLights];
+uniform vec3 uCameraPosition;
+uniform int uFogMode;  // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColour;
+uniform vec3 uFogParams;  // start, end, density
+out vec4 fragColour;
+
+float fogVisibility(float d) {
+  if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+  if (uFogMode == 2) return exp(-uFogParams.z * d);
+  if (uFogMode == 3) { float k = uFogParams.z * d; return exp(-k * k); }
+  return 1.0;
+}
+
+void main() {
+  vec4 base = uTextured != 0 ? uColour * texture(uTexture, vUv) : uColour;
+  vec3 colour = base.rgb;
+  if (uUnlit == 0) {
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uSunColour * max(dot(n, -uSunDirection), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+      float dist = length(toLight);
+      float reach = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
+      light += uPointColour[i] * reach * reach * max(dot(n, toLight / max(dist, 1e-4)), 0.0);
+    }
+    colour *= light;
+  }
+  colour = mix(uFogColour, colour, fogVisibility(length(vWorld - uCameraPosition)));
+  fragColour = vec4(colour, base.a);
+}
+)";
+
+// The sky: one triangle over the viewport at the far plane, drawn after the opaque world so that only
+// the pixels nothing covers are shaded. The far point is linear in screen space, so it is interpolated
+// unprojected and divided per pixel.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+void main() {
+  vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+  vec2 ndc = corners[gl_VertexID];
+  vFar = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec4 vFar;
+uniform vec3 uCameraPosition;
+uniform vec4 uZenith;
+uniform vec4 uHorizon;
+uniform vec4 uGround;
+out vec4 fragColour;
+void main() {
+  float up = normalize(vFar.xyz / vFar.w - uCameraPosition).y;
+  vec4 colour = up >= 0.0 ? mix(uHorizon, uZenith, sqrt(up)) : mix(uHorizon, uGround, sqrt(-up));
+  fragColour = vec4(colour.rgb, 1.0);
+}
+)";
+
+// Particles, trails and lines: coloured triangles already in world space.
+inline constexpr const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec4 vColour;
+void main() {
+  vColour = aColour;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
+)";
+
+}  // namespace engine::render::shaders

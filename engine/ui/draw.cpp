@@ -1,0 +1,144 @@
+#include "engine/ui/draw.h"
+
+#include <imgui.h>
+
+#include <cfloat>
+
+#include "engine/core/log.h"
+#include "engine/render/fonts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_service.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/sprites.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/walk.h"
+
+namespace engine::ui {
+namespace {
+
+// Text smaller than this many pixels would be a smear; it is skipped.
+constexpr float kMinTextPixels = 2.0f;
+constexpr float kFieldPaddingUnits = 6.0f;
+
+ImU32 toColor(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// Our screen has y up from the bottom; ImGui's goes down from the top. Text uses the baked font
+// nearest above its pixel size, so captions stay sharp at every size.
+class Painter {
+ public:
+  Painter(ImDrawList& list, float screenHeight) : list_(list), height_(screenHeight) {}
+
+  ImVec2 topLeft(const ScreenRect& r) const { return {r.min.x, height_ - r.max.y}; }
+  ImVec2 bottomRight(const ScreenRect& r) const { return {r.max.x, height_ - r.min.y}; }
+
+  void clip(const ScreenRect& r) { list_.PushClipRect(topLeft(r), bottomRight(r), false); }
+  void unclip() { list_.PopClipRect(); }
+
+  void fill(const ScreenRect& r, Vec4 color) {
+    if (r.size().x > 0 && r.size().y > 0 && color.a > 0)
+      list_.AddRectFilled(topLeft(r), bottomRight(r), toColor(color));
+  }
+
+  void line(Vec2 a, Vec2 b, Vec4 color) { list_.AddLine({a.x, height_ - a.y}, {b.x, height_ - b.y}, toColor(color)); }
+
+  float measure(std::string_view s, float pixels) const {
+    return render::Fonts::get(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
+  }
+
+  // Runs whose sizes are canvas units, drawn at `unitPixels` pixels per unit; gives the right end
+  // of the last line (for a caret).
+  Vec2 text(std::vector<TextRun> runs, const ScreenRect& r, float unitPixels, HAlign h, VAlign v, bool wrap) {
+    for (auto& run : runs) run.style.size *= unitPixels;
+    const auto lines =
+        layoutText(runs, wrap ? r.size().x : 0.0f, [this](std::string_view s, float px) { return measure(s, px); });
+    float total = 0;
+    for (const auto& l : lines) total += l.height;
+    float top = r.max.y;
+    if (v == VAlign::Middle) top -= (r.size().y - total) * 0.5f;
+    if (v == VAlign::Bottom) top -= r.size().y - total;
+    Vec2 end{r.min.x, top};
+    for (const auto& l : lines) {
+      float left = r.min.x;
+      if (h == HAlign::Center) left += (r.size().x - l.width) * 0.5f;
+      if (h == HAlign::Right) left += r.size().x - l.width;
+      for (const auto& span : l.spans) {
+        if (span.style.size < kMinTextPixels) continue;
+        const ImVec2 at{left + span.x, height_ - top};
+        ImFont* font = render::Fonts::get(span.style.size);
+        const char* b = span.text.data();
+        const char* e = b + span.text.size();
+        list_.AddText(font, span.style.size, at, toColor(span.style.color), b, e);
+        // The fonts come in one weight: bold is the same glyphs again a pixel to the right.
+        if (span.style.bold) list_.AddText(font, span.style.size, {at.x + 1, at.y}, toColor(span.style.color), b, e);
+      }
+      end = {left + l.width, top - l.height};
+      top -= l.height;
+    }
+    return end;
+  }
+
+ private:
+  ImDrawList& list_;
+  float height_;
+};
+
+Vec4 faceColor(const SceneObject& o, const Image& image) {
+  Vec4 c = image.color;
+  if (!image.sprite.empty())
+    if (auto tint = spriteTint(image.sprite)) c *= *tint;
+  if (const auto* button = o.getComponent<Button>(); button && button->isActiveAndEnabled()) {
+    if (!button->interactable)
+      c = Vec4(Vec3(c) * 0.6f, c.a * 0.6f);
+    else if (button->pressed())
+      c = Vec4(Vec3(c) * 0.75f, c.a);
+  }
+  return c;
+}
+
+void drawField(Painter& p, const InputField& field, const ScreenRect& r, float unitPixels) {
+  const bool empty = field.text().empty();
+  const TextStyle style{empty ? field.placeholderColor : field.textColor, field.fontSize, false};
+  std::vector<TextRun> runs;
+  if (!empty || !field.placeholder().empty()) runs.push_back({empty ? field.placeholder() : field.text(), style});
+  const float pad = kFieldPaddingUnits * unitPixels;
+  const ScreenRect inner{r.min + Vec2(pad, 0), r.max - Vec2(pad, 0)};
+  const Vec2 end = p.text(runs, inner, unitPixels, HAlign::Left, VAlign::Middle, false);
+  if (field.isFocused()) {
+    const float x = empty ? inner.min.x : end.x + 1;  // the caret after the last character
+    const float half = field.fontSize * unitPixels * 0.5f;
+    p.line({x, r.center().y - half}, {x, r.center().y + half}, field.textColor);
+  }
+}
+
+void drawWidget(Painter& p, const WidgetVisit& v) {
+  const ScreenRect r = v.frame.screenRect();
+  if (r.size().x <= 0 || r.size().y <= 0) return;  // scaled away, as the sticks hide themselves
+  const float unitPixels = v.frame.scale.y;
+  p.clip(v.clip);
+  for (auto* image : v.object.getComponents<Image>())
+    if (image->enabled()) p.fill(r, faceColor(v.object, *image));
+  if (auto* bar = v.object.getComponent<Scrollbar>(); bar && bar->enabled())
+    p.fill(bar->handleRect(), bar->handleColor);
+  if (auto* field = v.object.getComponent<InputField>(); field && field->enabled()) drawField(p, *field, r, unitPixels);
+  for (auto* text : v.object.getComponents<Text>())
+    if (text->enabled()) p.text(text->runs(), r, unitPixels, text->hAlign, text->vAlign, text->wrap);
+  p.unclip();
+}
+
+}  // namespace
+
+void drawCanvas(Scene& scene, float screenWidth, float screenHeight) {
+  auto& service = scene.service<CanvasService>();
+  service.setScreenSize({screenWidth, screenHeight});
+  if (!ImGui::GetCurrentContext()) {
+    log::once("ui.draw.noimgui", "canvas not drawn: there is no Dear ImGui context");
+    return;
+  }
+  Painter painter(*ImGui::GetBackgroundDrawList(), screenHeight);
+  walkCanvases(scene, service.screenSize(), [&](const WidgetVisit& v) { drawWidget(painter, v); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,26 @@
+#pragma once
+// The areas of the world, each built by its own file; buildWorld calls them in this order.
+#include "engine/core/math.h"
+#include "engine/scene/scene.h"
+
+namespace scene {
+
+// Where the school and the town stand (world metres; y is up).
+inline constexpr float kUpperFloor = 3.5f;  // the classrooms' floor
+inline constexpr float kStoreyWall = 3.3f;  // a storey's walls end under the next floor slab
+inline const engine::Vec3 kGate{-92, 0, -28};
+// The four family houses (persons 0 to 3) stand in a row east of the avenue.
+inline float familyHouseZ(int k) { return -46.0f - k * 12.0f; }
+
+void buildGround(engine::Scene& scene);
+void buildSchool(engine::Scene& scene);
+void buildClassrooms(engine::Scene& scene);
+void buildLockers(engine::Scene& scene);
+void buildSchoolGrounds(engine::Scene& scene);
+void buildTown(engine::Scene& scene);
+void buildSea(engine::Scene& scene);
+void buildWayPoints(engine::Scene& scene);
+void buildDirector(engine::Scene& scene);
+void buildStage(engine::Scene& scene);
+
+}  // namespace scene

@@ -1,0 +1,69 @@
+#pragma once
+// Small helpers every area of the world is authored with: boxes with their collider and renderer,
+// empty markers, and walls that leave doorways open.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene.h"
+
+namespace scene {
+
+using engine::SceneObject;
+using engine::Vec3;
+using engine::Vec4;
+using engine::render::Material;
+
+// What a box is for the physics and the nav mesh.
+enum class Solid {
+  None,      // drawn only
+  Walkable,  // a static collider people walk on (floors, stairs, roads)
+  Blocker,   // a static collider the nav mesh keeps people out of (walls, roofs, furniture)
+  Trigger,   // a static trigger (zones)
+};
+
+// The shared material of that name, made with the colour the first time.
+Material* paint(std::string_view name, const Vec4& colour);
+
+// An empty object at a local pose: area roots, way points, seats and anchors.
+SceneObject* marker(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
+                    float yawDegrees = 0);
+
+// A box of the given size centred at `centre` (local to the parent), turned by yaw about its centre.
+SceneObject* box(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& centre, const Vec3& size,
+                 Material* material, Solid solid, float yawDegrees = 0);
+
+// A drawn primitive with no collider (body parts, props, signs).
+SceneObject* shape(engine::Scene& scene, std::string name, SceneObject* parent, engine::render::Primitive kind,
+                   const Vec3& position, const Vec3& scale, Material* material);
+
+// A ramp (walkable) rising `rise` metres over its length along its local +z, starting at `foot`.
+SceneObject* ramp(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& foot, float width,
+                  float length, float rise, float yawDegrees, Material* material);
+
+// A gap in a wall: where its centre is along the wall, and how wide.
+struct Doorway {
+  float at;
+  float width = 1.6f;
+};
+
+// A straight wall from `from` to `to` along x or along z (the floor points), `height` tall, cut
+// around the doorways (which keep a lintel above 2.4 m).
+void wall(engine::Scene& scene, std::string_view name, SceneObject* parent, const Vec3& from, const Vec3& to,
+          float height, const std::vector<Doorway>& doorways, Material* material);
+
+// Four walls around the floor rectangle [x0, x1] x [z0, z1] at floor height y, with doorways in the
+// south (z0), north (z1), west (x0) and east (x1) sides.
+struct RoomDoors {
+  std::vector<Doorway> south{}, north{}, west{}, east{};
+};
+void walls(engine::Scene& scene, std::string_view name, SceneObject* parent, float x0, float z0, float x1, float z1,
+           float y, float height, const RoomDoors& doors, Material* material);
+
+// "Name (i)" for i above 0 and "Name" for 0: the editor's naming of copies that the game relies on.
+std::string numbered(std::string_view name, int i);
+
+}  // namespace scene

@@ -1,0 +1,106 @@
+// Whole-person templates: the common "Velmora/npc" root a body model is put under, and the
+// player's five templates, which carry their own body. A person's root has the parts the game takes
+// from it: a kinematic rigid body with a capsule, a fixed joint that holds the body's hips, a
+// navigation agent that is only switched on to snap onto the mesh, and an audio source; the balloon
+// and name tag hang above the head.
+#include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/world_text.h"
+#include "game/scene/authoring.h"
+#include "game/scene/templates/bodies.h"
+#include "game/scene/templates/templates.h"
+
+namespace scene {
+
+namespace {
+
+using engine::render::Primitive;
+
+void addRootParts(SceneObject& root) {
+  auto* capsule = root.addComponent<engine::CapsuleCollider>();
+  capsule->setRadius(0.25f);
+  capsule->setHeight(1.6f);
+  capsule->setCentre(Vec3(0, 0.8f, 0));
+  auto* rb = root.addComponent<engine::RigidBody>();
+  rb->setMass(60);
+  rb->setKinematic(true);
+  root.addComponent<engine::FixedJoint>();
+  root.addComponent<engine::NavAgent>()->setEnabled(false);
+  root.addComponent<engine::AudioSource>();
+}
+
+// The balloon: speech bubble and its text, the three emotion marks, the name tag and the hearts.
+// All hidden but the tag until the game shows them.
+void addBalloon(engine::Scene& scene, SceneObject& root) {
+  SceneObject* ui = marker(scene, "characterUI", &root, Vec3(0, 1.85f, 0.25f));
+  auto sprite = [&](const char* name, const Vec4& colour) {
+    SceneObject* s = shape(scene, name, ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f), paint(std::string("Balloon/") + name, colour));
+    s->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
+    return s;
+  };
+  sprite("FukidasiImage", Vec4(1, 1, 1, 0.9f));
+  sprite("SmileImage", Vec4(1, 0.85f, 0.2f, 1));
+  sprite("NamidaImage", Vec4(0.4f, 0.6f, 1, 1));
+  sprite("WarnImage", Vec4(1, 0.2f, 0.2f, 1));
+  marker(scene, "FukidasiText", ui, Vec3(0, 0.25f, 0))->addComponent<engine::render::WorldText>("");
+  marker(scene, "StatusText", ui, Vec3(0, 0, 0))->addComponent<engine::render::WorldText>("");
+  marker(scene, "StatusTextOutline", ui, Vec3(0, 0, 0.01f))->addComponent<engine::render::WorldText>("");
+  marker(scene, "HeartParticle", ui, Vec3(0, 0.1f, 0))->addComponent<engine::render::ParticleEmitter>()->setRate(0);
+}
+
+// The player's extra parts: the controller it walks with, the path line, the hand IK targets and
+// the point its gun aims at.
+void addPlayerParts(engine::Scene& scene, SceneObject& root) {
+  auto* cc = root.addComponent<engine::CharacterController>();
+  cc->setHeight(1.6f);
+  cc->setRadius(0.25f);
+  cc->setCentre(Vec3(0, 0.8f, 0));
+  root.addComponent<engine::render::LineRenderer>()->setEnabled(false);
+  marker(scene, "RIK", &root, Vec3(0.3f, 1.0f, 0.3f));
+  marker(scene, "LIK", &root, Vec3(-0.3f, 1.0f, 0.3f));
+  marker(scene, "GunTarget", &root, Vec3(0, 1.4f, 10));
+}
+
+struct PlayerTemplate {
+  const char* name;
+  const char* look;  // the body model family whose look and rig the player's body takes
+};
+constexpr PlayerTemplate kPlayers[] = {
+    {"f02_h_zizade", "f02_h_noRag"}, {"m01_h_satosi", "m01_h_noRag"}, {"f05_h_satomi", "f05_h_noRag"},
+    {"p_Naoko", "Naoko_noRag"},      {"p_Vuruzu", "Vuruzu_noRag"},
+};
+
+}  // namespace
+
+void registerPersonTemplates() {
+  engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
+    auto root = scene.create("npc");
+    addRootParts(*root);
+    addBalloon(scene, *root);
+    return root;
+  });
+  for (const auto& p : kPlayers) {
+    engine::Templates::add(std::string("Velmora/") + p.name, [p](engine::Scene& scene) {
+      auto root = scene.create(p.name);
+      addRootParts(*root);
+      addPlayerParts(scene, *root);
+      if (const BodySpec* look = findBodySpec(p.look)) {
+        BodySpec spec = *look;
+        spec.name = p.name;
+        spec.props = true;  // the player holds a pen and chalk in class too
+        buildBody(scene, *root, spec);
+      }
+      addBalloon(scene, *root);
+      return root;
+    });
+  }
+}
+
+}  // namespace scene

@@ -1,0 +1,126 @@
+// The town south and east of the school: the main road and the avenue with its houses, the
+// one-room flats, the shops and cafe in front of the gate, the Ferris wheel's place in the west,
+// and the places the traffic and vehicles start from.
+#include <string>
+
+#include "game/scene/areas.h"
+#include "game/scene/authoring.h"
+
+namespace scene {
+
+namespace {
+
+constexpr int kHousesPerSide = 12;
+constexpr float kAvenueX = -60, kMainRoadZ = -31;
+// A house's marker stands this high above the ground at the house's front: the game puts the
+// resident on the ground in front of it.
+constexpr float kHouseMarkerHeight = 2.8f;
+
+void buildRoads(engine::Scene& scene, SceneObject* town) {
+  Material* asphalt = paint("Asphalt", Vec4(0.25f, 0.25f, 0.27f, 1));
+  box(scene, "Road", town, Vec3(-125, 0.01f, kMainRoadZ), Vec3(210, 0.02f, 8), asphalt, Solid::None);
+  box(scene, "Road", town, Vec3(kAvenueX, 0.01f, -110), Vec3(8, 0.02f, 158), asphalt, Solid::None);
+}
+
+void buildHouses(engine::Scene& scene, SceneObject* town) {
+  Material* walls[] = {paint("HouseCream", Vec4(0.92f, 0.86f, 0.72f, 1)), paint("HouseBlue", Vec4(0.6f, 0.7f, 0.85f, 1)),
+                       paint("HouseRose", Vec4(0.88f, 0.7f, 0.7f, 1))};
+  Material* roof = paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1));
+  Material* markerPaint = paint("HouseMarker", Vec4(1, 1, 0, 1));
+  SceneObject* houses = marker(scene, "Houses", town, Vec3(0));
+  for (int side = 0; side < 2; ++side) {
+    // West side faces east onto the avenue, east side faces west.
+    const float yaw = side == 0 ? 90.f : -90.f;
+    const float centreX = side == 0 ? kAvenueX - 14 : kAvenueX + 14;
+    const float frontX = side == 0 ? kAvenueX - 9.5f : kAvenueX + 9.5f;
+    for (int i = 0; i < kHousesPerSide; ++i) {
+      const float z = -45 - i * 12.0f;
+      const int n = side * kHousesPerSide + i;
+      box(scene, "house", houses, Vec3(centreX, 3, z), Vec3(8, 6, 8), walls[n % 3], Solid::Blocker, yaw);
+      box(scene, "roof", houses, Vec3(centreX, 6.5f, z), Vec3(8.6f, 1, 8.6f), roof, Solid::Blocker, yaw);
+      SceneObject* m = box(scene, "house" + std::to_string(n), houses, Vec3(frontX, kHouseMarkerHeight, z),
+                           Vec3(0.3f), markerPaint, Solid::None, yaw);
+      m->setTag("House");
+    }
+  }
+}
+
+void buildFlats(engine::Scene& scene) {
+  // Students 4 to 7 live alone; each flat has its front door place, a chair, a bed and a toilet.
+  Material* wallPaint = paint("FlatWall", Vec4(0.82f, 0.82f, 0.86f, 1));
+  Material* bed = paint("Bed", Vec4(0.85f, 0.85f, 0.95f, 1));
+  SceneObject* flats = scene.create("OneRooms").get();
+  const char* names[] = {"OneRoomM4", "OneRoomL5", "OneRoomR6", "OneRoomM7"};
+  for (int i = 0; i < 4; ++i) {
+    const float x0 = -200 + i * 6.0f, x1 = x0 + 6, z0 = -60, z1 = -48;
+    SceneObject* flat = marker(scene, names[i], flats, Vec3(0));
+    walls(scene, "Wall", flat, x0, z0, x1, z1, 0, 3, {.south = {{x0 + 3}}}, wallPaint);
+    marker(scene, "home", flat, Vec3(x0 + 3, 0, z0 - 1.5f), 180);
+    marker(scene, "chair", flat, Vec3(x0 + 1.5f, 0, z0 + 4), 0);
+    marker(scene, "bed", flat, Vec3(x0 + 3, 0, z1 - 2), 180);
+    box(scene, "bedFrame", flat, Vec3(x0 + 4.5f, 0.25f, z1 - 2), Vec3(1, 0.5f, 2), bed, Solid::None);
+    marker(scene, "toilet", flat, Vec3(x0 + 5, 0, z0 + 8), 0);
+  }
+  box(scene, "Roof", flats, Vec3(-188, 3.1f, -54), Vec3(24, 0.2f, 12), paint("FlatRoof", Vec4(0.4f, 0.4f, 0.45f, 1)),
+      Solid::Blocker);
+}
+
+void buildCafe(engine::Scene& scene, SceneObject* town) {
+  // The maid cafe stands in front of the school gate; the fast-food counter by the flats.
+  Material* table = paint("CafeTable", Vec4(0.95f, 0.8f, 0.85f, 1));
+  SceneObject* cafe = marker(scene, "MaidCafe", town, Vec3(0));
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 at(-100 + (i % 3) * 3.0f, 0, -40 - (i / 3) * 3.0f);
+    box(scene, "table", cafe, at + Vec3(0, 0.37f, 0.8f), Vec3(0.8f, 0.74f, 0.8f), table, Solid::Blocker);
+    marker(scene, "CafeChair", cafe, at, 0)->setTag("CafeChair");
+    marker(scene, "Cake", cafe, at + Vec3(0, 0.78f, 0.8f), 0)->setTag("CafeFood");
+  }
+  SceneObject* fastFood = marker(scene, "FastFood", town, Vec3(0));
+  box(scene, "counter", fastFood, Vec3(-170, 0.5f, -40), Vec3(4, 1, 0.8f), paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)),
+      Solid::Blocker);
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 at(-174 + i * 2.5f, 0, -45);
+    marker(scene, "CafeChair", fastFood, at, 0)->setTag("CafeChair");
+    marker(scene, "burger", fastFood, at + Vec3(0, 0.78f, 0.6f), 0)->setTag("CafeFood3");
+  }
+}
+
+void buildFerrisWheelPlace(engine::Scene& scene) {
+  Material* steel = paint("WheelSteel", Vec4(0.85f, 0.85f, 0.9f, 1));
+  SceneObject* wheel = scene.create("KanranSha").get();
+  wheel->transform().setPosition(Vec3(-215, 0, -120));
+  // The director hangs the gondolas on the axle at the top of the pillar.
+  SceneObject* pillar = marker(scene, "hasira", wheel, Vec3(0));
+  box(scene, "post", pillar, Vec3(0, 9, 0), Vec3(1, 18, 1), steel, Solid::Blocker);
+  marker(scene, "axis", pillar, Vec3(0, 18, -1), 0);
+}
+
+void buildVehicles(engine::Scene& scene) {
+  Material* paintJob = paint("VehicleBody", Vec4(0.8f, 0.15f, 0.15f, 1));
+  SceneObject* mobiles = scene.create("Mobiles").get();
+  const char* names[] = {"mountine_bike2", "Vespa", "yacht", "Jeep", "Heli", "Car", "Bike", "OpenCar"};
+  const Vec3 sizes[] = {{0.5f, 1, 1.7f}, {0.7f, 1.1f, 1.8f}, {3, 2.5f, 9}, {1.9f, 1.8f, 4},
+                        {2.5f, 3, 9},    {1.8f, 1.5f, 4.2f}, {0.8f, 1.1f, 2.1f}, {1.8f, 1.3f, 4.2f}};
+  for (int i = 0; i < 8; ++i) {
+    // The yacht lies at the pier, the rest in the car park by the gate.
+    const Vec3 at = i == 2 ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
+    box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
+  }
+  scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ));
+  box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10), paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)),
+      Solid::None, 90);
+}
+
+}  // namespace
+
+void buildTown(engine::Scene& scene) {
+  SceneObject* town = scene.create("Town").get();
+  buildRoads(scene, town);
+  buildHouses(scene, town);
+  buildFlats(scene);
+  buildCafe(scene, town);
+  buildFerrisWheelPlace(scene);
+  buildVehicles(scene);
+}
+
+}  // namespace scene

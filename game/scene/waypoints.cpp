@@ -1,0 +1,67 @@
+// The named way points ("/WayPoint/…") and the homes of the four students who live with their
+// families, whose sofas and beds the director's point list names.
+#include <string>
+
+#include "game/scene/areas.h"
+#include "game/scene/authoring.h"
+
+namespace scene {
+
+namespace {
+
+struct Named {
+  const char* name;
+  Vec3 at;
+  float yaw;
+};
+
+// Family houses of persons 0 to 3, east of the avenue, each one room with its door to the west.
+constexpr float kFamilyX0 = -36, kFamilyX1 = -26;
+
+void buildFamilyHouses(engine::Scene& scene) {
+  Material* wallPaint = paint("FamilyHouse", Vec4(0.9f, 0.82f, 0.7f, 1));
+  Material* sofa = paint("Sofa", Vec4(0.4f, 0.55f, 0.4f, 1));
+  Material* bed = paint("Bed", Vec4(0.85f, 0.85f, 0.95f, 1));
+  SceneObject* homes = scene.create("FamilyHouses").get();
+  for (int k = 0; k < 4; ++k) {
+    const float z = familyHouseZ(k);
+    walls(scene, "Wall", homes, kFamilyX0, z - 4, kFamilyX1, z + 4, 0, 3, {.west = {{z}}}, wallPaint);
+    box(scene, "sofaFrame", homes, Vec3(-33, 0.2f, z + 3.2f), Vec3(2, 0.4f, 0.8f), sofa, Solid::None);
+    box(scene, "bedFrame", homes, Vec3(-28, 0.25f, z - 2.5f), Vec3(1, 0.5f, 2), bed, Solid::None);
+    box(scene, "Roof", homes, Vec3(-31, 3.1f, z), Vec3(10, 0.2f, 8), paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1)),
+        Solid::Blocker);
+  }
+}
+
+}  // namespace
+
+void buildWayPoints(engine::Scene& scene) {
+  buildFamilyHouses(scene);
+  SceneObject* root = scene.create("WayPoint").get();
+  const Named points[] = {
+      {"Spawn", Vec3(-92, 0, -22), 0},        // morning return points inside the gate
+      {"Spawn2", Vec3(-100, 0, -24), 0},      // also where ordinary people are made, in a row to the right
+      {"SpawnP", Vec3(-92, 0, -33), 0},       // the player's first arrival, on the road before the gate
+      {"SpawnZ", Vec3(-180, 0, -100), 0},     // zombie arrivals, out in the west of the town
+      {"SpawnZ2", Vec3(-30, 0, -150), 0},
+      {"SpawnZ3", Vec3(-200, 0, -180), 0},
+      {"TopMenu", Vec3(-92, 0, -45), 180},    // the player's person stands here in the top menu
+      {"home", Vec3(-38, 0, familyHouseZ(2)), 90}, // the player's own house door
+      {"myDress", Vec3(-142, 0, 12), 0},      // the changing room
+      {"nurse", Vec3(-120, 0, 27), 180},      // the nurse's places: her desk, the beds, the door
+      {"nurse2", Vec3(-122, 0, 28.5f), 0},
+      {"nurse3", Vec3(-118, 0, 28.5f), 0},
+      {"nurse4", Vec3(-120, 0, 22.5f), 0},
+      {"way", Vec3(-120, 0, 8), 0},           // free-time wander points: yard, corridor, gym, pool, road
+      {"way2", Vec3(-115, 0, 19.5f), 0},
+      {"way3", Vec3(-120, 0, -10), 0},
+      {"way4", Vec3(-94, 0, -4), 0},
+      {"way5", Vec3(-70, 0, -31), 0},
+      {"shop2", Vec3(-100, 0, 23.5f), 180},   // in front of the school shop's counter
+      {"mob3", Vec3(-60, 0, -60), 0},         // where the crowd appears
+      {"game", Vec3(-141, kUpperFloor, 8), 0},  // the game room in the library wing
+  };
+  for (const auto& p : points) marker(scene, p.name, root, p.at, p.yaw);
+}
+
+}  // namespace scene

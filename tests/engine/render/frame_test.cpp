@@ -1,0 +1,132 @@
+// Whole frames drawn offscreen and read back: what the camera sees ends up at the projected pixels.
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/engine/render/offscreen_frame.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+using namespace engine::render;
+
+const Vec3 kRed(1, 0, 0), kSkyBlue(0.2f, 0.4f, 0.9f), kGround(0.1f, 0.5f, 0.1f);
+
+class RenderFrame : public test::OffscreenFrame {
+ protected:
+  MeshRenderer* addBox(const Vec3& position, Material* material, float scale = 1) {
+    auto o = world.scene.create("Box", position);
+    o->transform().setLocalScale(Vec3(scale));
+    return o->addComponent<MeshRenderer>(primitive(Primitive::Box), material);
+  }
+  Material* unlit(const char* name, const Vec3& colour) {
+    Material* m = Materials::create(name, Vec4(colour, 1));
+    m->setUnlit(true);
+    return m;
+  }
+};
+
+TEST_F(RenderFrame, RedBoxShowsAtItsProjectedPixelsUnderTheSky) {
+  RenderSettings::addSky("Day", {Vec4(kSkyBlue, 1), Vec4(kSkyBlue, 1), Vec4(kGround, 1)});
+  ASSERT_TRUE(RenderSettings::setSky("Day"));
+  Camera* camera = addCamera();
+  addBox(Vec3(0.5f, 0, 5), unlit("Red", kRed));
+
+  const test::Image image = frame();
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+  EXPECT_TRUE(test::near(image.atScreen(camera->worldToScreen(Vec3(0.5f, 0, 5))), kRed));
+  // The box's left edge, projected, with sky just beyond it.
+  const Vec3 edge = camera->worldToScreen(Vec3(0.0f, 0, 4.5f));
+  EXPECT_TRUE(test::near(image.at(static_cast<int>(edge.x) + 3, static_cast<int>(edge.y)), kRed));
+  EXPECT_FALSE(test::near(image.at(static_cast<int>(edge.x) - 3, static_cast<int>(edge.y)), kRed));
+  EXPECT_TRUE(test::near(image.at(kWidth / 2, kHeight - 1), kSkyBlue));
+  const Vec3 below = image.at(kWidth / 2, 0);  // looking down, the sky turns to its ground colour
+  EXPECT_GT(below.g, below.b);
+}
+
+TEST_F(RenderFrame, RenderersSwitchOffAndSwapVariants) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  MeshRenderer* box = addBox(Vec3(0, 0, 5), unlit("Red", kRed));
+  const int green = box->addVariant("far", primitive(Primitive::Sphere), unlit("Green", Vec3(0, 1, 0)));
+  const Vec3 centre = camera->worldToScreen(Vec3(0, 0, 5));
+
+  EXPECT_TRUE(test::near(frame().atScreen(centre), kRed));
+  box->setVariant(green);
+  EXPECT_TRUE(test::near(frame().atScreen(centre), Vec3(0, 1, 0)));
+  box->setVariant(7);  // no such variant: stays
+  EXPECT_EQ(box->variant(), green);
+  box->setEnabled(false);
+  EXPECT_TRUE(test::near(frame().atScreen(centre), Vec3(0)));
+  EXPECT_FALSE(box->wasVisible());
+}
+
+TEST_F(RenderFrame, FacesAreSeenFromOutsideOnly) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  MeshRenderer* box = addBox(Vec3(0, 0, 0), unlit("Red", kRed), 4);
+  const Vec3 centre(kWidth / 2, kHeight / 2, 0);
+  // From inside, every wall turns its back to the camera.
+  EXPECT_TRUE(test::near(frame().atScreen(centre), Vec3(0)));
+  box->transform().setPosition(Vec3(0, 0, 10));
+  EXPECT_TRUE(test::near(frame().atScreen(centre), kRed));
+}
+
+TEST_F(RenderFrame, SunLightsTheFacesTurnedToIt) {
+  Camera* camera = addCamera();
+  addBox(Vec3(0, 0, 5), Materials::create("White", Vec4(1)));
+  auto sun = world.scene.create("Sun");
+  Light* light = sun->addComponent<Light>(LightKind::Directional);
+  light->setColour(Vec4(1));
+  RenderSettings::setAmbient(Vec4(0.2f, 0.2f, 0.2f, 1));
+  const Vec3 centre = camera->worldToScreen(Vec3(0, 0, 5));
+
+  sun->transform().setRotation(engine::lookRotation(engine::vec3::forward));  // shining away from us: on our face
+  const float lit = frame().atScreen(centre).r;
+  sun->transform().setRotation(engine::lookRotation(engine::vec3::back));
+  const float shaded = frame().atScreen(centre).r;
+  EXPECT_GT(lit, 0.9f);
+  EXPECT_NEAR(shaded, 0.2f, 0.03f);
+}
+
+TEST_F(RenderFrame, SplitScreenCamerasDrawTheirOwnHalves) {
+  Camera* left = addCamera();
+  left->setRect(Vec4(0, 0, 0.5f, 1));
+  left->setClearMode(ClearMode::SolidColour);
+  left->setBackground(Vec4(1, 0, 0, 1));
+  Camera* right = addCamera();
+  right->setRect(Vec4(0.5f, 0, 0.5f, 1));
+  right->setClearMode(ClearMode::SolidColour);
+  right->setBackground(Vec4(0, 0, 1, 1));
+
+  const test::Image image = frame();
+  EXPECT_TRUE(test::near(image.at(kWidth / 4, kHeight / 2), Vec3(1, 0, 0)));
+  EXPECT_TRUE(test::near(image.at(kWidth * 3 / 4, kHeight / 2), Vec3(0, 0, 1)));
+  EXPECT_NEAR(right->worldToScreen(Vec3(0, 0, 5)).x, kWidth * 3 / 4.0f, 1.0f);
+}
+
+TEST_F(RenderFrame, LinesDrawOverTheWorld) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  auto o = world.scene.create("Aim");
+  auto* line = o->addComponent<LineRenderer>();
+  line->setPositions({Vec3(-3, -1, 5), Vec3(3, -1, 5)});
+  line->setWidth(0.3f);
+  line->setColour(Vec4(0, 1, 0, 1));
+  EXPECT_TRUE(test::near(frame().atScreen(camera->worldToScreen(Vec3(0, -1, 5))), Vec3(0, 1, 0)));
+}
+
+TEST(RenderWithoutWindow, FramesAreSkippedWithOneLogLineAndCaptureFails) {
+  test::EngineWorld world;
+  world.scene.create("Camera")->addComponent<Camera>();
+  world.app.setRendering(true);
+  world.step(3);
+  EXPECT_TRUE(engine::log::contains("no window is open"));
+  EXPECT_FALSE(captureScreen((std::filesystem::path(::testing::TempDir()) / "none.png").string()));
+}
+
+}  // namespace
