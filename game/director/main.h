@@ -10,9 +10,39 @@
 #include <vector>
 
 #include "engine/core/guid.h"
+#include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/store/record.h"
 #include "game/director/tables.h"
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+// The director's references to scene parts (creation, windows, dispatch).
+class Character;
+class Main2;
+namespace engine {
+class AudioSource;
+class SceneObject;
+class Transform;
+namespace render {
+class Camera;
+class Light;
+class ParticleEmitter;
+}  // namespace render
+namespace ui {
+class Image;
+class InputField;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+class Character;
+class Main2;
+class trump;
+class Joypad;
+class Joystick;
 
 class Main : public engine::Behaviour {
  public:
@@ -141,6 +171,10 @@ class Main : public engine::Behaviour {
   inline static bool Auto = false;    // auto-play: the player's person is driven like everyone
   inline static bool AdFlag = false;  // play was entered once since the program started
 
+  // ---- Shared statics: language (not stored; play starts in Chinese) ----
+  inline static bool English = false;
+  inline static bool Spanish = false;
+
   // ---- Shared statics: the translation table (filled by the language loader) ----
   inline static std::vector<std::vector<std::string>> qq;  // resource lines cut at their commas
   inline static std::unordered_map<std::string, std::string> MultiLang;  // English -> Spanish
@@ -160,11 +194,58 @@ class Main : public engine::Behaviour {
   std::optional<user2> p1b;
   user2 p2b;
 
+  // ---- Stored records: copies between the store, the records and the living people (records.cpp) ----
+  void envCopy();
+  void missionLoad();  // "mis1" into mis1; a short stored list is widened to 50 missions
+  bool validHatNo(int hatNo) const;  // 1..the hat table's length
+  void envSave();
+  void missionSave();
+  void playSave(int no);
+  void playLoad(int no);
+  void copyChcc2user();
+  void userCopy();
+  void userCopy2();
+  void copyUser2chcc();
+
+  // ---- People: how a person comes into the world (spawn.cpp) ----
+  std::vector<engine::Ref<engine::SceneObject>> points;  // "/Main/points" in order (24 entries)
+  int divazNo = -1;
+  void spawn(int kind);
+  void spawnNoRandom(int kind);
+  engine::Vec3 getStartPos(engine::SceneObject* ob, float dis);
+  void setStartPos(int kind, int i);
+  void spawnZombies(int num, engine::Vec3 point);
+  std::string getFname(int no);
+
+  // ---- Looks and status by kind, classroom chairs (looks.cpp) ----
+  int captainVuruzu = -1;             // first of a run of police officers
+  std::vector<std::string> gameItems;  // item templates; entry 3 is what the delinquents carry
+  void setCharaStatus(int first);
+  void setStudentChairs();
+  void registerStudentChair(int n);  // appends student n's classroom chair to studentChair
+  void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
+  void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
+
+  // ---- Desks, chairs and shared spots (desks.cpp) ----
+  engine::Ref<engine::SceneObject> getMyDesk(int no);
+  void SetDeskChair(engine::SceneObject* anchor, int no);
+  void SetTeacherDesk(engine::SceneObject* anchor);
+
   // ---- People the director tracks ----
   int playerNo = 2;
   int pitcherNo = -1;              // batting game pitcher
   int clothes = -1, clothes2 = -1;  // clothes shop customer and clerk
   int barber = -1, barber2 = -1;    // hairdresser's customer and hairdresser
+
+  // ---- Counts the player's status line shows ----
+  int zanKnife = 0;  // throwing knives or arrows left
+  int unfairBall = 0, strikeBall = 0, outCount = 0, homeRun = 0;  // the batting game
+  inline static int vr = 0;  // 1: the split-screen view
+
+  // ---- Cafe seats and the card game, as the dispatcher's clean-up reads them ----
+  std::vector<engine::Ref<engine::SceneObject>> CafeChair;  // maid cafe and fast-food chairs, each with a chair
+  int MiniGameMode = 0;                                     // 1 while the card game runs
+  engine::Ref<trump> trumpGame;
 
   // ---- Looks limits and the hair-colour editor ----
   int cosNoMax = 48;   // highest costume of a female of model 0
@@ -174,6 +255,37 @@ class Main : public engine::Behaviour {
 
   // ---- Camera ----
   float cameraDistance = 4;  // orbit distance in metres; not stored
+
+  // ---- The player's input polls: the on-screen pads and sticks first, the game pad second ----
+  // (buttons and joystickLy in game/ui/input_polls.cpp, the other sticks in game/player/stick_polls.cpp)
+  engine::Ref<Joypad> _joypadA, _joypadB, _joypadX, _joypadY, _joypadL, _joypadR;
+  engine::Ref<Joystick> _joystickL, _joystickR;
+  bool buttonA() const;  // taps: clicked on the screen, or released on the pad, this frame
+  bool buttonB() const;
+  bool buttonX() const;
+  bool buttonY() const;
+  bool buttonL() const;
+  bool buttonR() const;
+  bool buttonAdown() const;  // holds
+  bool buttonXdown() const;
+  bool buttonLdown() const;
+  bool buttonRdown() const;
+  float joystickLx() const;
+  float joystickLy() const;
+  float joystickRx() const;
+  float joystickRy() const;
+  float joystickAxis3() const;
+
+  // ---- What the player's frame keeps on the director (game/player/player_frame.cpp) ----
+  engine::Ref<engine::SceneObject> krutil;  // the spinning ride
+  bool inKrutil = false;
+  inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
+  std::string se31 = "steps", se14 = "run";
+  engine::Ref<engine::SceneObject> swing, swing2;  // the two swing seats
+  float swing_axis = 0, swing_axis2 = 0;
+  void stopSound2();                               // game/ui/loop_sound.cpp
+  void playSoundLoop2(const std::string& clip);
+  void dance(int no);                              // game/player/dances.cpp
 
   // ---- Lottery ----
   int kujiPrize = 10000;  // until the service answers
@@ -200,4 +312,209 @@ class Main : public engine::Behaviour {
   int missionMax = 30;  // missions handled: n < 30 and n < missionJ.size() / 3
   std::vector<std::string> missionJ = director_tables::missionJ();
   std::vector<std::string> missionE = director_tables::missionE();
+
+  // ---- Creation, start and entering play (game/director/creation.cpp, entering_play.cpp) ----
+  void onCreate() override;
+  void onStart() override;
+  bool caniOS() const;  // the content gate: fixed for a scene's run
+  void gameInit();      // play set-up, run first by the play start-up routine
+  void afterLookingAd();
+  engine::Routine StartSpawns();  // the play start-up routine (population.cpp)
+  void bindLockIcons();          // counts the unlocked look items
+  void closeRestrictedContent();  // what the content gate keeps back
+  void numberHouses();
+  void dressPlayerForTopMenu();
+  void showFirstPlayHints();  // by the play count
+  void bindSchoolClocks();
+  inline static bool iOS = false;
+  inline static int Lang = 1;  // 0 English, 1 Chinese, 2 Spanish
+  inline static bool pause = false;
+  inline static bool isGameOver = false;
+  inline static bool isZombie = false;
+  inline static bool noZombie = false;
+  inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
+  inline static std::vector<engine::Ref<Character>> chcc;          // and their Character
+  inline static std::vector<engine::Ref<engine::SceneObject>> home;  // home object by person number
+  inline static std::vector<engine::Ref<engine::SceneObject>> studentChair;
+  inline static std::vector<bool> startStudy;  // per class: its lesson has begun
+  inline static int shopperNo = -1, shopperNo2 = -1, nurseNo = -1;
+  inline static int humanKillerCount = 0;
+  inline static int unLockCount = 0;
+  bool loadComplete = false, loadComplete2 = false, loadComplete3 = false;
+  int loadGameMode = 0;  // 0 new game, 2 save slot 1, 3 save slot 2
+  int KakuninMode = 0;   // what the confirm window's first button does; 3 enters play
+  int KakuninVAR = 0;
+  bool isAdOK = true;
+  bool isTopMenu = true;
+  bool isDebug = false;
+  bool isGunUse = false;
+  bool isSniper = false;
+  bool useDynamite = false;
+  bool spawnZ3flag = false;
+  bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
+  float appTime = 3600;
+  float paintTimer = 0;
+  int UImode = 0;
+  int axis = 0;
+  std::string uuid;
+  std::unordered_map<std::string, int> hensu;  // names already given out
+  int chIndex = 0;
+  engine::Ref<Character> cc;  // the player's person, looked up on every click
+  engine::Ref<Main2> main2;
+  engine::Ref<engine::SceneObject> canvas, shadow, baseBall, bus, bloodEffectPrefab;
+  engine::Ref<engine::SceneObject> Spawn, Spawn2, SpawnZ, SpawnZ2, SpawnZ3;
+  std::string pf2 = "Velmora/f02_h_zizade", pf2m = "Velmora/m01_h_satosi", pf2s = "Velmora/f05_h_satomi";
+  std::string zomHead = "Velmora/ZomOyaji_head", bloodEffect = "Eff_Blood_1";
+  engine::Ref<engine::render::Camera> mainCamera;
+  engine::Ref<engine::SceneObject> subCamera;
+  engine::Ref<engine::render::Light> sun;
+  engine::Ref<engine::AudioSource> audioSource, audioSource2;
+  std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
+  std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
+  std::vector<engine::Ref<engine::SceneObject>> myHome;  // by house number: the house, whose transform is its home
+  std::vector<bool> dynamiteState;
+  std::vector<engine::Ref<engine::SceneObject>> inventory;
+  std::vector<engine::Vec3> inventoryOrgScale;
+  std::vector<engine::Ref<engine::SceneObject>> netGhost, netGhostName, netGhostName2;
+  std::vector<int> netGhostIsItemHave;
+  std::vector<int> mobiles;
+  std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
+  std::vector<std::vector<std::string>> timeLine;
+  std::vector<int> timeLineIndex;
+  std::vector<engine::Ref<engine::SceneObject>> mission;  // mission window rows
+  std::vector<engine::Ref<engine::SceneObject>> freeSeat;
+  std::vector<int> FreeSeats, sittingSeat;
+  std::vector<int> leaders;
+  int Toilet01 = -1, Toilet02 = -1;
+  engine::Ref<engine::SceneObject> Toilet01Pos, Toilet02Pos;
+  std::vector<engine::Ref<engine::SceneObject>> CafeFood, CafeFood2, lights;
+  bool LightFlag = false;
+  std::vector<engine::Ref<engine::SceneObject>> ClockLong2, ClockShort2;
+  engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
+  engine::Ref<engine::SceneObject> talkWindow, MobileView;
+  engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window, GreenTimerText, fpsText, StatusText, text, ChatText;
+  engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
+  std::string preChatText;
+  int frameCount = 0;
+  float nextTime = 0;
+  int state = -1;  // the school's phase, a Character::st value
+  int day = 0;
+  float datetime = 25200;  // seconds since midnight
+  float timeSchedule = 0;
+  int teacherKillCount = 0;
+  int BGMmode = 0;
+  int whether = 0;
+  float weatherTimer = 0;
+  std::string se19 = "bgm", se22 = "click";  // the top menu's music, the click
+  std::string skyboxMorning = "skyMorning";
+
+  // ---- Play start-up: the last step of the population build-up (population.cpp, fixed_population.cpp) ----
+  void finishPopulation();
+  void dressLecturer();              // person 64's fixed looks and name
+  void applyFixedPopulation(int n);  // the population tables' looks, name and club of person n (0..58)
+  void seatAtDesk(int n);
+  void nameClubLeaders();
+  void removeZombiesWhenOff();
+  void giveSchoolBag(int n);     // game/items/bags.cpp
+  void setupAllUniformForce();   // game/items/uniform_dressing.cpp
+  void placeSeaAnimals();        // game/world/sea_animals.cpp
+  void buildFerrisWheel();       // game/world/ferris_wheel.cpp
+
+  // ---- The game clock, the timetable and the status line (game/director/clock.cpp, timetable.cpp ...) ----
+  void onFrame() override;
+  std::string getDatetime();
+  void updateStatusText();
+  static std::string numberName(int num);
+  void GotoSchool();
+  void GotoClassRoom();
+  void TaikuClass(int classNo, int taikuNo);
+  void AllSchoolMeetings();
+  void physicalMeasure();
+  void FreeTime();
+  void lunchTime();
+  void CleanSchool();
+  void ClubTime();
+  void AfterSchool();
+  void AfterSchool2();
+  void checkAfterSchool();
+  void setMyState(int no);
+  int getMyClassNo(int no);
+  void holiday();
+  void NextDay();
+  // Pieces of the frame step and the clock step.
+  void turnWeather(float dt);
+  void turnFerrisWheel(float dt);
+  void updateBoostLabel(float dt);
+  void stepWeekdayClock(float dt);
+  void stepHolidayClock(float dt);
+  void hourlyZombieWave();
+  void decayOpinions();
+  void followTime(int h, int m);  // the sun, the sky and the clock hands
+  int chooseMusicMode(bool chase) const;
+  bool playerAtDesk();  // within 2 m of its desk, auto-play off
+  void ringBell();
+  int preHour = 0;  // the hour the hourly step last ran for
+  float fpsNow = 0;
+  float kanranAxisAngle = 0;  // Ferris wheel, degrees
+  engine::Ref<engine::SceneObject> kanranAxis;
+  std::vector<engine::Ref<engine::SceneObject>> kanranGondra;
+  bool inAttack = false;
+  float attackTimer = 0;
+  inline static int stuCount = 0, teaCount = 0, polCount = 0, zomCount = 0;
+  int playMusic = -1;  // 1 while the player sits at the piano
+  std::string se = "bell";  // the school bell
+  std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4", se20 = "bgm5";  // chase, zombie, sea, piano, game over
+  std::string rainSkyBox = "skyRain", skyboxDay = "skyDay", skyboxEvening = "skyEvening", skyboxNight = "skyNight";
+  engine::Ref<engine::SceneObject> ClockShort, ClockLong;
+
+  // ---- Missions: the least the timetable needs until the missions' own code comes (game/items/) ----
+  void SetMissionComplete(int no);
+
+  // ---- Weather and lights (game/world/weather.cpp, lights.cpp) ----
+  void Sunny();
+  void Rainny();
+  void LightOn();
+  engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
+  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
+
+  // ---- Windows and the button dispatcher (game/ui/) ----
+  // What a wired button carries: its click calls the director's dispatcher with the fixed pair.
+  struct ButtonBinding {
+    engine::Ref<Main> director;
+    int window = 0;
+    int button = 0;
+    void onClick() const;
+  };
+  void onButtonClick(int a, int b);
+  void topMenuButtonClick(int b);
+  void kakuninButtonClick(int b);
+  void beginPlay(int mode);
+  void allWindowFalse();
+  static void SetActive(engine::SceneObject* parent, const std::string& name, bool show);
+  static void ToggleActive(engine::SceneObject* parent, const std::string& name);
+  static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
+  static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
+  void wireButtons();
+  // Online pollers, kept built and not started until a window opens them.
+  engine::Routine ChatUpdate();
+  engine::Routine UserUpdate();
+  engine::Routine CmdUpdate();
+  engine::Routine chatRoutine, ghostRoutine, cmdRoutine;
+
+  // ---- Language and captions (game/ui/) ----
+  static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
+  static void loadMultiLang();
+  void setupJapanese();
+  void setButton();
+  void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
+
+  // ---- Services of other subsystems, the least the director needs until they come ----
+  void loadMission();          // game/items/missions.cpp
+  void setOutline();           // game/items/
+  void hairColorEditSetup();   // game/items/
+  void setVRmode();            // game/player/
+  void playBGM(const std::string& clip);  // game/world/
+  void setSnow(float amount);  // game/world/
+  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof", "GymRoof"};  // what snow covers
+  void LightOff();             // game/world/
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "game/person/text_tables.h"
+#include "game/schedule/states.h"
 
 namespace engine {
 class Animator;
@@ -63,6 +64,17 @@ class Character : public engine::Behaviour {
   // Rebuilds the Chinese talk, lesson and club tables, whatever the object template carried.
   void onCreate() override;
 
+  // ---- Names in the current language (game/social/names.cpp) ----
+  int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
+  std::string getName(int no2);
+  std::string getFname(int no2);
+  std::string getLname(int no2);
+
+  // ---- Equipment and body switching used by the director (game/items/, game/danger/) ----
+  void AcceEquip(engine::SceneObject* acce);
+  void itemEquipRightHand(engine::SceneObject* item);
+  void restoreRagDoll(int no2, bool flag, bool flag2);
+
   // ---- Identity and roles ----
   int type = 0;  // person kind: 0 student, 1 class teacher, ..., above 49 zombies
   int no = 0;
@@ -105,6 +117,41 @@ class Character : public engine::Behaviour {
   ObjectRef myChair;
   ObjectRef tempItem;  // a state routine's prop, destroyed at each dispatch
   ObjectRef home;
+
+  // ---- States and the dispatcher ----
+  using st = ScheduleStates;
+  // Switches to the activity already written into `state`; ignored for the dead, the gone and the
+  // player's person without auto-play.
+  void newGoal();
+  // The dispatcher: cleans up after the previous state, sets speed and spread, runs the state's routine.
+  engine::Routine eventSystem();
+
+  // ---- Guarded goal setting (game/person/goal_guard.cpp) ----
+  // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
+  // fleeing to report, going to an accident or a capture, the player without auto-play).
+  void newGoal0(int state0, ObjectRef goal0);
+
+  // ---- Walking helpers (each ends only on arrival) ----
+  engine::Routine gotoPos(engine::Vec3 target);
+  engine::Routine gotoPosBias(engine::Vec3 target);  // with a horizontal spread drawn once
+  engine::Routine move(ObjectRef target);            // takes the target's pose on arrival
+  engine::Routine move(engine::Vec3 target, engine::Quat rotation);
+
+  // ---- Path planning and places ----
+  void calcPath();
+  engine::Vec3 getEscapePos(float distance);
+  engine::Vec3 getEscapePos(engine::Vec3 around, float distance);
+  ObjectRef getMyDesk(int personNo);
+
+  // ---- Costume queries ----
+  bool isUniform(int personNo);
+
+  // ---- School uniform and the bag on the back (game/person/uniform.cpp, game/items/bags.cpp) ----
+  void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
+  void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
+
+  // ---- Conversation ----
+  void stopTaklingEachOther();
 
   // ---- Needs and vital values ----
   float emotion = 0;  // mood -100..100
@@ -367,6 +414,71 @@ class Character : public engine::Behaviour {
   // A prompt line is written only when its text differs from the last one.
   std::string preAction, preAction1, preAction2, preActionStatic;
   Ref<engine::ui::Image> PanelImage;
+
+  // ---- The player's frame, its action step and movement (game/player/) ----
+  void Player();         // the per-frame wrapper of the player's person; the person core calls it
+  void Player2();        // the action step: movement, then the situations by priority
+  void PlayerControl();  // sticks, walking, turning; the vehicle branch while riding
+  void walkAstride();
+  void zombieControl();
+  bool zombieMenu();  // true when a button of the open follower menu acted
+  void humanControl();
+  void ZombieModeCheck();
+  void rideNearHuman(ObjectRef ride);
+  void getoffNearHuman(ObjectRef ride);
+  // The least of other subsystems' operations the player's frame calls, until their owners come.
+  void gunLine(engine::Vec3 from, engine::Vec3 to);  // game/items/gun_line.cpp
+  void updateKasa();                                 // game/items/umbrella.cpp
+  void informationUpdate();                          // game/social/relation_summary.cpp
+  int GetNearest0(int kind);                         // game/person/nearest.cpp
+  float getDistance(int no2);                        // game/person/nearest.cpp
+  void CacheUpdate();                                // game/person/animator_cache.cpp
+  void GameOver();                                   // game/danger/game_over.cpp
+  engine::Routine statePee();                        // game/schedule/toilet.cpp
+
+  // ---- Start step and body binding (game/person/start.cpp, body_binding.cpp) ----
+  void onStart() override;
+  void setupNPC(int no2, bool flag);
+  void myHairMeganeSetup();
+  // Depth-first from `self` (itself first) among active objects: name containing / equal to `name`.
+  static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
+  static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
+  // Shows or hides the first direct child of `parent` with that name.
+  static void SetActive(engine::SceneObject* parent, const std::string& name, bool b);
+  void startPlayer();       // the player's body, balloon, hand, vehicles and play screen
+  void bindPlayerBones();
+  void bindPlayScreen();
+  void startFirstState();   // the kinds that live outside the timetable
+  void bindBalloon(engine::SceneObject* body, bool withHeart);  // fills the empty balloon fields
+  bool speechFlag = false;
+  bool skipFlag = true;
+  int shakeCount = 0;
+  float aimTimer = 0;
+
+  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
+  void showTalkText(const std::string& text);
+  void BaloonUpdate();
+  void showMessage(const std::string& text);
+  void showActionText(const std::string& text);
+  void showActionText1(const std::string& text);
+  void showActionText2(const std::string& text);
+  void showActionStatic(const std::string& text);
+  void pointText(const std::string& text, const engine::Vec4& colour);
+  void UpdateStatusName();
+  void information(int no2);
+  void playSound(const std::string& clip);
+  void LineRender();
+  // The per-frame step's countdown of the balloon, floating-text spacing and message line.
+  void updateTextTimers();
+  // The player's status line (game/person/status_panel.cpp).
+  void playerStatusUpdate();
+
+  // ---- Least of other subsystems' person operations that the start step calls ----
+  void personalSpace();            // game/person/perception.cpp
+  int getMyClassNo(int no2);       // game/person/perception.cpp
+  void playerRightHandSetJoint();  // game/items/right_hand.cpp
+  bool isAimWeapon();              // game/items/aimed_weapons.cpp
+  std::string information0(int no2);  // game/social/information.cpp
 
   // ---- Text tables, each person's own copy ----
   std::vector<std::string> foods = person_tables::foods();

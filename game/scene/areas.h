@@ -22,5 +22,7 @@ void buildSea(engine::Scene& scene);
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
+// Adds the director to "/Main" once everything else is built.
+void startDirector(engine::Scene& scene);
 
 }  // namespace scene

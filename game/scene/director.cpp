@@ -6,8 +6,11 @@
 // The names carry meaning where the game reads them ("sofa", "bed", "shop", "wct", "toilet02").
 #include <string>
 
+#include "game/director/main.h"
+#include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/templates.h"
 
 namespace scene {
 
@@ -19,9 +22,12 @@ struct Named {
   float yaw = 0;
 };
 
-void list(engine::Scene& scene, SceneObject* owner, const char* holder, const std::vector<Named>& entries) {
+std::vector<engine::Ref<SceneObject>> list(engine::Scene& scene, SceneObject* owner, const char* holder,
+                                           const std::vector<Named>& entries) {
   SceneObject* h = marker(scene, holder, owner, Vec3(0));
-  for (const auto& e : entries) marker(scene, e.name, h, e.at, e.yaw);
+  std::vector<engine::Ref<SceneObject>> made;
+  for (const auto& e : entries) made.push_back(marker(scene, e.name, h, e.at, e.yaw));
+  return made;
 }
 
 Vec3 sofa(int k) { return Vec3(-33, 0, familyHouseZ(k) + 2.6f); }
@@ -122,11 +128,18 @@ void buildDirector(engine::Scene& scene) {
   SceneObject* main = scene.create("Main").get();
   list(scene, main, "points", mainPoints());
   SceneObject* main2 = scene.create("Main2").get();
-  list(scene, main2, "wayPoints", main2WayPoints());
-  list(scene, main2, "libChairs", libChairs());
-  list(scene, main2, "mensToilets", mensToilets());
-  list(scene, main2, "CouncilChairs", councilChairs());
-  list(scene, main2, "SeaChairs", seaChairs());
+  // The shared-spot registry holds its lists in the order the holders list them.
+  auto* spots = main2->addComponent<Main2>();
+  spots->wayPoints = list(scene, main2, "wayPoints", main2WayPoints());
+  spots->libChairs = list(scene, main2, "libChairs", libChairs());
+  spots->mensToilets = list(scene, main2, "mensToilets", mensToilets());
+  spots->CouncilChairs = list(scene, main2, "CouncilChairs", councilChairs());
+  spots->SeaChairs = list(scene, main2, "SeaChairs", seaChairs());
+}
+
+void startDirector(engine::Scene& scene) {
+  // Its creation step looks up the whole world, the canvas included, so it comes last.
+  if (auto main = scene.find("/Main")) main->addComponent<Main>()->gameItems = directorItemTemplates();
 }
 
 }  // namespace scene

@@ -5,6 +5,7 @@
 
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/car_ai.h"
 
 namespace scene {
 
@@ -106,7 +107,7 @@ void buildVehicles(engine::Scene& scene) {
     const Vec3 at = i == 2 ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
     box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
   }
-  scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ));
+  scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ))->addComponent<CarAI>();
   box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10), paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)),
       Solid::None, 90);
 }

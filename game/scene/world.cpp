@@ -3,12 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/scene/areas.h"
+#include "game/scene/canvas.h"
+#include "game/scene/player_controls.h"
 #include "game/scene/templates/templates.h"
 
 void registerTemplates() {
   scene::registerBodyTemplates();
   scene::registerPersonTemplates();
   scene::registerPropTemplates();
+  scene::registerCanvasTemplates();
+  scene::registerEffectTemplates();
+  scene::registerPopulationTemplates();
 }
 
 void buildWorld(engine::Scene& s) {
@@ -22,6 +27,9 @@ void buildWorld(engine::Scene& s) {
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);
+  scene::buildCanvas(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
   if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");
+  scene::startDirector(s);
+  scene::attachPlayerControls(s);
 }

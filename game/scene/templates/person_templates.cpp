@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
+#include "game/person/character.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/bodies.h"
 #include "game/scene/templates/templates.h"
@@ -45,11 +46,12 @@ void addBalloon(engine::Scene& scene, SceneObject& root) {
     s->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
     return s;
   };
-  sprite("FukidasiImage", Vec4(1, 1, 1, 0.9f));
+  // The balloon's text hangs under its picture, so a balloon switched off takes its text with it.
+  SceneObject* bubble = sprite("FukidasiImage", Vec4(1, 1, 1, 0.9f));
   sprite("SmileImage", Vec4(1, 0.85f, 0.2f, 1));
   sprite("NamidaImage", Vec4(0.4f, 0.6f, 1, 1));
   sprite("WarnImage", Vec4(1, 0.2f, 0.2f, 1));
-  marker(scene, "FukidasiText", ui, Vec3(0, 0.25f, 0))->addComponent<engine::render::WorldText>("");
+  marker(scene, "FukidasiText", bubble, Vec3(0))->addComponent<engine::render::WorldText>("");
   marker(scene, "StatusText", ui, Vec3(0, 0, 0))->addComponent<engine::render::WorldText>("");
   marker(scene, "StatusTextOutline", ui, Vec3(0, 0, 0.01f))->addComponent<engine::render::WorldText>("");
   marker(scene, "HeartParticle", ui, Vec3(0, 0.1f, 0))->addComponent<engine::render::ParticleEmitter>()->setRate(0);
@@ -84,6 +86,7 @@ void registerPersonTemplates() {
     auto root = scene.create("npc");
     addRootParts(*root);
     addBalloon(scene, *root);
+    root->addComponent<Character>();
     return root;
   });
   for (const auto& p : kPlayers) {
@@ -98,6 +101,7 @@ void registerPersonTemplates() {
         buildBody(scene, *root, spec);
       }
       addBalloon(scene, *root);
+      root->addComponent<Character>();
       return root;
     });
   }

@@ -1,0 +1,9 @@
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+// The captured player's screen comes with the danger code; meanwhile the player stands still and silent.
+void Character::GameOver() {
+  if (main) main->stopSound2();
+  ax = ay = 0;
+  speed = 0;
+}

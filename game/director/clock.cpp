@@ -1,0 +1,177 @@
+// The director's frame step and the game clock: weather, the Ferris wheel, the once-per-second work,
+// the boost label, the lights, and the timetable rows that fire as the clock crosses each period.
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr float kHour = 3600;
+constexpr float kDay = 86400;
+constexpr float kMorning = 25200;  // 07:00: school starts, the fast night ends
+constexpr float kGameSecondsPerRealSecond = 10;
+constexpr float kFastFactor = 2.5f;       // the night and club time
+constexpr float kLessonExtra = 0.6f;      // game seconds per real second more while a lesson is on
+constexpr float kWheelDegreesPerSecond = 4;
+
+// One timetable row: when the period is `period` and the clock has reached `from` (or, for a night
+// row, is back below it), the period becomes `next` and the handler runs.
+struct Row {
+  int period;
+  float from;
+  bool beforeFrom;
+  int next;
+  void (Main::*handler)();
+};
+
+// First match wins, so the later boundaries of a period come first.
+constexpr Row kWeekdayRows[] = {
+    {11, kMorning, true, 0, nullptr},
+    {10, 68400, false, 11, &Main::AfterSchool2},
+    {9, 64800, false, 10, &Main::AfterSchool},
+    {8, 53100, false, 9, &Main::ClubTime},
+    {7, 52200, false, 8, &Main::CleanSchool},
+    {6, 50400, false, 7, &Main::GotoClassRoom},
+    {6, 48600, false, 6, &Main::FreeTime},
+    {5, 46800, false, 6, &Main::GotoClassRoom},
+    {5, 41400, false, 5, &Main::lunchTime},
+    {4, 39600, false, 5, &Main::GotoClassRoom},
+    {4, 37800, false, 4, &Main::FreeTime},
+    {3, 36000, false, 4, &Main::GotoClassRoom},
+    {3, 34200, false, 3, &Main::FreeTime},
+    {2, 32400, false, 3, &Main::GotoClassRoom},
+    {2, 30600, false, 2, &Main::FreeTime},
+    {1, 28800, false, 2, &Main::GotoClassRoom},
+    {0, kMorning, false, 1, &Main::GotoSchool},
+};
+
+constexpr Row kHolidayRows[] = {
+    {11, kMorning, true, 0, nullptr},
+    {8, 64800, false, 11, &Main::AfterSchool2},
+    {7, 57600, false, 8, &Main::holiday},
+    {6, 54000, false, 7, &Main::holiday},
+    {5, 46800, false, 6, &Main::holiday},
+    {5, 41400, false, 5, &Main::lunchTime},
+    {1, 32400, false, 5, &Main::holiday},
+    {0, kMorning, false, 1, &Main::holiday},
+};
+
+template <size_t N>
+const Row* firstDueRow(const Row (&rows)[N], int period, float clock) {
+  for (const Row& r : rows)
+    if (r.period == period && (r.beforeFrom ? clock < r.from : clock >= r.from)) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+void Main::onFrame() {
+  if (!loadComplete2) return;
+  const float dt = engine::Time::frameTime();
+  turnWeather(dt);  // also in the top menu and while paused
+  if (inAttack) attackTimer += dt;
+  if (paintTimer >= 0) paintTimer -= dt;
+  if (pause) return;
+  if (isTopMenu && buttonA()) {
+    onButtonClick(1, 1);
+    return;
+  }
+  if (ch.empty() || !StatusText || !loadComplete3) return;
+
+  turnFerrisWheel(dt);
+
+  ++frameCount;
+  const float now = static_cast<float>(engine::Time::secondsSinceStart());
+  if (now >= nextTime) {
+    fpsNow = frameCount / (now - nextTime + 1);
+    if (env1.fpsMode == 1 && fpsText) fpsText->setText(engine::text::format("{0:f1}fps", fpsNow));
+    frameCount = 0;
+    nextTime = now + 1;
+    updateStatusText();
+    checkAfterSchool();
+  }
+
+  if (!isTopMenu) updateBoostLabel(dt);
+
+  if (datetime < 21600 || datetime >= 64800) LightOn();
+  else LightOff();
+
+  if (day % 7 < 5) stepWeekdayClock(dt);
+  else stepHolidayClock(dt);
+}
+
+void Main::turnFerrisWheel(float dt) {
+  if (ch.size() <= 2 || !ch[2] || ch[2]->transform().position().x >= -200) return;
+  kanranAxisAngle += dt * kWheelDegreesPerSecond;
+  if (kanranAxisAngle >= 360) kanranAxisAngle -= 360;
+  if (kanranAxis) kanranAxis->transform().setLocalRotation(engine::euler(0, 0, kanranAxisAngle));
+  for (size_t i = 0; i < kanranGondra.size() && i < 12; ++i)
+    if (kanranGondra[i])
+      kanranGondra[i]->transform().setLocalRotation(engine::euler(0, 0, -30.0f * i - kanranAxisAngle));
+}
+
+void Main::updateBoostLabel(float dt) {
+  if (env1.greenTimer > 0) env1.greenTimer -= dt;
+  if (!GreenTimerText) return;
+  if (env1.greenTimer <= 0) {
+    GreenTimerText->setText("");
+    return;
+  }
+  const int minutes = static_cast<int>(env1.greenTimer) / 60;
+  if (English)
+    GreenTimerText->setText(minutes < 1 ? "Boost " + engine::text::custom(env1.greenTimer, "0")
+                                        : "Boost " + engine::text::custom(minutes, "0") + "min");
+  else
+    GreenTimerText->setText(minutes < 1 ? "提高 " + engine::text::custom(env1.greenTimer, "0")
+                                        : "提高 " + engine::text::custom(minutes, "0") + "分");
+}
+
+void Main::stepWeekdayClock(float dt) {
+  const float rate = dt * speed3 * speed4;
+  if (state == Character::st::gotoClassRoom) datetime += rate * kLessonExtra;
+  const bool fast = timeSchedule == 0 || timeSchedule == 9;
+  datetime += rate * kGameSecondsPerRealSecond * (fast ? kFastFactor : 1);
+
+  const int period = static_cast<int>(timeSchedule);
+  if (datetime >= 68400 && period >= 1 && period <= 10) {
+    timeSchedule = 11;
+    updateStatusText();
+    AfterSchool2();
+    return;
+  }
+  if (const Row* r = firstDueRow(kWeekdayRows, period, datetime)) {
+    timeSchedule = static_cast<float>(r->next);
+    updateStatusText();
+    if (r->handler) (this->*(r->handler))();
+  }
+}
+
+void Main::stepHolidayClock(float dt) {
+  if (const Row* r = firstDueRow(kHolidayRows, static_cast<int>(timeSchedule), datetime)) {
+    timeSchedule = static_cast<float>(r->next);
+    updateStatusText();
+    if (r->handler) (this->*(r->handler))();
+  }
+  datetime += dt * kGameSecondsPerRealSecond * speed3 * speed4;
+}
+
+std::string Main::getDatetime() {
+  // The day turns at the first once-per-second run after midnight.
+  if (datetime > kDay) {
+    ++day;
+    envSave();
+    datetime -= kDay;
+  }
+  const int whole = static_cast<int>(datetime);
+  const int h = whole / static_cast<int>(kHour);
+  const int m = (whole % static_cast<int>(kHour)) / 60;
+  if (loadComplete3 && h != preHour) {
+    preHour = h;
+    hourlyZombieWave();
+    decayOpinions();
+  }
+  followTime(h, m);
+  return engine::text::custom(h, "00") + ":" + engine::text::custom(m, "00");
+}

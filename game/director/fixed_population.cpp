@@ -1,0 +1,103 @@
+// The fixed population's own looks, names and clubs, their desks, the lecturer and the club leaders.
+// The per-person rows are Main's population tables; the short lists here complete them.
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr int kBoys[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
+constexpr int kSecondBodyGirls[] = {31, 37, 41, 47};
+// The student council (president, secretary, treasurer) and the safety committee wear armbands.
+constexpr int kArmBandClubs[] = {100, 101, 102, 110};
+// Leader's person number by club 1 (tennis) to 9 (soccer); entry 0, no club, has none.
+constexpr int kClubLeaders[] = {-1, 18, 7, 22, 21, 46, 12, 35, 16, 40};
+
+template <class Range>
+bool contains(const Range& r, int v) {
+  return std::ranges::find(r, v) != std::end(r);
+}
+
+// The player's fixed name; its looks are the settings menu's.
+constexpr int kPlayerFname = 23, kPlayerLname = 103;
+
+struct Looks {
+  int sex, hairNo, hairColor, eyeColor, cosNo, megane, fname, lname;
+};
+constexpr int kLecturerNo = 64;
+constexpr Looks kLecturer{1, 1, 2, 1, 11, 2, 201, 1};
+
+Character* personAt(int n) {
+  return n >= 0 && n < static_cast<int>(Main::chcc.size()) ? Main::chcc[n].get() : nullptr;
+}
+
+}  // namespace
+
+void Main::dressLecturer() {
+  Character* c = personAt(kLecturerNo);
+  if (!c) {
+    engine::log::warn("StartSpawns: no lecturer in slot 64");
+    return;
+  }
+  c->sex = kLecturer.sex;
+  c->hairNo = kLecturer.hairNo;
+  c->hairColor = kLecturer.hairColor;
+  c->eyeColor = kLecturer.eyeColor;
+  c->cosNo = kLecturer.cosNo;
+  c->megane = kLecturer.megane;
+  c->isArmBand = false;
+  c->armBand = nullptr;
+  c->clubNo = 0;
+  c->fname = kLecturer.fname;
+  c->lname = kLecturer.lname;
+  c->UpdateStatusName();
+}
+
+void Main::applyFixedPopulation(int n) {
+  Character* found = personAt(n);
+  if (!found) return;
+  Character& c = *found;
+  if (contains(kBoys, n)) c.sex = 1;
+  if (contains(kSecondBodyGirls, n)) c.model = 1;
+  if (n == playerNo) {
+    c.fname = kPlayerFname;
+    c.lname = kPlayerLname;
+  } else {
+    c.hairNo = hairNo[n];
+    c.hairColor = hairEyeColor[2 * n];
+    c.eyeColor = hairEyeColor[2 * n + 1];
+    c.fname = nameNo[2 * n];
+    c.lname = nameNo[2 * n + 1];
+    c.megane = revMeganeClubNo[3 * n + 1];
+    c.rev = revMeganeClubNo[3 * n] == 1;
+    c.clubNo = revMeganeClubNo[3 * n + 2];
+    c.isArmBand = false;
+  }
+  c.armBand = nullptr;
+  if (contains(kArmBandClubs, c.clubNo)) c.isArmBand = true;
+  c.UpdateStatusName();
+  seatAtDesk(n);
+  if (c.type == 0 && n != playerNo && !c.isDead && !c.isExit) giveSchoolBag(n);
+}
+
+void Main::seatAtDesk(int n) {
+  const Character* c = personAt(n);
+  if (!c || c->type == 50 || c->type == 45) return;
+  auto seat = getMyDesk(n);
+  if (!seat) return;
+  if (c->type == 1 || c->type == 5) SetTeacherDesk(seat.get());
+  else if (c->type == 0) SetDeskChair(seat.get(), n);
+}
+
+void Main::nameClubLeaders() {
+  leaders.assign(std::size(kClubLeaders), -1);
+  for (int club = 1; club < static_cast<int>(std::size(kClubLeaders)); ++club) {
+    const int n = kClubLeaders[club];
+    leaders[club] = n;
+    if (Character* c = personAt(n)) c->isArmBand = true;
+    else engine::log::warn("StartSpawns: club leader " + std::to_string(n) + " is missing");
+  }
+}

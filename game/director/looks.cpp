@@ -1,0 +1,338 @@
+// The looks, height, needs, health and money each kind of person starts with, a few named people's
+// fixed looks and accessories, the students' classroom chairs, and the binding of skin and head.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/object_names.h"
+#include "game/person/character.h"
+
+namespace {
+
+using engine::Random;
+
+int integer(int a, int b) { return Random::range(a, b + 1); }  // a..b inclusive
+float value(float a, float b) { return Random::range(a, b); }
+bool mirrorDraw() { return Random::range(0, 10000) < 3000; }
+// 10 % style 2, 9 % style 1, 81 % none.
+int glassesDraw() {
+  const int x = Random::range(0, 10000);
+  const int y = Random::range(0, 10000);
+  return y < 1000 ? 2 : x < 1000 ? 1 : 0;
+}
+
+void scaleTo(engine::SceneObject& ob, float height) { ob.transform().setLocalScale(engine::Vec3(height)); }
+
+// Needs and health drawn for kinds that start the day at random.
+void drawVitals(Character& c, float urineMax, float hpMin, float hpMax) {
+  c.hungry = value(0, 30);
+  c.urine = value(0, urineMax);
+  c.hp = value(hpMin, hpMax);
+  c.hpMax = c.hp;
+}
+
+void fixedVitals(Character& c) {
+  c.hungry = 10;
+  c.urine = 10;
+  c.hp = 100;
+  c.hpMax = c.hp;
+}
+
+struct Look {
+  int sex, hairNo;
+  bool rev;
+  int hairColor, eyeColor, megane, cosNo;
+};
+
+void setLook(Character& c, const Look& l) {
+  c.sex = l.sex;
+  c.hairNo = l.hairNo;
+  c.rev = l.rev;
+  c.hairColor = l.hairColor;
+  c.eyeColor = l.eyeColor;
+  c.megane = l.megane;
+  c.cosNo = l.cosNo;
+}
+
+int girlCostume(int n) {
+  if (n % 20 == 5) return 19;
+  if (n % 20 == 3) return 16;
+  if (n % 20 == 1) return 14;
+  if (n % 4 == 2) return 13;
+  if (n % 4 == 0) return 10;
+  return 1;
+}
+
+struct BoyLook {
+  int no, hairColor, eyeColor, megane;
+};
+constexpr BoyLook kBoyLooks[] = {{7, 1, 1, 1},  {14, 0, 0, 0}, {22, 2, 2, 0}, {30, 3, 3, 0},
+                                 {34, 1, 1, 2}, {36, 0, 0, 1}, {40, 4, 4, 1}, {45, 4, 4, 0}};
+
+engine::Ref<engine::render::MeshRenderer> skinOf(engine::SceneObject& root, const char* part) {
+  engine::SceneObject* ob = engine::findDeepByNamePart(&root, part);
+  return ob ? ob->getComponent<engine::render::MeshRenderer>() : nullptr;
+}
+
+void wear(Character& c, const std::string& templatePath) {
+  auto acce = engine::Templates::create(templatePath);
+  if (!acce) return;
+  removeCloneSuffix(acce.get());
+  c.AcceEquip(acce.get());
+}
+
+// The delinquents carry the scene's item 3 unless their hands are already full.
+void armDelinquent(Main& main, Character& c) {
+  if (c.holdItem) return;
+  if (main.gameItems.size() <= 3 || main.gameItems[3].empty()) {
+    engine::log::once("gameItems3", "setCharaStatus: no item 3 for the delinquents to carry");
+    return;
+  }
+  auto item = engine::Templates::create(main.gameItems[3]);
+  if (!item) return;
+  removeCloneSuffix(item.get());
+  c.itemEquipRightHand(item.get());
+  c.holdItem = item;
+}
+
+void student(Main& main, int n, Character& c, engine::SceneObject& ob) {
+  const float height = n < static_cast<int>(main.sincho.size()) ? main.sincho[n] : 1.0f;
+  if (n == main.playerNo) {
+    const Main::envData& e = main.env1;
+    c.cosNo = e.cosNo;
+    c.sex = e.sex;
+    c.rev = e.rev;
+    c.hairNo = e.hairNo;
+    c.megane = e.megane;
+    c.eyeColor = e.eyeColor;
+    c.hairColor = e.hairColor;
+    c.clubNo = e.clubNo;
+    c.hatNo = main.validHatNo(e.hatNo) ? e.hatNo : 0;
+    c.nekoMimi = e.nekoMimi;
+    c.height = 1;
+  } else if (n == 3) {
+    setLook(c, {0, 4, true, 2, 2, 0, 10});
+    c.height = 1;
+  } else if (c.sex != 1) {
+    c.sex = 0;
+    c.hairNo = integer(2, 6);
+    if (c.hairNo == 6) c.hairNo = 14;
+    c.hairColor = integer(0, 7);
+    c.eyeColor = integer(0, 5);
+    c.rev = mirrorDraw();
+    c.megane = glassesDraw();
+    c.cosNo = girlCostume(n);
+    c.height = height;
+  } else {
+    c.hairNo = 0;
+    c.rev = false;
+    c.cosNo = 0;
+    c.height = height;
+    const BoyLook* fixed = nullptr;
+    for (const auto& b : kBoyLooks)
+      if (b.no == n) fixed = &b;
+    if (fixed) {
+      c.hairColor = fixed->hairColor;
+      c.eyeColor = fixed->eyeColor;
+      c.megane = fixed->megane;
+    } else {
+      c.hairColor = 0;
+      c.eyeColor = integer(0, 4);
+      c.megane = glassesDraw();
+    }
+  }
+  if (n != main.playerNo) scaleTo(ob, c.height);
+  main.registerStudentChair(n);
+  drawVitals(c, 75, 50, 100);
+  c.money = 1000;
+}
+
+void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
+  switch (c.type) {
+    case 0: return student(main, n, c, ob);
+    case 1:
+    case 2: {
+      c.sex = 0;
+      c.hairNo = 2;
+      c.rev = mirrorDraw();
+      c.hairColor = integer(2, 3);
+      c.eyeColor = integer(0, 4);
+      c.megane = integer(1, 2);
+      c.cosNo = 2;
+      c.inteli = 30;
+      c.height = 1.05f;
+      scaleTo(ob, c.height);
+      drawVitals(c, 75, 50, 100);
+      c.money = 2000;
+      return;
+    }
+    case 3:
+    case 4:
+    case 5:
+    case 44: {
+      if (c.type == 3) setLook(c, {0, 2, false, 0, 0, 1, 2});
+      if (c.type == 4) setLook(c, {0, 2, false, 0, 0, 1, 12});
+      if (c.type == 5) setLook(c, {1, 1, false, 0, 0, 2, 12});
+      if (c.type == 44) setLook(c, {1, 3, false, 1, 0, 0, 12});
+      c.inteli = c.type == 3 ? 50 : 30;
+      c.height = c.type == 5 ? 1.1f : 1.05f;
+      scaleTo(ob, c.height);
+      fixedVitals(c);
+      c.money = c.type == 3 ? 4000 : 2000;
+      if (c.type == 44) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+      return;
+    }
+    case 40:
+    case 41: {
+      c.sex = 0;
+      c.hairNo = integer(2, 6);
+      c.hairColor = integer(0, 7);
+      c.eyeColor = integer(0, 5);
+      c.rev = mirrorDraw();
+      c.megane = glassesDraw();
+      c.cosNo = 7;
+      c.height = value(1, 1.05f);
+      scaleTo(ob, c.height);
+      drawVitals(c, 75, 50, 100);
+      c.money = 1000;
+      if (auto mob = engine::find("WayPoint/mob3"))
+        ob.transform().setPosition(mob->transform().position() + main.getStartPos(&ob, 0.5f));
+      return;
+    }
+    case 45: {
+      c.sex = 0;
+      c.hairNo = integer(18, 33);
+      c.hairColor = integer(0, 11);
+      drawVitals(c, 50, 100, 200);
+      c.money = 500;
+      c.model = 3;
+      const bool followsOfficer = n > 0 && n - 1 < static_cast<int>(Main::chcc.size()) && Main::chcc[n - 1] &&
+                                  Main::chcc[n - 1]->type == 45;
+      if (!followsOfficer) {
+        main.captainVuruzu = n;
+        c.hairNo = 22;
+      }
+      c.playerHead = engine::findDeepByName(&ob, "Head_M");
+      main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+      wear(c, "Soldier_helmet");
+      return;
+    }
+    case 46: {
+      c.sex = 0;
+      c.hairNo = 34;
+      c.hairColor = 11;
+      c.eyeColor = 8;
+      c.cosNo = 37;
+      drawVitals(c, 50, 200, 300);
+      c.money = 500;
+      if (n == 63) {
+        c.hairNo = 26;
+        c.cosNo = 41;
+        c.hairColor = 0;
+      }
+      armDelinquent(main, c);
+      return;
+    }
+    case 47: {
+      c.sex = 0;
+      c.hairNo = 23;
+      c.hairColor = 0;
+      c.cosNo = 0;
+      drawVitals(c, 50, 50, 100);
+      c.money = 500;
+      c.model = 2;
+      if (n == 68) {
+        c.cosNo = 3;
+        c.hairNo = 36;
+        c.hairColor = 0;
+        wear(c, "hats/Tsuyu_hat");
+      } else {
+        if (n == 66) {
+          c.cosNo = 1;
+          c.hairNo = 26;
+          c.hairColor = 2;
+        } else if (n == 60) {
+          c.cosNo = 2;
+          c.hairNo = 25;
+          c.hairColor = 0;
+        }
+        wear(c, "hairband");
+      }
+      main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+      return;
+    }
+    case 48:
+      c.sex = 1;
+      drawVitals(c, 50, 200, 300);
+      c.money = 500;
+      armDelinquent(main, c);
+      return;
+    case 49:
+      c.sex = 0;
+      drawVitals(c, 50, 100, 200);
+      c.money = 1000;
+      return;
+    case 50:
+      c.sex = 1;
+      c.hungry = value(0, 30);
+      c.urine = 0;
+      c.hp = value(50, 100);
+      c.hpMax = c.hp;
+      c.money = 300;
+      ob.transform().setPosition(ob.transform().position() + main.getStartPos(&ob, 8));
+      return;
+    default:
+      return;
+  }
+}
+
+void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
+  if (c.type <= 44 || c.type == 46 || c.type == 48 || c.type == 49) {
+    if (!c.skinRender) {
+      if (c.sex == 1) c.skinRender = skinOf(ob, "m01_schoolwear_000_h");
+      else if (c.model <= 1) c.skinRender = skinOf(ob, "f02_h_Merged");
+    }
+    if (!c.playerHead)
+      c.playerHead = c.sex != 1 && c.model >= 2 ? engine::findDeepByName(&ob, "Head_M")
+                                                 : engine::findDeepByNamePart(&ob, "Head");
+  } else if (c.type == 50 && !c.skinRender) {
+    c.skinRender = skinOf(ob, "U_Char");
+  }
+}
+
+}  // namespace
+
+void Main::setCharaStatus(int first) {
+  for (int n = std::max(first, 0); n < static_cast<int>(ch.size()); ++n) {
+    if (!ch[n] || n >= static_cast<int>(chcc.size()) || !chcc[n]) continue;
+    engine::SceneObject& ob = *ch[n];
+    Character& c = *chcc[n];
+    if (c.type == 2) shopperNo = n;
+    if (c.type == 4) nurseNo = n;
+    if (c.no == 58) shopperNo2 = n;
+    c.height = 1;
+    kindLooks(*this, n, c, ob);
+    bindSkinAndHead(c, ob);
+    if (c.type >= 0 && c.type <= 5) setStartPos(c.type, n);
+  }
+}
+
+// Student n sits at "/School/ClassRoom (n / 8)/Chair (n % 8)", the first room and chair unnumbered.
+// A missing chair still takes its place in the list, so every later student keeps its own.
+void Main::registerStudentChair(int n) {
+  const int room = n / classStudentMax, seat = n % classStudentMax;
+  const std::string roomName = room == 0 ? "ClassRoom" : "ClassRoom (" + std::to_string(room) + ")";
+  const std::string chairName = seat == 0 ? "Chair" : "Chair (" + std::to_string(seat) + ")";
+  auto chair = engine::find("/School/" + roomName + "/" + chairName);
+  if (!chair) engine::log::warn("studentChairAdd failed");
+  studentChair.push_back(chair);
+}
+
+void Main::setStudentChairs() {
+  for (int n = 0; n < static_cast<int>(chcc.size()); ++n)
+    if (chcc[n] && chcc[n]->type == 0 && !chcc[n]->isExit) registerStudentChair(n);
+}

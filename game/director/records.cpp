@@ -1,0 +1,298 @@
+// The four stored records and how they pass between the save store, the director and the living
+// people: settings and missions at start, settings and missions on change, and the two save slots.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/object_names.h"
+#include "game/director/save_data.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr int kRecordPersons = 70;
+constexpr int kOpinionEntries = kRecordPersons * kRecordPersons;
+constexpr int kLoadedMoneyFloor = 1500;
+
+// Entry i is written only where both arrays have one: a longer source is cut, a shorter one leaves
+// the rest of the destination as it was.
+template <class A, class B>
+void copyElements(const std::vector<A>& from, std::vector<B>& to, size_t limit = SIZE_MAX) {
+  const size_t n = std::min({from.size(), to.size(), limit});
+  for (size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+int clampLogged(const char* field, int value, int lo, int hi) {
+  const int fixed = std::clamp(value, lo, hi);
+  if (fixed != value)
+    engine::log::warn(std::string("settings: stored ") + field + " " + std::to_string(value) + " taken as " +
+                      std::to_string(fixed));
+  return fixed;
+}
+
+int nearestLogged(const char* field, int value, std::initializer_list<int> choices) {
+  int best = *choices.begin();
+  for (int c : choices)
+    if (std::abs(c - value) < std::abs(best - value)) best = c;
+  if (best != value)
+    engine::log::warn(std::string("settings: stored ") + field + " " + std::to_string(value) + " taken as " +
+                      std::to_string(best));
+  return best;
+}
+
+// Counts that size arrays or loops come back within what their menus offer.
+void bringCountsIntoRange(Main::envData& env) {
+  env.polMax = clampLogged("polMax", env.polMax, 0, 5);
+  env.ghostMax = clampLogged("ghostMax", env.ghostMax, 3, 10);
+  env.cars = nearestLogged("cars", env.cars, {0, 3, 5, 7, 10, 15});
+  // -1 keeps every student; anything above the largest menu count means the same. Ten at least keeps
+  // the player's person (number 2) among the active ones.
+  if (env.studentMax != -1) {
+    if (env.studentMax > 40) {
+      engine::log::warn("settings: stored studentMax " + std::to_string(env.studentMax) + " taken as all");
+      env.studentMax = -1;
+    } else {
+      env.studentMax = nearestLogged("studentMax", env.studentMax, {10, 20, 30, 40});
+    }
+  }
+}
+
+bool savedPerson(int j) {
+  if (j >= static_cast<int>(Main::ch.size()) || j >= static_cast<int>(Main::chcc.size())) return false;
+  const Character* c = Main::chcc[j].get();
+  return Main::ch[j] && c && c->type != 50 && c->type != 54 && c->type != 45;
+}
+
+const char* slotKey(int no) { return no == 1 ? "p1" : "p2"; }
+const char* slotAccessoryKey(int no) { return no == 1 ? "p1b" : "p2b"; }
+
+void wear(Character& c, const std::string& templatePath) {
+  auto acce = engine::Templates::create(templatePath);
+  if (!acce) return;
+  removeCloneSuffix(acce.get());
+  c.AcceEquip(acce.get());
+}
+
+}  // namespace
+
+bool Main::validHatNo(int hatNo) const { return hatNo >= 1 && hatNo <= static_cast<int>(hats.size()); }
+
+void Main::envCopy() {
+  std::vector<int> email = env1.email, lockItem = env1.lockItem;
+  env1 = env2;
+  copyElements(env2.email, email);
+  copyElements(env2.lockItem, lockItem);
+  env1.email = std::move(email);
+  env1.lockItem = std::move(lockItem);
+  bringCountsIntoRange(env1);
+}
+
+void Main::missionLoad() {
+  const missionData stored = SaveData::GetClass("mis1", missionData{});
+  if (stored.locked.size() >= missionData{}.locked.size()) {
+    mis1 = stored;
+    return;
+  }
+  // Every mission number below 50 must have its entry, so a short list fills a fresh record.
+  engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries widened to 50");
+  mis1 = missionData{};
+  mis1.GP = stored.GP;
+  copyElements(stored.locked, mis1.locked);
+}
+
+void Main::envSave() {
+  env1.uuid = uuid;
+  env1.axis = axis;
+  env1.BloodOK = BloodOk;
+  env1.ZombieSpawn = ZombieSpawn;
+  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo]) {
+    const Character& p = *chcc[playerNo];
+    env1.clubNo = p.clubNo;
+    env1.sex = p.sex;
+    env1.hairNo = p.hairNo;
+    env1.rev = p.rev;
+    env1.hairColor = p.hairColor;
+    env1.megane = p.megane;
+    env1.eyeColor = p.eyeColor;
+    env1.cosNo = p.cosNo;
+    env1.zombieKillerCount = std::max(env1.zombieKillerCount, p.zombieKillCount);
+    env1.hatNo = p.hatNo;
+    env1.nekoMimi = p.nekoMimi;
+  }
+  env1.noZombie = noZombie;
+  SaveData::SetClass("env1", env1);
+  SaveData::Save();
+}
+
+void Main::missionSave() {
+  SaveData::SetClass("mis1", mis1);
+  SaveData::Save();
+}
+
+void Main::playSave(int no) {
+  envSave();
+  copyChcc2user();
+  SaveData::SetClass(slotKey(no), *p1);
+  SaveData::Save();
+  SaveData::SetClass(slotAccessoryKey(no), *p1b);
+  SaveData::Save();
+  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])
+    chcc[playerNo]->showMessage(English ? "SAVE GAME" : "保存游戏");
+}
+
+void Main::copyChcc2user() {
+  if (!p1) p1 = user{};
+  if (!p1b) p1b = user2{};
+  user& u = *p1;
+  u.day = day;
+  u.ZombieSpawn = ZombieSpawn;
+  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo]) {
+    const Character& p = *chcc[playerNo];
+    u.sex = p.sex;
+    u.hairNo = p.hairNo;
+    u.rev = p.rev;
+    u.hairColor = p.hairColor;
+    u.megane = p.megane;
+    u.eyeColor = p.eyeColor;
+    u.cosNo = p.cosNo;
+    u.clubNo = p.clubNo;
+    u.model = p.model;
+  }
+  for (int j = 0; j < kRecordPersons && j < static_cast<int>(ch.size()); ++j) {
+    if (j >= static_cast<int>(u.money.size()) || !savedPerson(j)) continue;
+    const Character& c = *chcc[j];
+    const auto put = [j](auto& array, auto value) {
+      if (j < static_cast<int>(array.size())) array[j] = value;
+    };
+    put(u.isDead, c.isDead);
+    put(u.isExit, c.isExit);
+    u.money[j] = c.money;
+    put(u.inteli, c.inteli);
+    for (int k = 0; k < kRecordPersons && k < static_cast<int>(c.reputation.size()); ++k) {
+      const size_t at = static_cast<size_t>(j) * kRecordPersons + k;
+      if (at < u.reputation.size() && at < kOpinionEntries) u.reputation[at] = c.reputation[k];
+    }
+    put(u.lover, c.lover);
+    put(p1b->hatNo, c.hatNo);
+    put(p1b->nekoMimi, c.nekoMimi);
+  }
+}
+
+void Main::playLoad(int no) {
+  if (!SaveData::ContainsKey(slotKey(no))) {
+    engine::log::warn("load: slot " + std::to_string(no) + " was never saved; nothing loaded");
+    return;
+  }
+  p2 = SaveData::GetClass(slotKey(no), user{});
+  p1 = user{};
+  userCopy();
+  p2b = SaveData::GetClass(slotAccessoryKey(no), user2{});
+  p1b = user2{};
+  userCopy2();
+  state = 12;
+  datetime = 25200;
+  timeSchedule = 0;
+  copyUser2chcc();
+  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])
+    chcc[playerNo]->showMessage(English ? "Load Game: Time goes back to morning \n but Eval and Money are restored"
+                                        : "游戏加载中，时间会回到早晨\n但信任度和持有的金钱会被保留\n如果金钱小于1500会恢复到1500。");
+}
+
+void Main::userCopy() {
+  user& to = *p1;
+  to.day = p2.day;
+  to.ZombieSpawn = p2.ZombieSpawn;
+  copyElements(p2.reputation, to.reputation, kOpinionEntries);
+  copyElements(p2.isDead, to.isDead);
+  copyElements(p2.isExit, to.isExit);
+  copyElements(p2.money, to.money);
+  copyElements(p2.inteli, to.inteli);
+  copyElements(p2.lover, to.lover);
+  to.sex = p2.sex;
+  to.model = p2.model;
+  to.cosNo = p2.cosNo;
+  to.hairNo = p2.hairNo;
+  to.hairColor = p2.hairColor;
+  to.megane = p2.megane;
+  to.eyeColor = p2.eyeColor;
+  to.rev = p2.rev;
+  to.clubNo = p2.clubNo;
+}
+
+void Main::userCopy2() {
+  copyElements(p2b.hatNo, p1b->hatNo);
+  copyElements(p2b.nekoMimi, p1b->nekoMimi);
+}
+
+void Main::copyUser2chcc() {
+  if (!p1) p1 = user{};
+  if (!p1b) p1b = user2{};
+  const user& u = *p1;
+  const user2& ub = *p1b;
+  loadComplete = false;
+  day = u.day;
+  ZombieSpawn = u.ZombieSpawn;
+  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo]) chcc[playerNo]->clubNo = u.clubNo;
+  const auto at = [](const auto& array, int n, auto fallback) {
+    return n < static_cast<int>(array.size()) ? static_cast<decltype(fallback)>(array[n]) : fallback;
+  };
+  for (int n = 0; n < kRecordPersons && n < static_cast<int>(ch.size()); ++n) {
+    if (n >= static_cast<int>(u.money.size()) || !savedPerson(n)) continue;
+    Character& c = *chcc[n];
+    if (c.type == 2) shopperNo = n;
+    if (c.type == 4) nurseNo = n;
+    if (n != 2) {
+      c.isDead = at(u.isDead, n, false);
+      c.isExit = at(u.isExit, n, false);
+      if (c.type >= 1 && c.type <= 5) c.isDead = c.isExit = false;  // the staff always come back
+      c.hatNo = at(ub.hatNo, n, 0);
+      if (c.hatNo != 0 && !validHatNo(c.hatNo)) {
+        engine::log::warn("load: person " + std::to_string(n) + " had unknown hat " + std::to_string(c.hatNo));
+        c.hatNo = 0;
+      }
+      c.nekoMimi = at(ub.nekoMimi, n, 0);
+      if (c.hatNo > 0) wear(c, "hats/" + hats[c.hatNo - 1]);
+      if (c.nekoMimi > 0) wear(c, c.nekoMimi == 1 ? "Neko01" : c.nekoMimi == 2 ? "Neko02" : "Neko03");
+    }
+    c.money = std::max(u.money[n], kLoadedMoneyFloor);
+    c.inteli = at(u.inteli, n, 0.0f);
+    c.lover = at(u.lover, n, -1);
+    for (int k = 0; k < kRecordPersons && k < static_cast<int>(c.reputation.size()); ++k)
+      c.reputation[k] = at(u.reputation, n * kRecordPersons + k, 0.0f);
+    c.UpdateStatusName();
+    c.hungry = engine::Random::range(0.0f, 30.0f);
+    c.urine = engine::Random::range(0.0f, 75.0f);
+    c.power = 100;
+    c.emotion = 0;
+    c.o2 = 100;
+    c.hp = c.hpMax;
+    if (c.isDead) {
+      // A body from the slot stays a body: no health, no controller, limp on the ground.
+      c.hp = 0;
+      if (c.cc && c.cc->enabled()) c.cc->setEnabled(false);
+      if (c.anim && c.anim->enabled()) c.anim->setEnabled(false);
+      if (c.agent && c.agent->enabled()) {
+        c.agent->isStopped = true;
+        c.agent->updatePosition = false;
+        c.agent->updateRotation = false;
+        c.agent->setEnabled(false);
+      }
+      c.restoreRagDoll(n, false, false);
+      c.isExit = true;
+    } else if (n != 2 && !c.isExit) {
+      setStartPos(c.type, n);
+      c.state = 7;
+      c.newGoal();
+    }
+  }
+  loadComplete = true;
+}

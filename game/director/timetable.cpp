@@ -1,0 +1,361 @@
+// The school day's handlers: each sets the school's phase, owns its boundary of the clock, rings the
+// bell and hands everyone of the school a new state. A handler called again while its phase holds does
+// nothing, except the two evening ones.
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/school_return.h"
+#include "game/person/character.h"
+
+namespace {
+
+using st = ScheduleStates;
+
+constexpr engine::Vec4 kWhite{1, 1, 1, 1};
+constexpr float kAtDeskMetres = 2;
+
+bool isOneOf(int state, std::initializer_list<int> states) {
+  return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+bool isSchoolKind(const Character& c) { return c.type >= 0 && c.type <= 39; }
+
+}  // namespace
+
+void Main::GotoSchool() {
+  if (state == st::gotoSchool) return;
+  engine::log::info("main Goto School");
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  state = st::gotoSchool;
+  datetime = 25200;
+  timeSchedule = 0;
+
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || c->state == st::mobile) continue;
+    if (c->type == 44) {
+      if (c->state != st::barber) c->newGoal0(st::barber, {});
+      continue;
+    }
+    if (c->type == 46 || c->type == 48) {
+      if (c->state != st::bad) c->newGoal0(st::bad, {});
+      continue;
+    }
+    if (c->type == 49) {
+      if (c->state != st::divaz) c->newGoal0(st::divaz, {});
+      continue;
+    }
+    if (c->type > 39) continue;
+
+    // Only the living come back from where they went, and the staff who are revived below; a dead
+    // student stays down.
+    const bool revived = c->isDead && c->type >= 1 && c->type <= 5;
+    if (c->isExit && (!c->isDead || revived)) school_return::bringBack(*c);
+    if (c->type <= 5) c->shoes = 0;
+    if (revived) {
+      // Staff killed yesterday are back in the morning; students are not.
+      c->restoreRagDoll(c->no, true, true);
+      setupHair(c->no, c->hairNo, c->rev, c->hairColor, c->eyeColor, c->megane, c->cosNo);
+      engine::SceneObject* back = engine::Random::range(0, 10000) < 5000 ? Spawn.get() : Spawn2.get();
+      if (back) ch[i]->transform().setPositionAndRotation(back->transform().position(), engine::kIdentity);
+      if (c->agent) {
+        c->agent->setEnabled(true);
+        c->agent->updatePosition = true;
+        c->agent->updateRotation = true;
+      }
+      c->isDead = c->isExit = c->isGoal = c->isGoal2 = false;
+      school_return::enableAnimator(*c);
+      c->state = st::gotoGate;
+    }
+    if (c->isDead) continue;
+
+    c->isCrouch = c->sleep = c->freeze = c->wait = c->isIced = c->isRocked = false;
+    costumeEyeChange(c->no, c->cosNo, c->eyeColor, 0);
+    school_return::showLooks(*c);
+    school_return::standUp(*c);
+    c->power = 100;
+    c->hp = c->hpMax;
+    c->money = std::max(c->money, 1500);
+    c->newGoal0(st::gotoGate, {});
+  }
+}
+
+void Main::GotoClassRoom() {
+  if (isOneOf(state, {st::gotoClassRoom, st::allSchoolMeetings, st::physicalMeasure})) return;
+  engine::log::info("main Goto Class");
+  if (timeSchedule == 3 && engine::Random::range(0, 10000) < 2000) {
+    AllSchoolMeetings();
+    return;
+  }
+  if (timeSchedule == 4 && engine::Random::range(0, 10000) < 1500) {
+    physicalMeasure();
+    return;
+  }
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  ringBell();
+
+  // One class has physical education; the game club's activity is never drawn, swimming twice as often.
+  const int taikuClass = engine::Random::range(0, classMax);
+  int activity = engine::Random::range(1, 11);
+  if (activity == 3) activity = 2;
+  TaikuClass(taikuClass, activity);
+  state = st::gotoClassRoom;
+
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c) continue;
+    if (c->type == 46 || c->type == 48) {
+      c->newGoal0(st::bad, {});
+      continue;
+    }
+    if (c->type > 39) continue;
+    if (isOneOf(c->state, {st::gotoAccident, st::gotoCapture, st::escape, st::mobile})) continue;
+    if ((c->type == 0 || c->type == 1) && getMyClassNo(static_cast<int>(i)) == taikuClass + 1) continue;
+    c->taikuNo = 0;
+    c->newGoal0(st::gotoClassRoom, getMyDesk(static_cast<int>(i)));
+  }
+}
+
+void Main::TaikuClass(int classNo, int taikuNo) {
+  static const char* kNames[][2] = {{"网球", "tennis"},    {"游泳", "swimming"}, {"游戏", "game"},
+                                    {"空手道", "karate"},  {"篮球", "baske"},    {"园艺", "gardening"},
+                                    {"音乐", "music"},     {"料理", "cooking"},  {"足球", "soccker"},
+                                    {"茶道", "sadoh"}};
+  static const int kTeacherStates[] = {st::toTennisClub,    st::toSwimmingClub, st::toGameClub,
+                                       st::toKarateClub,    st::toBaskeClub,    st::toGardeningClub,
+                                       st::toMusicClub,     st::toCookingClub,  st::toSoccerClub};
+  const bool known = taikuNo >= 1 && taikuNo <= 10;
+  const std::string name = known ? kNames[taikuNo - 1][English ? 1 : 0] : "";
+  const std::string classText = std::to_string(classNo + 1);
+  if (chcc.size() > 2 && chcc[2])
+    chcc[2]->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
+  if (classNo >= 0 && classNo < static_cast<int>(startStudy.size())) startStudy[classNo] = false;
+
+  const bool teaCeremony = taikuNo == 10;
+  const int teacherState = taikuNo >= 1 && taikuNo <= 9 ? kTeacherStates[taikuNo - 1] : st::freetime;
+  int seat = 0;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || !isSchoolKind(*c) || getMyClassNo(static_cast<int>(i)) != classNo + 1) continue;
+    if (c->type == 0 && c->state != st::gotoLocker) {
+      if (teaCeremony) c->mySadohNo = seat++;
+      c->taikuNo = taikuNo;
+      c->newGoal0(st::gotoLocker, {});
+    } else if (c->type == 1 && c->state != teacherState && c->taikuNo != taikuNo) {
+      c->taikuNo = taikuNo;
+      c->newGoal0(teacherState, {});
+    }
+  }
+  if (teaCeremony && chcc.size() > 62 && ch[62] && chcc[62]) {
+    // Divaz leads the ceremony from the head of the room.
+    chcc[62]->mySadohNo = -1;
+    chcc[62]->taikuNo = 10;
+    chcc[62]->newGoal0(st::sadouClub, {});
+  }
+}
+
+void Main::AllSchoolMeetings() {
+  if (state == st::allSchoolMeetings) return;
+  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "All School Meetings" : "接下来将进行全校集会");
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  ringBell();
+  state = st::allSchoolMeetings;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || c->type >= 40 || c->type == 2) continue;
+    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
+    c->newGoal0(st::allSchoolMeetings, {});
+  }
+}
+
+void Main::physicalMeasure() {
+  if (state == st::physicalMeasure) return;
+  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "Physical measurement" : "接下来将进行身体测量");
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  ringBell();
+  state = st::physicalMeasure;
+  // Only the girls and the nurse; boys and the other staff carry on.
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || c->sex == 1 || (c->type != 0 && c->type != 4)) continue;
+    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
+    c->newGoal0(st::physicalMeasure, {});
+  }
+}
+
+bool Main::playerAtDesk() {
+  if (Auto || playerNo < 0 || playerNo >= static_cast<int>(ch.size()) || !ch[playerNo]) return false;
+  const auto desk = getMyDesk(playerNo);
+  return desk &&
+         engine::distance(ch[playerNo]->transform().position(), desk->transform().position()) <= kAtDeskMetres;
+}
+
+void Main::FreeTime() {
+  if (state == st::freetime || state == st::finStudy) return;
+  engine::log::info("main FreeTime");
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  state = st::finStudy;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || c->state == st::mobile) continue;
+    if (i == 62 && c->taikuNo != 0) {
+      c->taikuNo = 0;
+      c->newGoal0(st::freetime, {});
+    } else if (c->type == 46 || c->type == 48) {
+      c->newGoal0(st::bad, {});
+    } else if (c->type > 39) {
+      continue;
+    } else if (static_cast<int>(i) == playerNo && playerAtDesk()) {
+      c->pointText("+5 智力", kWhite);
+      c->inteli += 5;
+      SetMissionComplete(1);
+      if (c->inteli >= 100) SetMissionComplete(24);
+    } else if (c->taikuNo != 0) {
+      c->taikuNo = 0;
+      c->newGoal0(st::freetime, {});
+    } else if (c->state == st::gotoClassRoom && c->type <= 5) {
+      c->newGoal0(st::finStudy, {});
+    }
+  }
+}
+
+void Main::lunchTime() {
+  if (state == st::gotoShop) return;
+  ringBell();
+  state = st::gotoShop;
+  datetime = 41400;
+  timeSchedule = 5;
+  const auto shop = engine::find("/School/shop2");
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || !isSchoolKind(*c) || c->state == st::mobile) continue;
+    if (c->type == 2) {
+      c->showTalkText(English ? "I'll be busy!" : "我会很忙的!");
+      continue;
+    }
+    c->taikuNo = 0;
+    if (!isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::waitShop, st::escape}))
+      c->newGoal0(st::gotoShop, shop);
+  }
+}
+
+void Main::CleanSchool() {
+  if (state == st::cleanSchool) return;
+  datetime = 52200;
+  timeSchedule = 8;
+  ringBell();
+  state = st::cleanSchool;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (c && c->type < 40 && c->state != st::mobile) c->newGoal0(st::cleanSchool, {});
+  }
+}
+
+void Main::ClubTime() {
+  if (isOneOf(state, {st::freetime, st::finStudyAll, st::toTennisClub, st::toSwimmingClub, st::toGameClub,
+                      st::toKarateClub, st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub,
+                      st::toGardeningClub}))
+    return;
+  std::fill(startStudy.begin(), startStudy.end(), false);
+  ringBell();
+  state = st::finStudyAll;
+  // Period 8 again: the frame step moves it to 9 next frame and this handler returns at once.
+  datetime = 53100;
+  timeSchedule = 8;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || !isSchoolKind(*c)) continue;
+    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::escape, st::mobile})) continue;
+    if (static_cast<int>(i) == playerNo && playerAtDesk()) {
+      c->pointText("+5 智力", kWhite);
+      c->inteli += 5;
+    } else if (c->type <= 5) {
+      c->newGoal0(st::finStudyAll, {});
+    }
+  }
+}
+
+void Main::AfterSchool() {
+  datetime = 64800;
+  timeSchedule = 10;
+  ringBell();
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (c && c->type < 40 && !isOneOf(c->state, {st::mobile, st::escape})) c->newGoal0(st::gotoGate2, {});
+  }
+}
+
+void Main::AfterSchool2() {
+  state = st::afterSchool;
+  datetime = 68400;
+  timeSchedule = 11;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || !isSchoolKind(*c) || isOneOf(c->state, {st::escape, st::mobile})) continue;
+    if (c->state == st::sea) {
+      // From the beach: into the uniform and onto the bus back before going home.
+      c->setSchoolUniform();
+      c->showTalkText(English ? "I changed to uniform" : "换上制服");
+      c->nextState = st::afterSchool;
+      c->newGoal0(st::busStop2, {});
+    } else {
+      c->newGoal0(st::afterSchool, {});
+    }
+  }
+}
+
+void Main::checkAfterSchool() {
+  if (datetime >= 25200 && datetime < 72000) return;
+  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
+    Character* c = ch[i] ? chcc[i].get() : nullptr;
+    if (!c || c->isDead || c->isExit || !isSchoolKind(*c)) continue;
+    if (c->state == st::freetime) c->newGoal0(st::afterSchool, {});
+    if (c->state == st::sea) c->newGoal0(st::afterSchool, {});
+  }
+}
+
+void Main::setMyState(int no) {
+  if (no < 0 || no >= static_cast<int>(ch.size()) || no >= static_cast<int>(chcc.size()) || !ch[no] || !chcc[no]) {
+    engine::log::warn("setMyState: no person " + std::to_string(no));
+    return;
+  }
+  Character* c = chcc[no].get();
+  engine::Ref<engine::SceneObject> goal;
+  switch (state) {
+    case st::gotoClassRoom:
+      if (c->type == 2) goal = engine::find("/School/shopChair");
+      else if (no < TeacherStartNo) goal = getMyDesk(no);
+      else if (c->type == 5) goal = engine::find("/School/TeacherRoom/Chair (7)");
+      else if (no == 48) goal = engine::find("/School/TeacherRoom/Chair");
+      else if (no >= 49 && no <= 53) goal = engine::find("/School/TeacherRoom/Chair (" + std::to_string(no - 48) + ")");
+      else if (no == 55) goal = engine::find("/School/TeacherRoom/Chair (6)");
+      else if (no == 56) goal = engine::find("/WayPoint/nurse");
+      break;
+    case st::gotoSchool: goal = getMyDesk(no); break;
+    case st::afterSchool:
+      if (no < static_cast<int>(home.size())) goal = home[no];
+      break;
+    case st::gotoShop: goal = engine::find("/School/shop2"); break;
+    default: break;
+  }
+  c->newGoal0(state, goal);
+}
+
+int Main::getMyClassNo(int no) {
+  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no] && chcc[no]->type == 5) return 7;
+  if (no >= TeacherStartNo && no < TeacherStartNo + classMax) return no - TeacherStartNo + 1;
+  // Students by number; anyone numbered past the last class counts in the sixth.
+  for (int k = 1; k < classMax; ++k)
+    if (no < k * classStudentMax) return k;
+  return classMax;
+}
+
+void Main::ringBell() {
+  if (audioSource) audioSource->playOneShot(se);
+}

@@ -1,0 +1,48 @@
+// School bags: every student but the player carries one on the back from the start of play.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/object_names.h"
+#include "game/person/character.h"
+
+namespace {
+
+// The two bag templates sit at these entries of the director's item templates.
+constexpr size_t kBagItem = 1, kOtherBagItem = 2;
+constexpr int kBagOnTheBack = 14;  // isItemHave2 while the bag is worn
+// Hung a little behind the torso bone, so it rides on the back.
+const engine::Vec3 kBackOffset(0, 0, -0.18f);
+
+}  // namespace
+
+void Character::itemEquipTorso(engine::SceneObject* item) {
+  if (!item) return;
+  if (auto* rb = item->getComponent<engine::RigidBody>()) rb->setKinematic(true);
+  engine::SceneObject& holder = playerTorso ? *playerTorso : object();
+  item->transform().setParent(&holder.transform(), false);
+  item->transform().setLocalPosition(kBackOffset);
+  item->transform().setLocalRotation(engine::kIdentity);
+}
+
+void Main::giveSchoolBag(int n) {
+  Character* c = n >= 0 && n < static_cast<int>(chcc.size()) ? chcc[n].get() : nullptr;
+  if (!c) return;
+  if (gameItems.size() <= kOtherBagItem || gameItems[kBagItem].empty() || gameItems[kOtherBagItem].empty()) {
+    engine::log::once("schoolBags", "StartSpawns: the director has no school bag templates (items 1 and 2)");
+    return;
+  }
+  // Four bags in five are the first kind.
+  const bool first = engine::Random::range(0, 10000) <= 7999;
+  auto bag = engine::Templates::create(gameItems[first ? kBagItem : kOtherBagItem]);
+  if (!bag) return;
+  removeCloneSuffix(bag.get());
+  if (!c->playerTorso) c->setupNPC(n, true);
+  c->itemEquipTorso(bag.get());
+  c->isItemHave2 = kBagOnTheBack;
+  c->holdItem2 = bag;
+  c->myBag = bag;
+}

@@ -1,0 +1,32 @@
+// Re-dressing a person: hair style, mirroring, hair and eye colour, glasses and costume.
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+// Kinds whose bodies have no exchangeable hair or costume.
+bool keepsOwnLooks(int type) { return type == 49 || type == 50 || type == 54 || type == 56; }
+
+Character* personAt(int no) {
+  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
+  return Main::chcc[no].get();
+}
+
+}  // namespace
+
+void Main::setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo) {
+  Character* c = personAt(no);
+  if (!c || keepsOwnLooks(c->type)) return;
+  c->hairNo = hairNo;
+  c->rev = rev;
+  c->hairColor = hairColor;
+  c->megane = megane;
+  costumeEyeChange(no, cosNo, eyeColor, 0);
+}
+
+void Main::costumeEyeChange(int no, int cosNo, int eyeColor, int /*flag*/) {
+  Character* c = personAt(no);
+  if (!c || keepsOwnLooks(c->type)) return;
+  c->cosNo = cosNo;
+  c->eyeColor = eyeColor;
+}

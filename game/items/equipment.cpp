@@ -1,0 +1,29 @@
+// Putting things on a person: an accessory on the head, an item in the right hand. Worn things ride
+// along kinematically and never push their wearer.
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "game/person/character.h"
+
+namespace {
+
+// Hangs the object under the bone (the person's root while the bone is not bound) at the bone's origin.
+void attachTo(engine::SceneObject& item, engine::SceneObject* bone, engine::SceneObject& person) {
+  if (auto* rb = item.getComponent<engine::RigidBody>()) rb->setKinematic(true);
+  engine::SceneObject& holder = bone ? *bone : person;
+  item.transform().setParent(&holder.transform(), false);
+  item.transform().setLocalPosition(engine::Vec3(0));
+  item.transform().setLocalRotation(engine::kIdentity);
+}
+
+}  // namespace
+
+void Character::AcceEquip(engine::SceneObject* acce) {
+  if (acce) attachTo(*acce, playerHead.get(), object());
+}
+
+void Character::itemEquipRightHand(engine::SceneObject* item) {
+  if (!item) return;
+  attachTo(*item, playerRightHand.get(), object());
+  for (auto* c : item->getComponents<engine::Collider>()) c->setTrigger(true);
+}

@@ -1,0 +1,297 @@
+// Binding a person's body: the model child, its bones, body renderer, balloon parts and props, by
+// model family, then animation and navigation on for the animated body or off for the ragdoll.
+// Look-ups fill only empty fields, so a swapped model child is bound by a later call.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/object_names.h"
+#include "game/person/character.h"
+#include "game/person/person_parts.h"
+
+namespace {
+
+void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
+  if (!field) field = Character::FindDeep(body, name);
+}
+
+// The person's object is tied to the body's hips, so moving one moves the other.
+void tieToHips(Character& c) {
+  auto* joint = c.object().getComponent<engine::FixedJoint>();
+  auto* hips = c.playerHipmaster ? c.playerHipmaster->getComponent<engine::RigidBody>() : nullptr;
+  if (joint && hips) joint->setConnectedBody(hips);
+}
+
+// The rig whose bone names end in "_M"; its neck is found by part of the name.
+void bindMRig(Character& c, engine::SceneObject* body) {
+  c.playerHead = Character::FindDeep2(body, "Head_M");
+  c.playerTorso = Character::FindDeep2(body, "Spine1_M");
+  c.playerHipmaster = Character::FindDeep2(body, "Root_M");
+  c.playerRightHand = Character::FindDeep2(body, "Wrist_R");
+  c.playerLeftHand = Character::FindDeep2(body, "Wrist_L");
+  c.playerNeck = Character::FindDeep(body, "Neck");
+}
+
+void bindJointRig(Character& c, engine::SceneObject* body) {
+  c.playerHead = Character::FindDeep(body, "joint_Head");
+  c.playerTorso = Character::FindDeep(body, "joint_Torso");
+  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
+  c.playerRightHand = Character::FindDeep(body, "RightHand");
+  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
+  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+}
+
+void dressOwnLooks(Character& c) {
+  if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+}
+
+// A fresh accessory from the resources, put on by name.
+void equipNew(Character& c, const char* resource) {
+  auto made = engine::Templates::create(std::string("Velmora/") + resource);
+  if (!made) return;
+  removeCloneSuffix(made.get());
+  c.AcceEquip(made.get());
+}
+
+engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
+  return o ? o->getComponent<engine::Animator>() : nullptr;
+}
+
+// The animated body walks: its animator and agent run and the next frame decides at once.
+void wake(Character& c) {
+  if (!c.anim || !c.agent) return;
+  c.anim->setEnabled(true);
+  c.agent->setEnabled(true);
+  c.agent->updatePosition = true;
+  c.agent->updateRotation = true;
+  c.timer5 = -1;
+}
+
+void still(Character& c) {
+  if (c.anim) c.anim->setEnabled(false);
+  if (c.agent) c.agent->setEnabled(false);
+}
+
+}  // namespace
+
+engine::SceneObject* Character::FindDeep(engine::SceneObject* self, const std::string& name) {
+  if (!self) {
+    engine::log::warn("FindDeep:" + name + "=null");
+    return nullptr;
+  }
+  return engine::findDeepByNamePart(self, name);
+}
+
+engine::SceneObject* Character::FindDeep2(engine::SceneObject* self, const std::string& name) {
+  return self ? engine::findDeepByName(self, name) : nullptr;
+}
+
+void Character::SetActive(engine::SceneObject* parent, const std::string& name, bool b) {
+  if (!parent) return;
+  for (engine::SceneObject* child : parent->children()) {
+    if (child->name() != name) continue;
+    child->setActive(b);
+    return;
+  }
+}
+
+void Character::bindBalloon(engine::SceneObject* body, bool withHeart) {
+  fillOnce(Baloon, body, "characterUI");
+  fillOnce(Fukidasi, body, "FukidasiImage");
+  if (!FukidasiImage) FukidasiImage = rendererOf(FindDeep(body, "FukidasiImage"));
+  fillOnce(SmileTransform, body, "SmileImage");
+  if (!SmileImage) SmileImage = rendererOf(SmileTransform.get());
+  fillOnce(NamidaTransform, body, "NamidaImage");
+  if (!NamidaImage) NamidaImage = rendererOf(NamidaTransform.get());
+  fillOnce(WarnTransform, body, "WarnImage");
+  if (!WarnImage) WarnImage = rendererOf(WarnTransform.get());
+  auto worldText = [&](const char* name) -> engine::render::WorldText* {
+    engine::SceneObject* o = FindDeep(body, name);
+    return o ? o->getComponent<engine::render::WorldText>() : nullptr;
+  };
+  if (!fukidasi) fukidasi = worldText("FukidasiText");
+  if (!StatusText) StatusText = worldText("StatusText");
+  if (!StatusTextOutline) StatusTextOutline = worldText("StatusTextOutline");
+  if (withHeart && !heart)
+    if (engine::SceneObject* o = FindDeep(body, "HeartParticle")) heart = o->getComponent<engine::render::ParticleEmitter>();
+}
+
+void Character::myHairMeganeSetup() {
+  if (!playerHead || model == 2 || model == 3) return;
+  myMegane = nullptr;
+  if (megane >= 1 && megane <= 4)
+    myMegane = rendererOf(FindDeep(playerHead.get(), megane == 1 ? "megane" : "megane" + std::to_string(megane)));
+  if (sex != 0) return;
+  if (engine::SceneObject* hair = FindDeep(playerHead.get(), "Hair00" + std::to_string(hairNo))) myHair = rendererOf(hair);
+}
+
+void Character::setupNPC(int no2, bool flag) {
+  if (no2 == 2) return;
+  if (!main)
+    if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
+  engine::SceneObject* body =
+      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+
+  if (type == 50) {
+    if (!playerHead && FindDeep(body, "joint_Head")) {
+      if (!mecanim && flag) mecanim = FindDeep(body, "ZomOyaji_noRag");
+      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_rag");
+      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_nohead");
+      if (!mecanim && flag) mecanim = FindDeep(body, "zomOyaji");
+      playerHead = FindDeep(body, "joint_Head");
+      playerHipmaster = FindDeep(body, "joint_HipMaster");
+      skinRender = rendererOf(FindDeep(body, "U_Char"));
+      if (!flag) {
+        playerTorso = FindDeep(body, "joint_Torso");
+        playerRightHand = FindDeep(body, "RightHand");
+        playerLeftHand = FindDeep(body, "LeftHand");
+        playerNeck = FindDeep(body, "joint_Neck");
+        tieToHips(*this);
+      }
+      if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
+    }
+    if (!flag) {
+      still(*this);
+      return;
+    }
+    if (!anim) anim = animatorOf(mecanim);
+    wake(*this);
+    return;
+  }
+
+  if (type == 54) {
+    // This body's animator hangs on its model child, below the person's own object.
+    if (flag) anim = body->getComponentInChildren<engine::Animator>();
+    bindMRig(*this, body);
+    tieToHips(*this);
+    return;
+  }
+
+  if ((type >= 0 && type <= 5) || type == 40 || type == 41) {
+    fillOnce(ob1, body, "writing_implements01_pen");
+    fillOnce(ob2, body, "chalk01_white");
+    for (auto* prop : {ob1.get(), ob2.get()})
+      if (prop && prop->activeSelf()) prop->setActive(false);
+  }
+
+  bindBalloon(body, type != 45);
+  UpdateStatusName();
+  for (auto* sprite : {FukidasiImage.get(), NamidaImage.get(), SmileImage.get(), WarnImage.get()})
+    if (sprite) sprite->setEnabled(false);
+  if (Fukidasi) Fukidasi->setActive(false);
+  if (Baloon) Baloon->setActive(true);
+  if (fukidasi) fukidasi->setText(preTalkText);
+
+  if (type == 45 || type == 52 || type == 47 || type == 53) {
+    const bool officer = type == 45 || type == 52;
+    fillOnce(mecanim, body, officer ? "Vuruzu_noRag" : "Naoko_noRag");
+    fillOnce(mecanim, body, officer ? "Vuruzu_rag" : "Naoko_rag");
+    if (!playerTorso && FindDeep(body, "Spine1_M")) {
+      bindMRig(*this, body);
+      if (officer) gunfire = FindDeep2(body, "gunFire");
+      dressOwnLooks(*this);
+      if (officer) equipNew(*this, "Soldier_helmet");
+    }
+    if (!flag) {
+      still(*this);
+      return;
+    }
+    anim = animatorOf(mecanim);
+    wake(*this);
+    return;
+  }
+
+  if (type == 49 || type == 56) {
+    fillOnce(mecanim, body, "Divaz_norag");
+    fillOnce(mecanim, body, "Divaz_rag");
+    if (!playerTorso && FindDeep(body, "joint_Torso")) {
+      bindJointRig(*this, body);
+      skinRender = rendererOf(FindDeep(body, "U_Char"));
+      tieToHips(*this);
+    }
+    if (!flag) {
+      still(*this);
+      return;
+    }
+    if (!anim) anim = animatorOf(mecanim);
+    wake(*this);
+    return;
+  }
+
+  // The human family: students, staff, crowd, delinquents and their zombies.
+  if (type == 48) {
+    fillOnce(mecanim, body, "furyo_norag");
+    fillOnce(mecanim, body, "furyo_rag");
+  } else if (sex == 0 && model == 0) {
+    fillOnce(mecanim, body, "f02_h_noRag");
+    fillOnce(mecanim, body, "f02_h_rag");
+  } else if (sex == 0 && model == 1) {
+    fillOnce(mecanim, body, "f05_h_noRag");
+    fillOnce(mecanim, body, "f05_h_rag");
+  } else if (sex == 1) {
+    fillOnce(mecanim, body, "m01_h_noRag");
+    fillOnce(mecanim, body, "m01_h_rag");
+  }
+  if (!anim && mecanim) anim = animatorOf(mecanim);
+
+  // "Spine" is part of "Spine1_M" too, so the "_M" rig is tried first.
+  if (!playerTorso && FindDeep(body, "Spine1_M")) {
+    bindMRig(*this, body);
+    dressOwnLooks(*this);
+    myHairMeganeSetup();
+  } else if (!playerTorso && FindDeep(body, "Spine")) {
+    playerHead = FindDeep(body, "Head");
+    if (type == 4) equipNew(*this, "nurseHat");
+    if (type == 57 || type == 46) {
+      if (model != 0) {
+        hairNo = 34;
+        height = 1;
+        equipNew(*this, "ribbon 5");
+        equipNew(*this, "healthMask2");
+      } else {
+        equipNew(*this, "healthMask");
+      }
+    }
+    playerTorso = FindDeep(body, "Spine");
+    playerHipmaster = FindDeep(body, "Hips");
+    playerRightHand = FindDeep(body, "RightHand");
+    playerLeftHand = FindDeep(body, "LeftHand");
+    playerNeck = FindDeep(body, "Neck");
+    tieToHips(*this);
+    if (!skinRender) {
+      if (sex == 0 && (model == 0 || model == 1)) {
+        skinRender = rendererOf(FindDeep(body, "f02_h_Merged"));
+        if (!skinRender) engine::log::error("Error #" + std::to_string(no2));
+      } else if (sex == 1) {
+        skinRender = rendererOf(FindDeep(body, "m01_schoolwear_000_h"));
+      }
+    }
+    dressOwnLooks(*this);
+    myHairMeganeSetup();
+  }
+
+  if (!flag) {
+    still(*this);
+    return;
+  }
+  if (anim) {
+    anim->setEnabled(true);
+    for (const char* pose : {"Aim", "AimP", "SitDown", "SitDown2", "Crouch", "APPREHENDED"}) anim->setBool(pose, false);
+    anim->setFloat("speed", 0);
+  }
+  if (agent) {
+    timer5 = -1;
+    agent->setEnabled(true);
+    agent->updatePosition = true;
+    agent->updateRotation = true;
+  }
+  isCrouch = false;
+}

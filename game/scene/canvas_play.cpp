@@ -1,0 +1,68 @@
+// The play screen: its ten buttons, the status texts, the phone and scope frames, the on-screen pad
+// and sticks; beside it the frame-rate label and the loading screen.
+#include "engine/ui/image.h"
+#include "game/scene/canvas.h"
+#include "game/scene/canvas_authoring.h"
+
+namespace scene::canvas {
+
+namespace {
+
+void stick(engine::Scene& scene, SceneObject* game, std::string name, float x) {
+  SceneObject* s = panel(scene, std::move(name), game, {x, 470, 220, 220}, Vec4(0, 0, 0, 0));
+  panel(scene, "Base", s, {0, 0, 220, 220}, kPad);
+  panel(scene, "TouchCursor", s, {70, 70, 80, 80}, Vec4(1, 1, 1, 0.6f));
+}
+
+// A frame over the whole play view, shown only while its tool is in use.
+void frame(engine::Scene& scene, SceneObject* game, std::string name, Vec4 colour) {
+  panel(scene, std::move(name), game, {0, 0, 1280, 720}, colour)->getComponent<engine::ui::Image>()->setEnabled(false);
+}
+
+}  // namespace
+
+void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
+  SceneObject* game = window(scene, "Game", root);
+  frame(scene, game, "SmartPhone", Vec4(0.1f, 0.1f, 0.1f, 0.35f));
+  frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
+  panel(scene, "Panel", game, {10, 10, 430, 120}, Vec4(1, 1, 1, 0.7f));
+  label(scene, "StatusText", game, {20, 16, 410, 110}, "", 14);
+  label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center);
+  label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center);
+  label(scene, "Timer", game, {460, 10, 360, 30}, "", 16, engine::ui::HAlign::Center);
+  // The player's prompt lines (what the pad buttons do here) and the status panel's second text.
+  label(scene, "ActionText", game, {700, 300, 560, 30}, "", 16, engine::ui::HAlign::Right);
+  label(scene, "ActionText (1)", game, {700, 332, 560, 30}, "", 16, engine::ui::HAlign::Right);
+  label(scene, "ActionText (2)", game, {700, 364, 560, 30}, "", 16, engine::ui::HAlign::Right);
+  label(scene, "ActionStatic", game, {700, 396, 560, 30}, "", 16, engine::ui::HAlign::Right);
+  label(scene, "StatusText2", game, {20, 130, 410, 60}, "", 14);
+  // Aiming marks at the centre of the view, shown only while a weapon is aimed.
+  for (const char* mark : {"crosshair", "crosshair2"})
+    panel(scene, mark, game, {628, 348, 24, 24}, Vec4(1, 0.2f, 0.2f, 0.8f))->getComponent<engine::ui::Image>()->setEnabled(false);
+  buttonGrid(scene, game,
+             {{1, "设置"}, {2, "主菜单"}, {4, "任务"}, {7, "手机"}, {10, "移动"}, {6, "帮助"}, {8, "聊天"},
+              {9, "幽灵"}, {5, "滑雪"}},
+             {850, 10, 80, 40}, 5, {86, 46});
+  SceneObject* pad = panel(scene, "Joypad", game, {960, 420, 300, 280}, Vec4(0, 0, 0, 0));
+  const struct {
+    const char* name;
+    Cell at;
+  } pads[] = {{"PadA", {110, 190, 80, 80}}, {"PadB", {200, 110, 80, 80}}, {"PadX", {20, 110, 80, 80}},
+              {"PadY", {110, 30, 80, 80}},  {"PadL", {0, 0, 90, 40}},     {"PadR", {210, 0, 90, 40}}};
+  for (const auto& p : pads) {
+    SceneObject* o = panel(scene, p.name, pad, p.at, kPad);
+    label(scene, "Text", o, {0, 0, p.at.w, p.at.h}, std::string_view(p.name).substr(3), 20,
+          engine::ui::HAlign::Center)
+        ->vAlign = engine::ui::VAlign::Middle;
+  }
+  stick(scene, game, "JoystickL", 30);
+  stick(scene, game, "JoystickR", 700);
+
+  label(scene, "FPS", root, {1180, 4, 100, 24}, "", 14);
+  SceneObject* loading = window(scene, "LOADING", root);
+  panel(scene, "Panel", loading, {0, 0, 1280, 720}, Vec4(0.1f, 0.1f, 0.15f, 1));
+  label(scene, "Text", loading, {440, 330, 400, 60}, "LOADING", 32, engine::ui::HAlign::Center)->color =
+      Vec4(1, 1, 1, 1);
+}
+
+}  // namespace scene::canvas

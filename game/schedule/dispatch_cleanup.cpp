@@ -1,0 +1,116 @@
+#include "game/schedule/dispatch_cleanup.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "game/world/chair.h"
+
+namespace {
+using st = Character::st;
+constexpr int kStudent = 0;
+constexpr int kPlayersPerson = 2;  // the straddling player is always this person number
+
+Character* personAt(int no) {
+  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
+  return Main::chcc[no].get();
+}
+
+bool holdsItemNamed(const Character& person, const char* a, const char* b) {
+  if (!person.holdItem) return false;
+  const std::string& held = person.holdItem->name();
+  return held == a || held == b;
+}
+
+void detach(Character& person) { person.object().transform().setParent(nullptr); }
+
+// A cafe seat is held only while its holder is still on a cafe visit.
+void freeAbandonedCafeChairs(Main& director) {
+  for (const auto& seat : director.CafeChair) {
+    if (!seat) continue;
+    chair* c = seat->getComponent<chair>();
+    if (!c || c->reserveNo == -1) continue;
+    const Character* holder = personAt(c->reserveNo);
+    if (!holder) {
+      // A removed zombie leaves its slot empty; there is nobody to ask about the seat.
+      engine::log::once("cafe chair " + seat->name() + " holder " + std::to_string(c->reserveNo),
+                        "cafe chair " + seat->name() + " is held by person " + std::to_string(c->reserveNo) +
+                            ", who is not there");
+      continue;
+    }
+    if (holder->cafeState == 0) c->reserveNo = -1;
+  }
+}
+
+void giveUpShopPosts(Character& person, Main& director) {
+  if (director.clothes == person.no && !holdsItemNamed(person, "ClothTicket", "ClothUndoTicket"))
+    director.clothes = -1;
+  if (director.barber == person.no && !holdsItemNamed(person, "HairTicket", "HairUndoTicket"))
+    director.barber = -1;
+}
+
+void hideMark(const engine::Ref<engine::render::MeshRenderer>& mark) {
+  if (mark) mark->setEnabled(false);
+}
+
+void getOffPlayersVehicle(Character& person) {
+  detach(person);
+  person.isMobile = false;
+  person.mobileNo = -1;
+  if (Character* lover = personAt(person.lover)) {
+    detach(*lover);
+    lover->freeze = false;
+    if (lover->anim) lover->anim->setBool("SitDown", false);
+  }
+}
+}  // namespace
+
+void releaseHolds(Character& person) {
+  if (person.anim) {
+    if (person.type == kStudent) person.anim->setBool("Sanity", false);
+    person.anim->crossFade("idle", 0);
+  }
+  person.wait = false;
+  person.cafeState = 0;
+  person.cafeTargeted = -1;
+  person.cafeOrder.clear();
+
+  Main* director = person.main.get();
+  if (director) freeAbandonedCafeChairs(*director);
+  if (person.lastSittingChair && person.lastSittingChair->reserveNo == person.no)
+    person.lastSittingChair->reserveNo = -1;
+  if (director) giveUpShopPosts(person, *director);
+}
+
+void leavePreviousActivity(Character& person) {
+  hideMark(person.SmileImage);
+  hideMark(person.NamidaImage);
+  hideMark(person.WarnImage);
+
+  if (person.routine) {
+    person.stopRoutine(person.routine);
+    person.routine = {};
+  }
+
+  if (!person.isBus) detach(person);
+  if (person.isSki) {
+    detach(person);
+    person.isSki = false;
+  }
+  if (person.no == person.playerNo && person.isMobile) getOffPlayersVehicle(person);
+
+  if (Character* player = personAt(kPlayersPerson); player && player->isStraddle == person.no) {
+    detach(person);
+    player->isStraddle = -1;
+    person.wait = false;
+  }
+
+  if (Main* director = person.main.get(); director && director->pitcherNo == person.no &&
+                                          person.state != st::toBaseBallClub) {
+    if (person.anim) person.anim->setBool("Pitcher", false);
+    director->pitcherNo = -1;
+  }
+}

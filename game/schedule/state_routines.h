@@ -1,0 +1,16 @@
+#pragma once
+// Which routine runs each state. The dispatcher asks here; a state whose routine is not written yet
+// gets none, and its person stays in that state until the next switch.
+#include <optional>
+
+#include "engine/routine/routine.h"
+
+class Character;
+
+// True for the states the table gives a routine of their own; false for those that only wait
+// (waitShop, talking, waitShop2, vuruzu, idle), for the lesson ends the dispatcher handles itself,
+// and for numbers that are no state.
+bool stateHasOwnRoutine(int state);
+
+// The state's routine, created and not started; empty while none is written for the state.
+std::optional<engine::Routine> createStateRoutine(Character& person, int state);

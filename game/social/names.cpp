@@ -1,0 +1,105 @@
+// People's shown names in the current language, from their name indexes and the director's tables,
+// with the fixed names of the special characters, the delinquents, a masked face, the player and the
+// player's lover.
+#include <string>
+#include <vector>
+
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+struct Pair {
+  const char* english;
+  const char* chinese;
+};
+
+std::string pick(const Pair& p) { return Main::English ? p.english : p.chinese; }
+
+const Character* personAt(int no2) {
+  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size())) return nullptr;
+  return Main::chcc[no2].get();
+}
+
+bool isMasked(const Character& c) {
+  return c.holdItem2 && (c.holdItem2->name() == "Anbumask" || c.holdItem2->name() == "Anbumask2");
+}
+
+// The labels shared by given and family names: kinds that are named by what they are.
+const Pair* kindLabel(int type) {
+  static const Pair sakura{"樱花", "樱花"}, naoko{"直子", "直子"};
+  static const Pair badBoy{"Bad boy", "不良"}, badGirl{"Bad girl", "女不良"}, divaz{"Divaz", "灵梦"};
+  switch (type) {
+    case 45: case 52: return &sakura;
+    case 47: case 53: return &naoko;
+    case 48: case 55: return &badBoy;
+    case 46: case 57: return &badGirl;
+    case 49: case 56: return &divaz;
+    default: return nullptr;
+  }
+}
+
+std::string tableEntry(const std::vector<std::string>& english, const std::vector<std::string>& chinese, int i) {
+  const auto& table = Main::English ? english : chinese;
+  return i >= 0 && i < static_cast<int>(table.size()) ? table[i] : std::string();
+}
+
+// The player's chosen names: the lover's for the player's lover, the player's own for the player;
+// only while this person knows its director and the name is not empty.
+const std::string* chosenName(const Character& self, int no2) {
+  if (!self.main) return nullptr;
+  const Main::envData& env = self.main->env1;
+  const Character* player = personAt(self.playerNo);
+  if (player && player->lover == no2 && !env.loverName.empty()) return &env.loverName;
+  if (no2 == self.playerNo && !env.userName.empty()) return &env.userName;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Character::getLname(int no2) {
+  const Character* c = personAt(no2);
+  if (!c) return "";
+  if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
+  if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
+  if (no2 == playerNo && c->sex == 1) return pick({"Satoshi", "智"});
+  if (c->type == 44) return pick({"Chisato", "千里"});
+  static const std::vector<std::pair<int, Pair>> fixedGiven = {
+      {7, {"Sora", "空"}},       {14, {"Asato", "朝人"}},   {22, {"Kyota", "京太"}},
+      {30, {"Keiya", "庆也"}},   {34, {"Hayato", "隼人"}},  {36, {"Daiki", "大树"}},
+      {38, {"Yutaro", "优太郎"}}, {40, {"Yoshiki", "义树"}}, {44, {"Akira", "昭"}},
+      {45, {"Rin", "凛"}},       {64, {"Yuzuru", "谦"}},
+  };
+  for (const auto& [n, name] : fixedGiven)
+    if (n == no2) return pick(name);
+  if (const Pair* label = kindLabel(c->type)) return pick(*label);
+  return tableEntry(Main::lnamesE, Main::lnames, c->lname);
+}
+
+std::string Character::getFname(int no2) {
+  const Character* c = personAt(no2);
+  if (!c) return "";
+  if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
+  if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
+  if (no2 == playerNo && c->sex == 1) return pick({"Zuzu", "伊藤"});
+  if (const Pair* label = kindLabel(c->type)) return pick(*label);
+  return tableEntry(Main::fnamesE, Main::fnames, c->fname);
+}
+
+std::string Character::getName(int no2) {
+  const Character* c = personAt(no2);
+  if (!c) return "";
+  if (isMasked(*c)) return pick({"Unknown", "不明"});
+  if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
+  switch (c->type) {
+    case 45: case 52: return "Vuruzu";
+    case 47: case 53: return "Naoko";
+    case 48: case 55: return pick({"Bad boy", "不良"});
+    case 46: case 57: return pick({"Bad girl", "女不良"});
+    case 49: case 56: return pick({"Divaz", "灵梦"});
+    default: break;
+  }
+  if (no2 == playerNo && c->sex == 1) return pick({"Satoshi Zuzu", "伊藤 智"});
+  if (Main::English) return getLname(no2) + " " + getFname(no2);
+  return getFname(no2) + getLname(no2);
+}

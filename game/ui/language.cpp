@@ -1,0 +1,14 @@
+// The language the player reads: the Spanish lookup over the English texts.
+#include "engine/core/log.h"
+#include "game/director/main.h"
+
+std::string Main::TL(const std::string& text) {
+  if (!Spanish) return text;
+  auto it = MultiLang.find(text);
+  return it == MultiLang.end() ? text : it->second;
+}
+
+void Main::loadMultiLang() {
+  // The translation table ships with the Spanish texts; until then every text stays English.
+  engine::log::once("MultiLang", "MultiLang: no translation table, Spanish shows English", engine::log::Level::Info);
+}

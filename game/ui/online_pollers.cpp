@@ -1,0 +1,14 @@
+// The online pollers: chat every 3 s, the other players' positions every 5 s, commands every 4 s.
+// The director keeps them built and not started; opening the chat or ghost window starts them.
+#include "game/director/main.h"
+
+namespace {
+// The web client and what the replies change come with the online windows.
+engine::Routine poll(float period) {
+  for (;;) co_await engine::waitSeconds(period);
+}
+}  // namespace
+
+engine::Routine Main::ChatUpdate() { return poll(3); }
+engine::Routine Main::UserUpdate() { return poll(5); }
+engine::Routine Main::CmdUpdate() { return poll(4); }

@@ -1,0 +1,240 @@
+#include <set>
+
+#include "engine/scene/scene.h"
+#include "tests/game/director/clock_fixture.h"
+
+namespace test {
+namespace {
+
+using st = ScheduleStates;
+
+// Who the guard lets through: each case prepares a fresh person 0 and says whether it is switched.
+TEST_F(ClockTest, GuardedGoalRefusesWhoMustNotBeInterrupted) {
+  struct Case {
+    const char* what;
+    void (*prepare)(Character& c, Character& player);
+    bool switched;
+  };
+  const Case cases[] = {
+      {"fleeing in escape2", [](Character& c, Character&) { c.state = st::escape2; }, true},
+      {"fleeing to report", [](Character& c, Character&) { c.state = st::escape; }, false},
+      {"going to an accident", [](Character& c, Character&) { c.state = st::gotoAccident; }, false},
+      {"going to capture", [](Character& c, Character&) { c.state = st::gotoCapture; }, false},
+      {"no state yet", [](Character& c, Character&) { c.state = -1; }, true},
+      {"frozen, nobody carries", [](Character& c, Character&) { c.freeze = true; }, true},
+      {"carried, not frozen", [](Character&, Character& p) { p.isDakko = 0; }, true},
+      {"frozen in the player's arms",
+       [](Character& c, Character& p) {
+         c.freeze = true;
+         p.isDakko = 0;
+       },
+       false},
+      {"asleep", [](Character& c, Character&) { c.sleep = true; }, false},
+      {"dead", [](Character& c, Character&) { c.isDead = true; }, false},
+      {"gone", [](Character& c, Character&) { c.isExit = true; }, false},
+  };
+  const engine::Ref<engine::SceneObject> desk = engine::find("/WayPoint/Spawn");
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Character& c = person(0);
+    Character& p = person(2);
+    c.state = st::freetime;
+    c.freeze = c.sleep = c.isDead = c.isExit = false;
+    c.goal = {};
+    c.goalNo = 7;
+    p.isDakko = -1;
+    k.prepare(c, p);
+    const int stateBefore = c.state;
+    c.newGoal0(st::idle, desk);
+    if (k.switched) {
+      EXPECT_EQ(c.state, st::idle);
+      EXPECT_EQ(c.goal.get(), desk.get());
+      EXPECT_EQ(c.goalNo, -1);
+    } else {
+      EXPECT_EQ(c.state, stateBefore);
+      EXPECT_FALSE(c.goal);
+      EXPECT_EQ(c.goalNo, 7);
+    }
+  }
+  person(2).isDakko = -1;
+}
+
+TEST_F(ClockTest, GuardedGoalMovesThePlayerOnlyUnderAutoPlay) {
+  Character& p = person(2);
+  p.state = st::freetime;
+  p.newGoal0(st::idle, {});
+  EXPECT_EQ(p.state, st::freetime);
+  Main::Auto = true;
+  p.newGoal0(st::idle, {});
+  EXPECT_EQ(p.state, st::idle);
+}
+
+TEST_F(ClockTest, ClassNumbersByPersonNumber) {
+  add(3, 0);
+  add(48, 1);
+  add(53, 1);
+  add(54, 2);
+  add(64, 5);
+  const std::pair<int, int> cases[] = {{0, 1}, {7, 1}, {8, 2}, {39, 5}, {40, 6}, {47, 6},
+                                       {48, 1}, {53, 6}, {54, 6}, {64, 7}};
+  for (auto [no, cls] : cases) EXPECT_EQ(main->getMyClassNo(no), cls) << "person " << no;
+}
+
+class SchoolDayTest : public ClockTest {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    add(8, 0);    // class 2
+    add(48, 1);   // teaches class 1
+    add(54, 2);   // clerk
+    add(56, 4);   // nurse
+    add(61, 48);  // bad boy
+  }
+};
+
+TEST_F(SchoolDayTest, LunchSendsEveryoneButTheClerkToTheShop) {
+  at(0, 41400, 5, st::finStudy);
+  person(8).state = st::waitShop;
+  person(48).taikuNo = 4;
+  main->lunchTime();
+  EXPECT_EQ(main->state, st::gotoShop);
+  EXPECT_EQ(person(8).state, st::waitShop);  // already queueing
+  EXPECT_EQ(person(48).state, st::gotoShop);
+  EXPECT_EQ(person(48).taikuNo, 0);
+  EXPECT_EQ(person(48).goal.get(), engine::find("/School/shop2").get());
+  EXPECT_NE(person(54).state, st::gotoShop);
+  EXPECT_EQ(person(56).state, st::gotoShop);
+  EXPECT_EQ(person(61).state, -1);  // the delinquents keep to themselves at lunch
+}
+
+TEST_F(SchoolDayTest, LessonSendsAllButThePhysicalEducationClassToTheirDesks) {
+  at(0, 28800, 1, st::gotoSchool);
+  main->GotoClassRoom();
+  EXPECT_EQ(main->state, st::gotoClassRoom);
+  EXPECT_EQ(person(61).state, st::bad);
+  EXPECT_EQ(person(54).state, st::gotoClassRoom);
+  EXPECT_EQ(person(54).goal.get(), main->getMyDesk(54).get());
+  // The student of class 2 either has a lesson at its desk or physical education.
+  EXPECT_TRUE(person(8).state == st::gotoClassRoom || person(8).state == st::gotoLocker);
+  if (person(8).state == st::gotoLocker) EXPECT_NE(person(8).taikuNo, 0);
+  // Repeated calls while the lesson holds change nothing.
+  person(54).state = st::freetime;
+  main->GotoClassRoom();
+  EXPECT_EQ(person(54).state, st::freetime);
+}
+
+TEST_F(SchoolDayTest, PhysicalEducationSendsOneClassToChange) {
+  main->TaikuClass(1, 2);  // class 2 swims
+  EXPECT_EQ(person(8).state, st::gotoLocker);
+  EXPECT_EQ(person(8).taikuNo, 2);
+  EXPECT_EQ(person(0).state, -1);
+  main->TaikuClass(0, 10);  // tea ceremony for class 1: seats in number order, the teacher free
+  EXPECT_EQ(person(0).mySadohNo, 0);
+  EXPECT_EQ(person(1).mySadohNo, 1);
+  EXPECT_EQ(person(48).state, st::freetime);
+  EXPECT_EQ(person(48).taikuNo, 10);
+}
+
+TEST_F(SchoolDayTest, EndOfLessonRewardsThePlayerAtItsDesk) {
+  auto desk = main->getMyDesk(2);
+  ASSERT_TRUE(desk);
+  Main::ch[2]->transform().setPosition(desk->transform().position());
+  person(48).state = st::gotoClassRoom;
+  person(61).state = st::freetime;
+  const float before = person(2).inteli;
+  main->state = st::gotoClassRoom;
+  main->FreeTime();
+  EXPECT_EQ(main->state, st::finStudy);
+  EXPECT_FLOAT_EQ(person(2).inteli, before + 5);
+  EXPECT_EQ(main->mis1.locked[1], 1);
+  EXPECT_NE(person(48).state, st::gotoClassRoom);  // the lesson ended for the teacher
+  EXPECT_EQ(person(61).state, st::bad);
+  main->FreeTime();  // again within the half hour: nothing more
+  EXPECT_FLOAT_EQ(person(2).inteli, before + 5);
+}
+
+TEST_F(SchoolDayTest, MorningBringsBackTheLivingAndRevivesStaffOnly) {
+  Character& student = person(8);
+  student.isDead = student.isExit = true;
+  Character& teacher = person(48);
+  teacher.isDead = true;
+  teacher.money = 200;
+  Character& leftHome = person(1);
+  leftHome.isExit = true;
+  at(0, 25200, 0, st::afterSchool);
+  main->GotoSchool();
+  EXPECT_EQ(main->state, st::gotoSchool);
+  EXPECT_TRUE(student.isDead);
+  EXPECT_TRUE(student.isExit);  // a dead person stays down
+  EXPECT_FALSE(leftHome.isExit);
+  EXPECT_EQ(leftHome.state, st::gotoGate);
+  EXPECT_FALSE(teacher.isDead);
+  EXPECT_EQ(teacher.state, st::gotoGate);
+  EXPECT_EQ(teacher.money, 1500);
+  const engine::Vec3 p = Main::ch[48]->transform().position();
+  EXPECT_TRUE(engine::distance(p, main->Spawn->transform().position()) < 0.01f ||
+              engine::distance(p, main->Spawn2->transform().position()) < 0.01f);
+}
+
+TEST_F(SchoolDayTest, EveningAndNightSendPeopleHome) {
+  person(8).state = st::sea;
+  main->AfterSchool2();
+  EXPECT_EQ(main->state, st::afterSchool);
+  EXPECT_EQ(person(8).state, st::busStop2);
+  EXPECT_EQ(person(8).nextState, st::afterSchool);
+  EXPECT_TRUE(person(8).isUniform(8));
+  EXPECT_EQ(person(48).state, st::afterSchool);
+
+  person(48).state = st::freetime;
+  person(56).state = st::cafe;
+  main->datetime = 21 * 3600;
+  main->checkAfterSchool();
+  EXPECT_EQ(person(48).state, st::afterSchool);
+  EXPECT_EQ(person(56).state, st::cafe);
+  person(48).state = st::freetime;
+  main->datetime = 12 * 3600;
+  main->checkAfterSchool();
+  EXPECT_EQ(person(48).state, st::freetime);
+}
+
+TEST_F(SchoolDayTest, HolidaysSendPeopleOnOutings) {
+  const std::set<int> outings = {st::shrine, st::cafe, st::library, st::busStop1, st::liftStop1};
+  person(8).clubNo = 0;
+  main->holiday();
+  EXPECT_EQ(person(54).state, st::freetime);  // clerk and nurse stay in free time
+  EXPECT_EQ(person(56).state, st::freetime);
+  EXPECT_EQ(person(61).state, -1);
+  EXPECT_TRUE(outings.count(person(8).state)) << person(8).state;
+  EXPECT_TRUE(outings.count(person(48).state)) << person(48).state;
+
+  // From the sea, a place in town is reached by the bus back.
+  for (int i = 0; i < 20; ++i) {
+    person(8).state = st::sea;
+    person(8).nextState = -1;
+    main->holiday();
+    const int s = person(8).state;
+    ASSERT_TRUE(s == st::busStop2 || s == st::liftStop1) << s;
+    if (s == st::busStop2) EXPECT_TRUE(outings.count(person(8).nextState));
+  }
+}
+
+TEST_F(SchoolDayTest, NextDayPutsEveryoneOnTheWayToSchool) {
+  main->env1.playCount = 1;
+  person(48).isExit = true;
+  person(8).isDead = true;
+  at(4, 70000, 11, st::afterSchool);
+  main->NextDay();
+  EXPECT_EQ(main->day, 5);
+  EXPECT_EQ(main->datetime, 25200);
+  EXPECT_EQ(main->timeSchedule, 0);
+  EXPECT_EQ(main->state, st::gotoSchool);
+  EXPECT_FALSE(person(48).isExit);
+  EXPECT_EQ(person(48).state, st::gotoGate);
+  EXPECT_NE(person(8).state, st::gotoGate);
+  EXPECT_LT(engine::distance(Main::ch[2]->transform().position(),
+                             engine::find("/WayPoint/SpawnP")->transform().position()),
+            0.01f);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,296 @@
+// Every switch of activity goes through newGoal and the dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/world/chair.h"
+#include "game/world/trump.h"
+#include "tests/game/schedule/schedule_world.h"
+
+namespace {
+
+using st = Character::st;
+using test::ScheduleWorld;
+
+// Nothing in the dispatcher writes this speed, so it shows whether a dispatch got that far.
+constexpr float kUntouched = -5;
+
+class Dispatcher : public ScheduleWorld {};
+
+TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) {
+  struct Case {
+    const char* who;
+    bool dead, gone, player, autoPlay;
+    bool dispatched;
+  };
+  const Case cases[] = {
+      {"dead", true, false, false, false, false},          {"gone", false, true, false, false, false},
+      {"player", false, false, true, false, false},        {"player under auto-play", false, false, true, true, true},
+      {"anybody else", false, false, false, false, true},
+  };
+  for (const Case& k : cases) {
+    Character* c = person(5);
+    c->isDead = k.dead;
+    c->isExit = k.gone;
+    if (k.player) c->playerNo = c->no;
+    Main::Auto = k.autoPlay;
+    c->speed = kUntouched;
+    c->wait = true;
+    dispatch(c, st::gotoGate);
+    EXPECT_EQ(c->speed != kUntouched, k.dispatched) << k.who;
+    EXPECT_EQ(!c->wait, k.dispatched) << k.who;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Dispatcher, NewGoalEndsTheConversationAndTheOldRoutines) {
+  Character* a = person(5);
+  Character* b = person(6);
+  a->isCommunicate = b->isCommunicate = true;
+  a->talkingNo = 6;
+  b->talkingNo = 5;
+  const auto walk = a->startRoutine(a->gotoPos(scene::kGate + engine::Vec3(20, 0, 0)));
+  ASSERT_TRUE(walk.running());
+
+  dispatch(a, st::freetime);
+  world->step();
+  EXPECT_TRUE(walk.done());
+  EXPECT_FALSE(a->isCommunicate);
+  EXPECT_FALSE(b->isCommunicate);
+  EXPECT_EQ(b->talkingNo, -1);
+}
+
+// The walking speed of each state (before the common draw of 0.9 to 1.2) and whether its goal spreads.
+TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
+  struct Case {
+    int state, type;
+    float slowest, fastest;
+    bool spread;
+  };
+  const Case cases[] = {
+      {st::freetime, 0, 0.6f, 1.4f, false},   {st::escape, 0, 3.5f, 3.5f, false},
+      {st::escape2, 0, 3.5f, 3.5f, false},    {st::gotoAccident, 1, 4, 4, false},
+      {st::gotoCapture, 1, 4, 4, true},       {st::gotoCapture, 45, 1.5f, 1.5f, true},
+      {st::gotoLocker, 0, 3.5f, 3.5f, false}, {st::gotoLocker2, 0, 1, 1, false},
+      {st::gotoGate, 0, 1, 1.8f, false},      {st::gotoGate2, 1, 1, 1.8f, false},
+      {st::toTennisClub, 1, 1, 1, true},      {st::gotoClassRoom, 1, 4.2f, 4.2f, false},
+      {st::gotoClassRoom, 0, 4, 4, false},    {st::gotoClassRoom, 3, 1, 1, false},
+      {st::gotoShop, 0, 1, 3.6f, false},      {st::actToilet, 0, 2, 2, true},
+      {st::FollowMe, 0, 2.5f, 2.5f, true},    {st::Call, 0, 2.5f, 2.5f, true},
+      {st::gotoShop2, 0, 0.7f, 1.8f, false},  {st::physicalMeasure, 0, 1, 1, true},
+      {st::mensToilet, 0, 3, 3, true},        {st::library, 0, 1.8f, 1.8f, true},
+      {st::council, 0, 2.5f, 2.5f, false},    {st::sea, 0, 3, 3, true},
+      {st::busStop2, 0, 1, 1, true},          {st::cleanSchool, 0, 1, 1, false},
+      {st::zombie, 50, 0.7f, 0.7f, false},    {st::toSoccerClub, 50, 0.7f, 0.7f, false},
+  };
+  for (const Case& k : cases) {
+    Character* c = person(5, k.type);
+    c->speed = kUntouched;
+    dispatch(c, k.state);
+    const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
+    if (k.type >= 50 && k.state != st::zombie) {
+      EXPECT_EQ(c->speed, kUntouched) << label << ": a zombie is dispatched only as a zombie";
+    } else {
+      EXPECT_GE(c->speed, k.slowest * 0.9f - 1e-4f) << label;
+      EXPECT_LE(c->speed, k.fastest * 1.2f + 1e-4f) << label;
+    }
+    const float spread = glm::length(c->goalBias);
+    if (k.spread) {
+      EXPECT_GT(spread, 0.7f) << label;
+      EXPECT_LT(spread, 1.5f * 1.8f) << label;
+    } else {
+      EXPECT_EQ(spread, 0) << label;
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Dispatcher, BoysWalkFasterAndCrouchersSlower) {
+  Character* c = person(5);
+  // The same seed gives the same common draw, so only the person's own factors differ.
+  auto speedOf = [&](int sex, bool crouch) {
+    c->sex = sex;
+    c->isCrouch = crouch;
+    engine::Random::seed(7);
+    dispatch(c, st::escape);
+    return c->speed;
+  };
+  const float girl = speedOf(0, false);
+  EXPECT_FLOAT_EQ(speedOf(1, false), girl * 1.1f);
+  EXPECT_FLOAT_EQ(speedOf(0, true), girl * 0.5f);
+  EXPECT_FLOAT_EQ(speedOf(1, true), girl * 1.1f * 0.5f);
+}
+
+TEST_F(Dispatcher, AVisitToAPersonInFreeTimeStopsBesideIt) {
+  Character* c = person(5);
+  person(6);
+  c->goal = {};
+  c->goalNo = 6;
+  dispatch(c, st::freetime);
+  EXPECT_GT(glm::length(c->goalBias), 0.3f);
+}
+
+TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
+  struct Case {
+    int state;
+    int kept;
+    const char* line;
+  };
+  const Case cases[] = {
+      {st::talking, st::talking, "#5 statetalking clubNo=3type=0 no=5"},
+      {st::idle, st::idle, "#5 stateidle clubNo=3type=0 no=5"},
+      {77, 77, "#5 state77 clubNo=3type=0 no=5"},
+      {-1, st::freetime, "state is -1 error"},
+  };
+  for (const Case& k : cases) {
+    Character* c = person(5);
+    c->clubNo = 3;
+    dispatch(c, k.state);
+    EXPECT_EQ(c->state, k.kept) << k.line;
+    EXPECT_TRUE(engine::log::contains(k.line)) << k.line;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Dispatcher, AZombieOutsideItsStatesIsTidiedButNotDispatched) {
+  Character* z = person(5, 50);
+  z->wait = true;
+  z->cafeState = 2;
+  z->speed = kUntouched;
+  dispatch(z, st::freetime);
+  EXPECT_FALSE(z->wait);
+  EXPECT_EQ(z->cafeState, 0);
+  EXPECT_EQ(z->speed, kUntouched);
+}
+
+TEST_F(Dispatcher, IcedStoneAndCardPlayersAreNotDispatched) {
+  for (int which = 0; which < 3; ++which) {
+    Character* c = person(5);
+    c->isIced = which == 0;
+    c->isRocked = which == 1;
+    if (which == 2) {
+      auto* game = world->find("/School")->addComponent<trump>();
+      game->member = {2, 5, 7, 9};
+      director.trumpGame = game;
+      director.MiniGameMode = 1;
+    }
+    c->wait = true;
+    dispatch(c, st::gotoGate);
+    EXPECT_TRUE(c->wait) << which;
+    EXPECT_EQ(c->state, st::gotoGate) << which;
+    director.MiniGameMode = 0;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Dispatcher, AFrozenPersonIsTidiedAtOnceAndLeavesItsRideWhenFreed) {
+  Character* c = person(5);
+  auto ride = world->scene.create("sled");
+  c->object().transform().setParent(&ride->transform());
+  c->isSki = true;
+  c->cafeState = 1;
+  c->freeze = true;
+  c->speed = kUntouched;
+  dispatch(c, st::gotoGate);
+  world->step(3);
+  EXPECT_EQ(c->cafeState, 0);
+  EXPECT_TRUE(c->isSki);
+  EXPECT_EQ(c->speed, kUntouched);
+
+  c->freeze = false;
+  world->step();
+  EXPECT_FALSE(c->isSki);
+  EXPECT_EQ(c->object().transform().parent(), nullptr);
+  EXPECT_NE(c->speed, kUntouched);
+}
+
+TEST_F(Dispatcher, FreesCafeChairsOfPeopleNoLongerInTheCafe) {
+  Character* c = person(5);
+  Character* guest = person(6);
+  person(7);  // has left the cafe: its cafeState is 0
+  guest->cafeState = 2;
+  auto seat = [&](const char* name, int holder) {
+    auto o = world->scene.create(name);
+    o->addComponent<chair>()->reserveNo = holder;
+    director.CafeChair.push_back(o);
+    return o->getComponent<chair>();
+  };
+  chair* mine = seat("mine", 5);
+  chair* guests = seat("guests", 6);
+  chair* left = seat("left", 7);
+  chair* zombies = seat("zombies", 9);  // a removed zombie's slot stays empty
+  Main::ch.resize(10);
+  Main::chcc.resize(10);
+  c->lastSittingChair = mine;
+
+  dispatch(c, st::gotoGate);
+  EXPECT_EQ(mine->reserveNo, -1);
+  EXPECT_EQ(guests->reserveNo, 6);
+  EXPECT_EQ(left->reserveNo, -1);
+  EXPECT_EQ(zombies->reserveNo, 9);
+  EXPECT_TRUE(engine::log::contains("is held by person 9, who is not there"));
+}
+
+TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
+  struct Case {
+    const char* held;
+    bool keepsClothes, keepsBarber;
+  };
+  const Case cases[] = {
+      {nullptr, false, false},
+      {"ClothTicket", true, false},
+      {"ClothUndoTicket", true, false},
+      {"HairTicket", false, true},
+      {"HairUndoTicket", false, true},
+  };
+  for (const Case& k : cases) {
+    Character* c = person(5);
+    if (k.held) c->holdItem = world->scene.create(k.held);
+    director.clothes = director.barber = 5;
+    dispatch(c, st::gotoGate);
+    EXPECT_EQ(director.clothes == 5, k.keepsClothes) << (k.held ? k.held : "nothing");
+    EXPECT_EQ(director.barber == 5, k.keepsBarber) << (k.held ? k.held : "nothing");
+    if (c->holdItem) engine::destroy(c->holdItem.get());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Dispatcher, LetsGoOfThePitchTheStraddleThePropAndTheMarks) {
+  Character* player = person(2);
+  Character* c = person(5);
+  ASSERT_TRUE(c->SmileImage && c->WarnImage);
+  c->SmileImage->setEnabled(true);
+  c->WarnImage->setEnabled(true);
+  player->isStraddle = 5;
+  c->wait = true;
+  c->tempItem = world->scene.create("broom");
+  director.pitcherNo = 5;
+  dispatch(c, st::toBaseBallClub);
+  EXPECT_EQ(director.pitcherNo, 5);
+  EXPECT_EQ(player->isStraddle, -1);
+  EXPECT_FALSE(c->wait);
+  EXPECT_FALSE(c->SmileImage->enabled());
+  EXPECT_FALSE(c->WarnImage->enabled());
+  world->step();
+  EXPECT_FALSE(c->tempItem);
+
+  dispatch(c, st::gotoGate);
+  EXPECT_EQ(director.pitcherNo, -1);
+}
+
+TEST_F(Dispatcher, APersonOnADeckInFreeTimeRidesOn) {
+  Character* c = person(5);
+  c->isBus = true;
+  dispatch(c, st::freetime);
+  EXPECT_EQ(c->state, st::mobile);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// People for schedule tests: the built world with its nav mesh, a director of the test's own that no
+// frame runs, and people made from the "Velmora/npc" template and registered by number.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "game/scene/areas.h"
+#include "tests/support/game_world.h"
+
+namespace test {
+
+class ScheduleWorld : public ::testing::Test {
+ protected:
+  static inline GameWorld* world = nullptr;
+
+  static void SetUpTestSuite() {
+    world = new GameWorld();
+    // The scene's own director would start play; these tests drive people one by one.
+    if (auto* director = world->find("/Main")) director->setActive(false);
+  }
+  static void TearDownTestSuite() {
+    delete world;
+    world = nullptr;
+  }
+
+  void SetUp() override {
+    Main::ch.clear();
+    Main::chcc.clear();
+    Main::Auto = false;
+    Main::English = false;
+    Main::speed4 = 1;
+    engine::log::clear();
+  }
+  void TearDown() override {
+    for (auto& o : Main::ch)
+      if (o) engine::destroy(o.get());
+    world->step();
+    Main::ch.clear();
+    Main::chcc.clear();
+  }
+
+  // A person of that number and kind standing at `at`, past its first frame and tied to `director`.
+  Character* person(int no, int type = 0, engine::Vec3 at = scene::kGate) {
+    auto body = engine::Templates::create("Velmora/npc", at, engine::Quat{1, 0, 0, 0});
+    if (!body) return nullptr;
+    Character* c = body->getComponent<Character>();
+    if (!c) c = body->addComponent<Character>();
+    if (static_cast<int>(Main::ch.size()) <= no) {
+      Main::ch.resize(no + 1);
+      Main::chcc.resize(no + 1);
+    }
+    Main::ch[no] = body;
+    Main::chcc[no] = c;
+    world->step();  // its start step, run as an ordinary student's so that no player set-up runs
+    c->bindBalloon(&c->object(), false);  // balloon and marks, as the body set-up binds them
+    c->main = &director;
+    c->no = no;
+    c->type = type;
+    c->object().transform().setPosition(at);
+    return c;
+  }
+
+  // Switches the person to a state the way every caller does.
+  static void dispatch(Character* c, int state) {
+    c->state = state;
+    c->newGoal();
+  }
+
+  Main director;
+};
+
+}  // namespace test

@@ -1,0 +1,86 @@
+#include <string>
+
+#include "tests/game/director/population_fixture.h"
+
+namespace test {
+namespace {
+
+class NamesTest : public PopulationTest {
+ protected:
+  void SetUp() override {
+    PopulationTest::SetUp();
+    populate(3);
+    for (int n = 0; n < 3; ++n) person(n).main = main;
+    player().fname = 23;
+    player().lname = 103;
+  }
+  Character& player() { return person(2); }
+  // Both languages of the name person `who` sees for person `no`.
+  std::pair<std::string, std::string> names(int no, int who = 0) {
+    Main::English = true;
+    std::string en = person(who).getName(no);
+    Main::English = false;
+    return {en, person(who).getName(no)};
+  }
+  void wear(int no, const char* name) { person(no).holdItem2 = world->scene.create(name); }
+};
+
+TEST_F(NamesTest, PlayerNameByLookChoiceAndMask) {
+  EXPECT_EQ(names(2), std::make_pair(std::string("Zizade Zuzu"), std::string("伊东友香")));
+  player().sex = 1;
+  EXPECT_EQ(names(2), std::make_pair(std::string("Satoshi Zuzu"), std::string("伊藤 智")));
+  main->env1.userName = "Mika";
+  EXPECT_EQ(names(2), std::make_pair(std::string("Mika"), std::string("Mika")));
+  // A person who does not yet know its director sees the table name.
+  person(1).main = nullptr;
+  EXPECT_EQ(names(2, 1).second, "伊藤 智");
+  wear(2, "Anbumask2");
+  EXPECT_EQ(names(2), std::make_pair(std::string("Unknown"), std::string("不明")));
+}
+
+TEST_F(NamesTest, LoverNameOnlyWhileChosenAndNotMasked) {
+  player().lover = 1;
+  EXPECT_NE(names(1).first, "Dear");
+  main->env1.loverName = "Dear";
+  EXPECT_EQ(names(1), std::make_pair(std::string("Dear"), std::string("Dear")));
+  wear(1, "Anbumask");
+  EXPECT_EQ(names(1).second, "不明");
+}
+
+TEST_F(NamesTest, TableNamesFixedNamesAndKindLabels) {
+  person(0).fname = 290;
+  person(0).lname = 235;
+  EXPECT_EQ(names(0), std::make_pair(std::string("Rina Ii"), std::string("饭理菜")));
+  struct Case {
+    int type;
+    const char* english;
+    const char* chinese;
+  };
+  const Case cases[] = {{45, "Vuruzu", "Vuruzu"}, {52, "Vuruzu", "Vuruzu"}, {47, "Naoko", "Naoko"},
+                        {48, "Bad boy", "不良"},   {55, "Bad boy", "不良"},   {46, "Bad girl", "女不良"},
+                        {49, "Divaz", "灵梦"},     {56, "Divaz", "灵梦"}};
+  for (const Case& c : cases) {
+    person(1).type = c.type;
+    EXPECT_EQ(names(1), std::make_pair(std::string(c.english), std::string(c.chinese))) << c.type;
+  }
+  // A spawned zombie has no name draw of its own: entry 0 of both tables.
+  person(1).type = 50;
+  person(1).fname = person(1).lname = 0;
+  EXPECT_EQ(names(1), std::make_pair(std::string("Ai Mikami"), std::string("三上爱")));
+}
+
+TEST_F(NamesTest, FixedGivenNamesAndEmptySlots) {
+  populate(8);
+  Main::English = true;
+  EXPECT_EQ(person(0).getLname(7), "Sora");
+  Main::English = false;
+  EXPECT_EQ(person(0).getLname(7), "空");
+  EXPECT_EQ(person(0).getName(7), Main::fnames[person(7).fname] + "空");
+  Main::chcc[5] = nullptr;
+  EXPECT_EQ(person(0).getName(5), "");
+  EXPECT_EQ(person(0).getName(99), "");
+  EXPECT_EQ(main->getFname(7), Main::fnames[person(7).fname]);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scripted.h"
+#include "tests/game/director/director_fixture.h"
+
+namespace {
+
+using test::DirectorTest;
+
+// The dispatcher writes every pair it takes to the development log.
+int reached(int a, int b) {
+  const std::string line = "button (" + std::to_string(a) + ", " + std::to_string(b) + ")";
+  int n = 0;
+  for (const auto& e : engine::log::entries()) n += e.text == line ? 1 : 0;
+  return n;
+}
+
+int clicks() {
+  int n = 0;
+  for (const auto& p : engine::Audio::plays()) n += p.clip == "click" ? 1 : 0;
+  return n;
+}
+
+class ButtonWiring : public DirectorTest {
+ protected:
+  void clickIn(const char* window, const std::string& path) {
+    main->SetActive(main->canvas.get(), window, true);
+    engine::log::clear();
+    ASSERT_TRUE(engine::ui::click(path)) << path;
+  }
+};
+
+TEST_F(ButtonWiring, EveryWiredButtonReachesTheDispatcherWithItsPair) {
+  start();
+  struct Case {
+    const char* window;
+    const char* path;
+    int a, b;
+  } cases[] = {
+      {"TopMenu", "/Canvas/TopMenu/Button4", 1, 4},
+      {"TopMenu", "/Canvas/TopMenu/Button24", 1, 24},
+      {"SetupMenu", "/Canvas/SetupMenu/Button37", 2, 37},
+      {"Game", "/Canvas/Game/Button6", 0, 6},
+      {"Kakunin", "/Canvas/Kakunin/Button2", 3, 2},
+      {"Mission", "/Canvas/Mission/Button1", 4, 1},
+      {"SmartPhone", "/Canvas/SmartPhone/Button3", 5, 3},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/NekoMimi01/Button", 8, 2},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Pink/Button", 8, 10},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/SkyBlue/Button", 8, 15},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Ponny/Button", 8, 44},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Mask/Button", 8, 46},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Kemo2/Button", 8, 70},
+      {"Chat", "/Canvas/Chat/Button", 10, 1},
+      {"Chat", "/Canvas/Chat/Button (2)", 10, 3},
+      {"Ghost", "/Canvas/Ghost/Button (1)", 11, 2},
+      {"Move", "/Canvas/Move/Button62", 12, 62},
+      {"Kuji", "/Canvas/Kuji/Button (8)", 13, 8},
+      {"Kuji", "/Canvas/Kuji/Button2", 13, 9},
+      {"Kuji", "/Canvas/Kuji/Button3", 13, 10},
+      {"Talk", "/Canvas/Talk/Button12", 14, 12},
+      {"HairColor", "/Canvas/HairColor/Button15", 15, 15},
+  };
+  for (const auto& c : cases) {
+    clickIn(c.window, c.path);
+    EXPECT_EQ(reached(c.a, c.b), 1) << c.path;
+  }
+}
+
+TEST_F(ButtonWiring, NumberedFamiliesStopAtTheirLastNumber) {
+  start(false);
+  // Extra buttons put in before the start step: 70 is the Move family's last number.
+  for (const char* name : {"Button70", "Button71"}) {
+    auto o = world->scene.create(name, world->find("/Canvas")->child("Move"));
+    o->addComponent<engine::ui::UiRect>();
+    o->addComponent<engine::ui::Button>();
+  }
+  world->step();
+  clickIn("Move", "/Canvas/Move/Button70");
+  EXPECT_EQ(reached(12, 70), 1);
+  clickIn("Move", "/Canvas/Move/Button71");
+  EXPECT_EQ(reached(12, 71), 0);
+}
+
+TEST_F(ButtonWiring, OnlineButtonsAreNotWiredOnRestrictedPlatforms) {
+  start(false);
+  Main::iOS = true;
+  world->step();
+  clickIn("Chat", "/Canvas/Chat/Button");
+  clickIn("Ghost", "/Canvas/Ghost/Button (2)");
+  EXPECT_EQ(reached(11, 3), 0);
+  EXPECT_FALSE(world->find("/Canvas/Game/Button8"));
+}
+
+TEST_F(ButtonWiring, NothingHappensBeforeLoadingCompletes) {
+  start();
+  main->loadComplete = false;
+  engine::Audio::clearPlays();
+  clickIn("TopMenu", "/Canvas/TopMenu/Button1");
+  EXPECT_EQ(reached(1, 1), 0);
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_FALSE(shown("/Canvas/Kakunin"));
+}
+
+TEST_F(ButtonWiring, TheClickSoundSkipsTurningTheModelTheConfirmWindowAndTheLottery) {
+  start();
+  struct Case {
+    const char* window;
+    const char* path;
+    int sounds;
+  } cases[] = {{"TopMenu", "/Canvas/TopMenu/Button13", 0}, {"TopMenu", "/Canvas/TopMenu/Button14", 0},
+               {"Kakunin", "/Canvas/Kakunin/Button2", 0},  {"Kuji", "/Canvas/Kuji/Button3", 0},
+               {"TopMenu", "/Canvas/TopMenu/Button9", 1},  {"SetupMenu", "/Canvas/SetupMenu/Button60", 1}};
+  for (const auto& c : cases) {
+    engine::Audio::clearPlays();
+    clickIn(c.window, c.path);
+    EXPECT_EQ(clicks(), c.sounds) << c.path;
+  }
+}
+
+}  // namespace
