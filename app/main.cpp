@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
+#include "app/play_session.h"
 #include "engine/app/app.h"
 #include "engine/app/headless.h"
 #include "engine/app/options.h"
@@ -15,20 +17,28 @@
 #include "engine/render/window.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/draw.h"
+#include "game/director/main.h"
 #include "game/scene/world.h"
 
 int main(int argc, char** argv) {
-  const engine::Options options = engine::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "%s\n%s", options.error.c_str(), engine::usage().c_str());
-    return 2;
-  }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const GameRunOptions game = takeGameOptions(args);
+  const engine::Options options = engine::parseOptions(args);
+  const std::string usage = engine::usage() + gameUsage();
+  for (const std::string* error : {&game.error, &options.error})
+    if (!error->empty()) {
+      std::fprintf(stderr, "%s\n%s", error->c_str(), usage.c_str());
+      return 2;
+    }
   if (options.help) {
-    std::printf("%s", engine::usage().c_str());
+    std::printf("%s", usage.c_str());
     return 0;
   }
   if (!options.dataDir.empty()) engine::Prefs::open(options.dataDir);
   if (options.seed) engine::Random::setRunSeed(options.seed);
+  // Neither is stored nor reset by a scene load: set once, they hold for the whole run.
+  Main::Auto = game.autoPlay;
+  if (game.speed) Main::speed4 = *game.speed;
 
   // Sounds started while the device is closed are never heard, so open it before the scene starts.
   engine::Audio::open();
@@ -47,7 +57,16 @@ int main(int argc, char** argv) {
   const bool windowed = !options.headless && engine::render::displayAvailable();
   if (!options.headless && !windowed) engine::log::info("no display: running headless");
   if (!windowed && !options.screenshot.empty()) engine::log::warn("--screenshot needs a window; none is written");
-  const int rc = windowed ? engine::runWindowed(app, options) : engine::runHeadless(app, options);
+
+  // Without auto-play or a game-time limit the player drives and the session has nothing to do.
+  PlaySession session(game);
+  engine::RunHooks hooks;
+  if (game.autoPlay || game.gameHours) {
+    hooks.afterFrame = [&session] { return session.afterFrame(); };
+    hooks.atEnd = [&session] { std::printf("%s\n", session.summary().c_str()); };
+  }
+  int rc = windowed ? engine::runWindowed(app, options, hooks) : engine::runHeadless(app, options, hooks);
+  if (rc == 0) rc = session.exitCode();
   scene.clear();
   engine::Prefs::save();
   engine::Audio::close();

@@ -8,8 +8,51 @@ void App::frame(int64_t frameMicros) {
   Scene::setCurrent(&scene_);
   Time::beginFrame(frameMicros);
 
-  scene_.runStarts();
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Starts);
+    scene_.runStarts();
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Physics);
+    stepPhysics(frameMicros);
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Input);
+    if (inputPoll_) inputPoll_();
+    for (auto* s : scene_.services()) s->inputStep();
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Frame);
+    scene_.forEachBehaviour([](Behaviour& b) { b.onFrame(); });
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Routines);
+    Scheduler::instance().step();
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Animation);
+    for (auto* s : scene_.services()) s->animationStep(Time::frameTime());
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::AfterAnimation);
+    scene_.forEachBehaviour([](Behaviour& b) { b.onAfterAnimation(); });
+  }
+  {
+    ScopedPhase t(phaseTimes_, FramePhase::Removals);
+    for (auto* s : scene_.services()) s->beforeRemovals();
+    scene_.removeDue();
+    if (scene_.reloadRequested()) {
+      physicsAccumulator_ = 0;
+      scene_.reloadNow();
+    }
+  }
+  if (rendering_) {
+    ScopedPhase t(phaseTimes_, FramePhase::Render);
+    for (auto* s : scene_.services()) s->render();
+  }
+}
 
+void App::stepPhysics(int64_t frameMicros) {
   physicsAccumulator_ += frameMicros;
   int steps = 0;
   while (physicsAccumulator_ >= Time::kPhysicsStepMicros && steps < kMaxPhysicsStepsPerFrame) {
@@ -20,27 +63,6 @@ void App::frame(int64_t frameMicros) {
   }
   // A long frame drops the steps it could not run rather than catching up later.
   if (physicsAccumulator_ >= Time::kPhysicsStepMicros) physicsAccumulator_ %= Time::kPhysicsStepMicros;
-
-  if (inputPoll_) inputPoll_();
-  for (auto* s : scene_.services()) s->inputStep();
-
-  scene_.forEachBehaviour([](Behaviour& b) { b.onFrame(); });
-
-  Scheduler::instance().step();
-
-  for (auto* s : scene_.services()) s->animationStep(Time::frameTime());
-
-  scene_.forEachBehaviour([](Behaviour& b) { b.onAfterAnimation(); });
-
-  for (auto* s : scene_.services()) s->beforeRemovals();
-  scene_.removeDue();
-  if (scene_.reloadRequested()) {
-    physicsAccumulator_ = 0;
-    scene_.reloadNow();
-  }
-
-  if (rendering_)
-    for (auto* s : scene_.services()) s->render();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/app/phase_times.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -29,12 +30,17 @@ class App {
   void setRendering(bool on) { rendering_ = on; }
 
   Scene& scene() { return scene_; }
+  // Wall time per phase over every frame so far.
+  const PhaseTimes& phaseTimes() const { return phaseTimes_; }
 
  private:
+  void stepPhysics(int64_t frameMicros);
+
   Scene& scene_;
   std::function<void()> inputPoll_;
   int64_t physicsAccumulator_ = 0;
   bool rendering_ = false;
+  PhaseTimes phaseTimes_;
 };
 
 }  // namespace engine

@@ -30,11 +30,11 @@ void pumpEvents(const render::Window& window, bool& quit) {
 }
 }  // namespace
 
-int runWindowed(App& app, const Options& options) {
+int runWindowed(App& app, const Options& options, const RunHooks& hooks) {
   render::Window window;
   if (!window.open()) {
     log::warn("no window could be opened: running headless");
-    return runHeadless(app, options);
+    return runHeadless(app, options, hooks);
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     log::warn(std::string("no game controllers: ") + SDL_GetError());
@@ -57,11 +57,14 @@ int runWindowed(App& app, const Options& options) {
     app.scene().service<render::RenderWorld>();
     app.frame(std::clamp<int64_t>(measured, 1, kMaxWindowedFrameMicros));
     ++frames;
+    if (hooks.afterFrame && !hooks.afterFrame()) break;
   }
 
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%lld frames in %.3f s: %.1f frames per second\n", static_cast<long long>(frames), seconds,
               seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+  std::printf("%s\n", app.phaseTimes().describe(frames).c_str());
+  if (hooks.atEnd) hooks.atEnd();
   int rc = 0;
   if (!options.screenshot.empty() && !render::captureScreen(options.screenshot)) rc = 1;
   app.setInputPoll({});

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/app.h"
 #include "engine/app/options.h"
+#include "engine/app/run_hooks.h"
 
 namespace engine {
 
@@ -9,7 +10,8 @@ namespace engine {
 inline constexpr int64_t kMaxWindowedFrameMicros = 200000;
 
 // Opens the window and runs frames of measured length until the window is closed or --frames are
-// done; writes --screenshot at the end. Without a window it logs why and runs headless.
-int runWindowed(App& app, const Options& options);
+// done or the hook ends the run; writes --screenshot at the end. Without a window it logs why and runs
+// headless.
+int runWindowed(App& app, const Options& options, const RunHooks& hooks = {});
 
 }  // namespace engine

@@ -405,7 +405,10 @@ class Main : public engine::Behaviour {
   int BGMmode = 0;
   int whether = 0;
   float weatherTimer = 0;
-  std::string se19 = "bgm", se22 = "click";  // the top menu's music, the click
+  // The stove: its flame and the dish on it, handed to the cook when the cooking time runs out.
+  engine::Ref<engine::render::ParticleEmitter> gas;
+  engine::Ref<engine::SceneObject> cookingFood;
+  std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
   std::string skyboxMorning = "skyMorning";
 
   // ---- Play start-up: the last step of the population build-up (population.cpp, fixed_population.cpp) ----
@@ -503,6 +506,9 @@ class Main : public engine::Behaviour {
 
   // ---- Language and captions (game/ui/) ----
   static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
+
+  // ---- Items the school day's routines recognise (game/items/bag_drop.cpp) ----
+  static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"
   static void loadMultiLang();
   void setupJapanese();
   void setButton();
@@ -517,4 +523,8 @@ class Main : public engine::Behaviour {
   void setSnow(float amount);  // game/world/
   std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof", "GymRoof"};  // what snow covers
   void LightOff();             // game/world/
+
+  // ---- Committee armbands (game/person/body_repair.cpp) ----
+  // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
+  std::vector<std::string> armBands = {"ArmBand", "ArmBandSafety", "ArmBandPresident", "ArmBandCouncil"};
 };

@@ -126,6 +126,28 @@ class Character : public engine::Behaviour {
   // The dispatcher: cleans up after the previous state, sets speed and spread, runs the state's routine.
   engine::Routine eventSystem();
 
+  // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
+  // free_time.cpp, desk_item.cpp, helicopter.cpp) ----
+  engine::Routine stateGotoGate();     // 7: bag, shoe locker, indoor shoes
+  engine::Routine stateGotoSchool();   // 12: to the own seat, greet, sit
+  engine::Routine stateGotoClassRoom();  // 11: the lesson
+  engine::Routine stateLocker();       // 5: into the activity's costume
+  engine::Routine stateLocker2();      // 6: back into the uniform
+  engine::Routine stateGotoGate2();    // 8: bag, good-bye, outdoor shoes
+  engine::Routine stateAfterSchool();  // 13: home
+  engine::Routine stateFreeTime();     // 0
+  engine::Routine stateGetItemFromDesk();  // nested: takes what was left in the own desk
+  engine::Routine stateVuruzu2();      // nested: lands the helicopter
+  engine::Routine sayGoodbyeToNearest();  // turns to the nearest person, waves and waits for the wave
+  engine::Routine waitWhileAnime(std::string name);  // lets a trigger take, then waits while it plays
+  engine::Routine goToChangingLocker(ObjectRef locker);  // walks there, faces it, opens its door
+  engine::Routine freeTimeUniformChange();
+  engine::Routine freeTimeStaffLoop();
+  engine::Routine freeTimeNurseLoop();
+  engine::Routine freeTimeCampusLoop();
+  engine::Routine freeTimePoliceWander();
+  engine::Routine freeTimeCrowdWander();
+
   // ---- Guarded goal setting (game/person/goal_guard.cpp) ----
   // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
   // fleeing to report, going to an accident or a capture, the player without auto-play).
@@ -139,9 +161,36 @@ class Character : public engine::Behaviour {
 
   // ---- Path planning and places ----
   void calcPath();
+  void updateBiasPath();  // kept for the animations that name it; does nothing
+  void takeGoalPerson();  // goal = the goal person's object, when there is none yet
   engine::Vec3 getEscapePos(float distance);
   engine::Vec3 getEscapePos(engine::Vec3 around, float distance);
   ObjectRef getMyDesk(int personNo);
+
+  // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
+  // escape_goals.cpp) ----
+  void getFreeTimeGoal();
+  void getSeat();     // reserves a seat to eat what was just bought
+  void updateSeat();  // marks this person's reserved seats as sat on
+  float sumSeatEval(int sno, int start, int end);
+  float sumSeatEvalNow(int sno, int start, int end);
+  bool isBuyFood(int num);
+  void getEscapeGoalPos();
+  void getEscapeGoal();
+  // Their shared steps.
+  static ObjectRef freeSeatObject(int seat);  // "/School/FreeSeat/Chair (seat)"
+  bool reserveRandomSeat(int seats, int draws);  // among seats 0..seats-1; false when every draw was taken
+  void chooseFreeSeat();                         // a free seat, else the own desk
+  void releaseFarSeats();                        // reservations held from more than 2 m away
+  float neighbourScore(int sno, int start, int end, bool seatedOnly);
+  void wanderNearby();                           // no goal object, a reachable point within 5 m
+
+  // ---- Per-frame modes of the crowd and of zombies (game/person/crowd_mode.cpp, zombie_mode.cpp) ----
+  void Mob();
+  void Zombie();
+  bool zombieRunOver();     // true when the player's vehicle struck this frame
+  void zombieWalkOnDeck();
+  void zombieWalk();
 
   // ---- Costume queries ----
   bool isUniform(int personNo);
@@ -436,6 +485,51 @@ class Character : public engine::Behaviour {
   void GameOver();                                   // game/danger/game_over.cpp
   engine::Routine statePee();                        // game/schedule/toilet.cpp
 
+  // ---- Perception and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp) ----
+  float getDistance(int no2, int no3);
+  float getDot(int no2);  // signed distance of no2 along this person's facing
+  float getDot(int no2, int no3);
+  bool lookable(int no2, float maxDis);
+  int GetNearest();
+  int GetNearestDead();
+  int GetNearestTeacher();
+  int GetNearestHuman();
+  int GetNearestZombie();
+  int GetNearestMobile();
+  int GetNearestHumanDead();
+  int GetNearestAll();
+  void LookNearestCharacter();
+  void LookAtNow(int no2);
+  void LookAtTarget(int no2);
+  void personalSpaceMini();
+  void targeted();
+  static bool isTeacher(int type0);
+  float getHP(int no2);
+  static engine::Vec3 getPosWithY(engine::Vec3 pos, float y);
+
+  // ---- The per-frame core step (game/person/core_step.cpp, decision_tick.cpp, path_movement.cpp) ----
+  void onFrame() override;
+  engine::Vec3 transformForward{0, 0, 1};  // cached by CacheUpdate
+  // Its steps (core_step.cpp, decision_tick.cpp, path_movement.cpp); true: the frame ends.
+  void park();             // an inactive student or a person who left: hidden, holding nothing
+  void leaveRides();       // the player off the swings and the spinning ride
+  void deadBodyFrame();
+  void removeBody();       // a spawned zombie's body, for good
+  void livingFrame();
+  void measureCameraDistance();  // distCamera
+  bool decisionTick();
+  static float decisionPeriod(float cameraDistance);  // seconds until the next decision tick
+  void snapToNavMesh();
+  void settleHelicopter();  // an empty helicopter sinks to the ground
+  void serveCookedDish();
+  void followPath();
+  void flyHelicopter(float dt);
+  void walkOnDeck(float dt);
+  bool isAnime(const std::string& name) const;
+  bool isAnimeTransit(const std::string& name) const;
+  void stopSound();
+  void stateCheckUpdate();
+
   // ---- Start step and body binding (game/person/start.cpp, body_binding.cpp) ----
   void onStart() override;
   void setupNPC(int no2, bool flag);
@@ -479,6 +573,53 @@ class Character : public engine::Behaviour {
   void playerRightHandSetJoint();  // game/items/right_hand.cpp
   bool isAimWeapon();              // game/items/aimed_weapons.cpp
   std::string information0(int no2);  // game/social/information.cpp
+
+  // ---- Least of other subsystems' operations that the school day's routines call ----
+  void LookAtNow(engine::SceneObject* target);  // game/danger/facing.cpp: turns about the vertical only
+  void NormalFace();                            // game/danger/facing.cpp
+  void ItemDrop();                              // game/danger/item_drop.cpp: lets the held item fall at once
+  void ItemInventryToHand();                    // game/items/inventory_hand.cpp
+  void dropBag();                               // game/items/bags.cpp
+  void sendEval0(int no2, float value);         // game/social/evaluation.cpp
+  void LookAtMe(int no2);                       // game/social/evaluation.cpp
+  void wow(int flag);                           // game/social/wow.cpp
+  engine::Routine EmotionMarkMoving(std::string mark, int no2);  // game/social/emotion_marks.cpp
+
+  // ---- Needs, witnessing, body repair, level of detail, slow tick, sleep (game/person/) ----
+  // Stages of the per-frame step; a true result means the frame step ends there.
+  void needsUpdate();         // needs.cpp: rates, breath and drowning, clamps
+  void moodUpdate();          // needs.cpp
+  void walkingNeedsUpdate();  // needs.cpp: what walking along a path costs, per frame
+  bool needsToGoals();        // need_goals.cpp: inside the slow tick
+  bool witnessPlayer();       // witnessing.cpp: the player's swings, murders and vehicle, every frame
+  void toiletCheck();         // witnessing.cpp: once per second
+  bool witnessDangers();      // witnessing.cpp: zombies, blood and bodies, inside the slow tick
+  bool slowTick();            // slow_tick.cpp
+  bool sleepUpdate();         // sleep.cpp: the wake-up, or the frozen or sleeping tail
+  void lookAroundWhileCarried();  // sleep.cpp
+  void landIfResting();           // sleep.cpp: a ragdoll at rest gets up, hurt by a long fall
+  void LOD();                 // level_of_detail.cpp
+  void setupNPC2(int no2, bool flag);  // body_repair.cpp
+  // The player holds this person in the arms; the player's isDakko also marks a carried pet.
+  bool isCarriedByPlayer();   // carrying.cpp
+  bool murderSeenNoZombie = false;  // this frame's player check saw a murder with no zombie near
+
+  // ---- Damage, death and flight (game/danger/) ----
+  void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
+                  float damage);
+  void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
+  void updateMurderNo();
+  void dragDisConnect(int no2);
+  engine::Routine stateEscape2();
+  float lastDamageTime = -1;  // seconds since start of the last damage taken
+
+  // ---- Least of other subsystems' operations that needs and witnessing call ----
+  void setReputation(int a, int b, float v);   // game/social/reputation.cpp
+  void setReputation2(int a, int b, float v);  // game/social/reputation.cpp
+  void talkNearest();                          // game/social/talk_nearest.cpp
+  bool isFoods(engine::SceneObject* item);     // game/items/foods.cpp
+  engine::Routine eatFood();                   // game/schedule/eating.cpp
+  void GameOver0();                            // game/danger/game_over_start.cpp
 
   // ---- Text tables, each person's own copy ----
   std::vector<std::string> foods = person_tables::foods();

@@ -1,41 +1,82 @@
-// Path planning toward the current goal.
+// Path planning toward the current goal. The agent is switched on only while planning, so that the
+// person stands on the mesh; people walk the corners themselves.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 
 namespace {
+constexpr int kHelicopter = 4;
 // Goals off the mesh are searched for from a small radius outward.
 constexpr float kSnapStart = 0.1f;
 constexpr float kSnapGrowth = 0.3f;
 constexpr float kSnapMax = 2.0f;
 
-engine::Vec3 snapToNavMesh(const engine::Vec3& p) {
+engine::Vec3 onNavMesh(const engine::Vec3& p) {
   engine::NavHit hit;
   for (float radius = kSnapStart; radius < kSnapMax; radius += kSnapGrowth)
     if (engine::NavMesh::samplePosition(p, radius, engine::kNavAllAreas, hit)) return hit.position;
   return p;
 }
+
+std::vector<engine::Vec3> plan(const engine::Vec3& from, const engine::Vec3& to) {
+  engine::NavPath planned;
+  engine::NavMesh::calculatePath(from, to, engine::kNavAllAreas, planned);
+  return std::move(planned.corners);
+}
 }  // namespace
 
-void Character::calcPath() {
-  if (isMobile && mobileNo == 4) return;  // the helicopter flies straight to goalPos
-  if (!goal && goalNo >= 0) {
-    if (goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo])
-      goal = Main::ch[goalNo];
-    else
-      engine::log::once("goal person " + std::to_string(no) + ">" + std::to_string(goalNo),
-                        "#" + std::to_string(no) + " walks to person " + std::to_string(goalNo) +
-                            ", who is not there");
+void Character::takeGoalPerson() {
+  if (goal || goalNo < 0) return;
+  if (goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo]) {
+    goal = Main::ch[goalNo];
+    return;
   }
-  if (goal) goalPos = goal->transform().position();
-  goalPos = snapToNavMesh(goalPos + goalBias);
-
-  engine::NavPath planned;
-  engine::NavMesh::calculatePath(object().transform().position(), goalPos, engine::kNavAllAreas, planned);
-  path = planned.corners;
-  index = 0;
-  length = static_cast<int>(path.size());
+  engine::log::once("goal person " + std::to_string(no) + ">" + std::to_string(goalNo),
+                    "#" + std::to_string(no) + " walks to person " + std::to_string(goalNo) + ", who is not there");
 }
+
+void Character::calcPath() {
+  if (isMobile && mobileNo == kHelicopter) return;  // the helicopter flies straight at goalPos
+  if (isBus) {
+    // On a deck the goal is only kept on the floor; the follower walks there in deck coordinates.
+    if (!goal && goalNo >= 0) {
+      takeGoalPerson();
+      if (goal) goalPos = goal->transform().localPosition();
+    }
+    goalBias = engine::Vec3(0);
+    if (goalPos.x < -rideRangeX) goalPos = {-rideRangeX, rideFloorY, goalPos.z};
+    if (goalPos.x > rideRangeX) goalPos = {rideRangeX, rideFloorY, goalPos.z};
+    if (goalPos.z < -rideRangeZ) goalPos = {goalPos.x, rideFloorY, -rideRangeZ};
+    if (goalPos.z > rideRangeZ) goalPos = {goalPos.x, rideFloorY, rideRangeZ};
+    return;
+  }
+  if (agent && !agent->enabled()) {
+    agent->updatePosition = true;
+    agent->updateRotation = true;
+    agent->setEnabled(true);
+  }
+  takeGoalPerson();
+  if (goal) goalPos = goal->transform().position();
+  goalPos += goalBias;
+  goalPos = onNavMesh(goalPos);
+
+  const engine::Vec3 here = transform().position();
+  path = plan(here, goalPos);
+  if (goalNo >= 0 && path.empty()) {
+    // A person on a floor the mesh cannot reach at its height: try at the walker's own height.
+    goalPos.y = here.y;
+    path = plan(here, goalPos);
+  }
+  index = 1;
+  length = static_cast<int>(path.size());
+  if (agent && agent->enabled()) agent->setEnabled(false);
+  NextPos = path.size() >= 2 ? path[1] : engine::Vec3(0);
+}
+
+void Character::updateBiasPath() {}

@@ -1,34 +1,127 @@
-// The nearest person of a kind and the distance to a person.
-#include <limits>
+// The nearest person of a kind, and what a person does about whoever it finds nearest.
+#include <algorithm>
 
+#include "engine/anim/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/casts.h"
+#include "engine/render/world_text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 
 namespace {
+enum NearestKind { kLiving, kDead, kTeacher, kHuman, kZombie, kMobile, kHumanDead, kAnyone };
 
-// 0 any living person, 3 any living human, 7 anyone; the gone and the headless never count.
-bool counts(const Character& c, int kind) {
-  if (c.isExit || !c.existHead) return false;
-  if (kind == 7) return true;
-  if (c.isDead) return false;
-  return kind != 3 || c.type < 50;
+constexpr int kFirstZombieType = 50;
+constexpr float kNoneYet = 999;
+constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
+constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
+// A candidate behind the shoulder line: a little behind is fine far off, more behind only up close.
+constexpr float kBehindFar = -0.2f;
+constexpr float kBehindNear = -0.4f;
+constexpr float kFarFrom = 3;
+constexpr float kNearFrom = 0.2f;
+constexpr int kSightMask = 1;
+
+constexpr float kMoodDrift = 0.01f;  // per second, alone or in company
+constexpr float kCompanyDistance = 10;
+constexpr float kGreetDistance = 8;
+constexpr int kPlayer = 2;
+constexpr int kEyeCatchingCostume = 4;
+
+bool qualifies(const Character& c, int kind) {
+  const bool human = c.type < kFirstZombieType;
+  switch (kind) {
+    case kDead: return c.isDead;
+    case kTeacher: return !c.isDead && Character::isTeacher(c.type);
+    case kHuman: return !c.isDead && human;
+    case kZombie: return !c.isDead && !human;
+    case kMobile: return !c.isDead && c.isMobile;
+    case kHumanDead: return c.isDead && human;
+    case kAnyone: return true;
+    default: return !c.isDead;
+  }
 }
 
+// The last one found still fits these kinds by type alone, so a search needs no scan.
+bool lastFoundFits(int kind, int type) {
+  switch (kind) {
+    case kZombie: return type >= kFirstZombieType;
+    case kHuman: return type < kFirstZombieType;
+    case kTeacher: return Character::isTeacher(type);
+    default: return false;
+  }
+}
 }  // namespace
 
 int Character::GetNearest0(int kind) {
+  const int people = static_cast<int>(Main::chcc.size());
+  if (no != kPlayer && lookableNearestNo >= 0 && lookableNearestNo < people && Main::chcc[lookableNearestNo] &&
+      lastFoundFits(kind, Main::chcc[lookableNearestNo]->type))
+    return lookableNearestNo;
+
   int best = -1;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
-    const auto& c = Main::chcc[i];
-    if (i == no || !c || !counts(*c, kind)) continue;
-    const float d = engine::distance(transform().position(), c->transform().position());
-    if (d < bestDistance) bestDistance = d, best = i;
+  float bestDist = kNoneYet;
+  const int scanned = std::min(static_cast<int>(Main::ch.size()), people);
+  for (int j = 0; j < scanned; ++j) {
+    if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
+    const Character& c = *Main::chcc[j];
+    if (c.isExit || !c.playerHead || (isDakko == j && !dakkoAnimal) || isDrag == j || isDrag2 == j || !qualifies(c, kind)) continue;
+    const float d = getDistance(j);
+    if (!(d < bestDist)) continue;
+    const float e = c.isGoal ? d : d * kWalkerNearer;
+    const float f = getDot(j);
+    if ((f < kBehindFar && e > kFarFrom) || (f < kBehindNear && kNearFrom < e && e < kFarFrom)) continue;
+    if (e < kCloseEnough ||
+        (playerHead &&
+         !engine::Physics::lineCast(playerHead->transform().position(), c.playerHead->transform().position(),
+                                    kSightMask, hit))) {
+      best = j;
+      bestDist = e;
+    }
   }
   return best;
 }
 
-float Character::getDistance(int no2) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::ch.size()) || !Main::ch[no2]) return 0;
-  return engine::distance(transform().position(), Main::ch[no2]->transform().position());
+int Character::GetNearest() { return GetNearest0(kLiving); }
+int Character::GetNearestDead() { return GetNearest0(kDead); }
+int Character::GetNearestTeacher() { return GetNearest0(kTeacher); }
+int Character::GetNearestHuman() { return GetNearest0(kHuman); }
+int Character::GetNearestZombie() { return GetNearest0(kZombie); }
+int Character::GetNearestMobile() { return GetNearest0(kMobile); }
+int Character::GetNearestHumanDead() { return GetNearest0(kHumanDead); }
+int Character::GetNearestAll() { return GetNearest0(kAnyone); }
+
+void Character::LookNearestCharacter() {
+  if (main && main->inPrecra) {
+    lookTarget = -1;
+    return;
+  }
+  const int a = GetNearest0(kLiving);
+  lookableNearestNo = a;
+  const float dt = engine::Time::frameTime();
+  if (a == -1) {
+    emotion -= kMoodDrift * dt;
+    return;
+  }
+  const float d = getDistance(a);
+  if (d < kCompanyDistance) emotion += kMoodDrift * dt;
+
+  const bool idleMaleStudent = type == 0 && sex == 1 && !isCommunicate && state != st::escape &&
+                               state != st::escape2 && state != st::FollowMe;
+  if (idleMaleStudent && a == kPlayer && d < kCompanyDistance && kPlayer < static_cast<int>(Main::chcc.size()) &&
+      Main::chcc[kPlayer]) {
+    const Character& player = *Main::chcc[kPlayer];
+    if (player.sex == 0 && player.model <= 1 && player.cosNo == kEyeCatchingCostume) {
+      showTalkText(Main::English ? "wow" : "哦");
+      goal = {};
+      state = st::FollowMe;
+      goalNo = kPlayer;
+      newGoal();
+    }
+  }
+  if (d < kGreetDistance && a != lookTarget) {
+    if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool)
+      showTalkText(Main::English ? "Good morning" : "早上好");
+    if (lookTargetFlag) lookTarget = a;
+  }
 }

@@ -1,28 +1,91 @@
 // What a person senses of the others around it and where it stands among them.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/casts.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 
 namespace {
 constexpr float kPersonalRadius = 1.1f;
+constexpr float kPersonalRadiusMini = 0.5f;
 constexpr float kCaptureRadius = 1.2f;  // an officer closing in keeps a little more room
 constexpr float kSearchStep = 0.2f;
 constexpr float kSearchLimit = 2.0f;
+
+// Anyone this close is felt rather than seen: no facing test, no sight line.
+constexpr float kTouchDistance = 0.5f;
+// Slightly behind the shoulder line still counts as in view.
+constexpr float kSightFacing = -0.15f;
+constexpr int kSightMask = 1;  // the world's default layer: walls and props, not bodies
+
+engine::SceneObject* personObject(int n) {
+  if (n >= 0 && n < static_cast<int>(Main::ch.size()) && Main::ch[n]) return Main::ch[n].get();
+  engine::log::once("person object " + std::to_string(n), "no person object for number " + std::to_string(n));
+  return nullptr;
+}
 }  // namespace
 
-void Character::personalSpace() {
-  const float r = state == st::gotoCapture ? kCaptureRadius : kPersonalRadius;
-  const engine::Vec3 here = transform().position();
+float Character::getDistance(int no2) { return getDistance(no, no2); }
+
+float Character::getDistance(int no2, int no3) {
+  const engine::SceneObject* a = personObject(no2);
+  const engine::SceneObject* b = personObject(no3);
+  if (!a || !b) return 0;
+  return engine::distance(a->transform().position(), b->transform().position());
+}
+
+float Character::getDot(int no2) { return getDot(no, no2); }
+
+float Character::getDot(int no2, int no3) {
+  const engine::SceneObject* viewer = personObject(no2);
+  const engine::SceneObject* target = personObject(no3);
+  if (!viewer || !target) return 0;
+  const engine::Transform& v = viewer->transform();
+  return glm::dot(v.forward(), target->transform().position() - v.position());
+}
+
+bool Character::lookable(int no2, float maxDis) {
+  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) return false;
+  const Character& other = *Main::chcc[no2];
+  if (!playerHead || !other.playerHead) return false;
+  // Cheapest first: the sight line is cast only for someone near enough and in front.
+  const float d = getDistance(no, no2);
+  if (d < kTouchDistance) return true;
+  if (!(d < maxDis && getDot(no2) > kSightFacing)) return false;
+  return !engine::Physics::lineCast(playerHead->transform().position(), other.playerHead->transform().position(),
+                                    kSightMask);
+}
+
+bool Character::isTeacher(int type0) { return (type0 >= 1 && type0 <= 5) || type0 == 45; }
+
+float Character::getHP(int no2) {
+  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) {
+    engine::log::once("person hp " + std::to_string(no2), "no person for number " + std::to_string(no2));
+    return 0;
+  }
+  return Main::chcc[no2]->hp;
+}
+
+engine::Vec3 Character::getPosWithY(engine::Vec3 pos, float y) { return {pos.x, std::max(0.0f, pos.y + y), pos.z}; }
+
+namespace {
+// Steps `self` out of everyone within radius r, onto the nearest floor of the mesh.
+void keepApart(Character& self, float r) {
+  engine::Transform& t = self.transform();
+  const engine::Vec3 here = t.position();
   engine::Vec3 sum(0);
   int n = 0;
   for (size_t j = 0; j < Main::ch.size(); ++j) {
-    engine::SceneObject* other = Main::ch[j].get();
-    if (!other || other == &object()) continue;
+    const engine::SceneObject* other = Main::ch[j].get();
+    if (!other || static_cast<int>(j) == self.no) continue;
     const engine::Vec3 away = here - other->transform().position();
     const float d = glm::length(away);
     if (d == 0) {
-      sum -= transform().forward() * r;
+      sum -= t.forward() * r;
       ++n;
     } else if (d <= r) {
       engine::Vec3 push = away / d * (r - d);
@@ -31,22 +94,29 @@ void Character::personalSpace() {
       ++n;
     }
   }
-  if (n == 0 || !agent) return;
+  if (n == 0 || !self.agent) return;
   const engine::Vec3 wanted = here + sum / static_cast<float>(n);
-  if (!agent->enabled()) {
-    agent->setEnabled(true);
-    agent->updatePosition = true;
-    agent->updateRotation = true;
+  if (!self.agent->enabled()) {
+    self.agent->setEnabled(true);
+    self.agent->updatePosition = true;
+    self.agent->updateRotation = true;
   }
   // Widening searches, so a crowded corner still finds the nearest free floor.
   for (float radius = 0; radius <= kSearchLimit; radius += kSearchStep) {
     engine::NavHit hit;
     if (engine::NavMesh::samplePosition(wanted, radius, engine::kNavAllAreas, hit)) {
-      transform().setPosition(hit.position);
+      t.setPosition(hit.position);
       break;
     }
   }
-  agent->setEnabled(false);
+  self.agent->setEnabled(false);
+}
+}  // namespace
+
+void Character::personalSpace() { keepApart(*this, state == st::gotoCapture ? kCaptureRadius : kPersonalRadius); }
+
+void Character::personalSpaceMini() {
+  keepApart(*this, state == st::gotoCapture ? kCaptureRadius : kPersonalRadiusMini);
 }
 
 int Character::getMyClassNo(int no2) {

@@ -3,7 +3,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 
@@ -11,44 +13,128 @@ namespace {
 constexpr int kEscapeTries = 30;
 constexpr float kEscapeSnap = 3.0f;
 constexpr float kEscapeHeightAround = 0.3f;  // a point given by the caller keeps close to its height
+constexpr int kWalkableArea = 1;
 
 float randomOffset(float d) { return engine::Random::range(-d, d); }
 
-// Fleeing never leads nearer to the known murderer or the body than the person stands now.
-bool leadsTowards(int personNo, const engine::Vec3& from, const engine::Vec3& to) {
-  if (personNo < 0 || personNo >= static_cast<int>(Main::ch.size()) || !Main::ch[personNo]) return false;
-  const engine::Vec3 there = Main::ch[personNo]->transform().position();
-  return glm::distance(to, there) < glm::distance(from, there);
+engine::SceneObject* personObject(int personNo) {
+  return personNo >= 0 && personNo < static_cast<int>(Main::ch.size()) ? Main::ch[personNo].get() : nullptr;
+}
+
+// What the person knows to fear, and how far it stands from it now: a flight point must not be nearer.
+struct Danger {
+  engine::SceneObject* culprit = nullptr;
+  engine::SceneObject* body = nullptr;
+  float distance = 0;
+
+  bool tooNear(const engine::Vec3& p) const {
+    if (culprit && engine::distance(p, culprit->transform().position()) < distance) return true;
+    return body && engine::distance(p, body->transform().position()) < distance;
+  }
+};
+
+Danger knownDanger(const Character& c) {
+  Danger d;
+  d.culprit = personObject(c.murderNo);
+  d.body = personObject(c.deadNo);
+  if ((c.murderNo >= 0 && !d.culprit) || (c.deadNo >= 0 && !d.body))
+    engine::log::once("escape from nobody " + std::to_string(c.no),
+                      "#" + std::to_string(c.no) + " flees from a person who is no longer in the world");
+  const engine::Vec3 here = c.transform().position();
+  if (d.culprit) d.distance = engine::distance(d.culprit->transform().position(), here);
+  else if (d.body) d.distance = engine::distance(d.body->transform().position(), here);
+  return d;
+}
+
+// The mesh search needs the agent on; it goes off again when the search is done.
+class AgentOnForSearch {
+ public:
+  explicit AgentOnForSearch(Character& c) : agent_(c.agent.get()) {
+    if (!agent_) {
+      engine::log::once("escape without agent " + std::to_string(c.no),
+                        "#" + std::to_string(c.no) + " looks for an escape point without a navigation agent");
+      return;
+    }
+    if (!agent_->enabled()) {
+      agent_->setEnabled(true);
+      agent_->updatePosition = true;
+      agent_->updateRotation = true;
+    }
+  }
+  ~AgentOnForSearch() {
+    if (agent_) agent_->setEnabled(false);
+  }
+  AgentOnForSearch(const AgentOnForSearch&) = delete;
+  AgentOnForSearch& operator=(const AgentOnForSearch&) = delete;
+
+ private:
+  engine::NavAgent* agent_;
+};
+
+bool snapToMesh(const engine::Vec3& p, engine::Vec3& out) {
+  engine::NavHit hit;
+  if (!engine::NavMesh::samplePosition(p, kEscapeSnap, kWalkableArea, hit)) return false;
+  out = hit.position;
+  return true;
+}
+
+engine::Vec3 candidateAround(const engine::Vec3& base, float distance, float heightRange) {
+  const float dz = randomOffset(distance);
+  const float dx = randomOffset(distance);
+  const float dy = randomOffset(heightRange);
+  return base + engine::Vec3(dx, dy, dz);
 }
 }  // namespace
 
 engine::Vec3 Character::getEscapePos(float distance) {
-  const engine::Vec3 here = object().transform().position();
+  const engine::Vec3 centre = transform().position();
+  AgentOnForSearch search(*this);
+  const Danger danger = knownDanger(*this);
   for (int i = 0; i < kEscapeTries; ++i) {
-    const engine::Vec3 p = here + engine::Vec3(randomOffset(distance), randomOffset(distance), randomOffset(distance));
-    if (glm::distance(p, here) < distance / 2) continue;
-    if (leadsTowards(murderNo, here, p) || leadsTowards(deadNo, here, p)) continue;
-    engine::NavHit hit;
-    if (engine::NavMesh::samplePosition(p, kEscapeSnap, engine::kNavAllAreas, hit)) return hit.position;
+    // The agent may have just put the person onto the mesh: draw around where it stands now.
+    const engine::Vec3 p = candidateAround(transform().position(), distance, distance);
+    if (engine::distance(p, centre) < distance * 0.5f || danger.tooNear(p)) continue;
+    engine::Vec3 found;
+    if (snapToMesh(p, found)) return found;
   }
-  return here;
+  return transform().position();
 }
 
 engine::Vec3 Character::getEscapePos(engine::Vec3 around, float distance) {
+  AgentOnForSearch search(*this);
+  const Danger danger = knownDanger(*this);
   for (int i = 0; i < kEscapeTries; ++i) {
-    const engine::Vec3 p =
-        around + engine::Vec3(randomOffset(distance), randomOffset(kEscapeHeightAround), randomOffset(distance));
-    if (glm::distance(p, around) < distance / 2) continue;
-    engine::NavHit hit;
-    if (engine::NavMesh::samplePosition(p, kEscapeSnap, engine::kNavAllAreas, hit)) return hit.position;
+    const engine::Vec3 p = candidateAround(around, distance, kEscapeHeightAround);
+    if (engine::distance(p, around) < distance * 0.5f || danger.tooNear(p)) continue;
+    engine::Vec3 found;
+    if (snapToMesh(p, found)) return found;
   }
   return around;
 }
 
-// The seats are the director's: the same ones it gives out at the start of a lesson.
+namespace {
+const char* const kClassTeacherPlaces[] = {"/School/ClassRoom/Teacher",     "/School/ClassRoom (1)/Teacher",
+                                           "/School/ClassRoom (2)/Teacher", "/School/ClassRoom (3)/Teacher",
+                                           "/School/ClassRoom (4)/Teacher", "/School/ClassRoom (5)/Teacher"};
+}  // namespace
+
+// The same seats the director gives out; the principal's and the nurse's come from the asker's own
+// references, bound on its first frame.
 Character::ObjectRef Character::getMyDesk(int personNo) {
-  if (main) return main->getMyDesk(personNo);
-  engine::log::once("desk without director " + std::to_string(no),
-                    "#" + std::to_string(no) + " looks for a seat with no director in the scene");
-  return {};
+  const Character* owner =
+      personNo >= 0 && personNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[personNo].get() : nullptr;
+  switch (owner ? owner->type : -1) {
+    case 2: return engine::find("/School/shopChair");
+    case 3: return principalDesk;
+    case 4: return nurse;
+    case 5: return engine::find("/School/TeacherRoom/Chair (7)");
+    case 1: {
+      const int k = personNo - Main::TeacherStartNo;
+      if (k >= 0 && k < Main::classMax) return engine::find(kClassTeacherPlaces[k]);
+      break;
+    }
+    default: break;
+  }
+  if (personNo < 0 || personNo >= static_cast<int>(Main::studentChair.size())) return {};
+  return Main::studentChair[personNo];
 }

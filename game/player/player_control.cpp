@@ -160,7 +160,7 @@ void Character::PlayerControl() {
   Main* m = main.get();
   const float dt = engine::Time::frameTime();
 
-  if (isDakko != -1 && isDakko != 100 && isDakko < static_cast<int>(Main::ch.size()) && Main::ch[isDakko]) {
+  if (isDakko >= 0 && !dakkoAnimal && isDakko < static_cast<int>(Main::ch.size()) && Main::ch[isDakko]) {
     engine::Transform& carried = Main::ch[isDakko]->transform();
     if (model == 2 || model == 3) {
       carried.setLocalPosition(Vec3(1.157f, -0.08f, 0.029f));

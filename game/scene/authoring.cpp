@@ -101,4 +101,9 @@ std::string numbered(std::string_view name, int i) {
   return i == 0 ? std::string(name) : std::string(name) + " (" + std::to_string(i) + ")";
 }
 
+void setLayerDeep(SceneObject& object, int layer) {
+  object.setLayer(layer);
+  for (auto* child : object.children()) setLayerDeep(*child, layer);
+}
+
 }  // namespace scene

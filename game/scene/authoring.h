@@ -66,4 +66,9 @@ void walls(engine::Scene& scene, std::string_view name, SceneObject* parent, flo
 // "Name (i)" for i above 0 and "Name" for 0: the editor's naming of copies that the game relies on.
 std::string numbered(std::string_view name, int i);
 
+// People's bodies stand on a layer of their own, outside mask 1, so sight lines cast between heads
+// against mask 1 see the world and not the bodies they start and end in.
+inline constexpr int kPersonLayer = 8;
+void setLayerDeep(SceneObject& object, int layer);
+
 }  // namespace scene

@@ -8,7 +8,6 @@
 #include "game/player/joypad.h"
 #include "game/player/joystick.h"
 #include "game/player/orbit_camera.h"
-#include "game/player/player_frame_driver.h"
 #include "game/player/touch_event_handler.h"
 #include "game/player/touch_side.h"
 
@@ -140,7 +139,6 @@ void attachPlayerControls(engine::Scene& scene) {
   if (!director) engine::log::once("controls.nomain", "Player controls: no director at /Main; the player is not driven");
   attachTouchControls(scene, director);
   attachOrbitCamera(scene);
-  if (director) directorObject->addComponent<PlayerFrameDriver>();
 }
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/world/car_ai.h"
+#include "game/world/house.h"
 
 namespace scene {
 
@@ -42,6 +43,7 @@ void buildHouses(engine::Scene& scene, SceneObject* town) {
       SceneObject* m = box(scene, "house" + std::to_string(n), houses, Vec3(frontX, kHouseMarkerHeight, z),
                            Vec3(0.3f), markerPaint, Solid::None, yaw);
       m->setTag("House");
+      m->addComponent<house>();  // the director numbers the houses through it
     }
   }
 }

@@ -18,7 +18,18 @@ bool stateHasOwnRoutine(int state) {
   }
 }
 
-std::optional<engine::Routine> createStateRoutine(Character& /*person*/, int /*state*/) {
+std::optional<engine::Routine> createStateRoutine(Character& person, int state) {
+  using st = Character::st;
   // The activities' routines are added here as they are written.
-  return std::nullopt;
+  switch (state) {
+    case st::freetime: return person.stateFreeTime();
+    case st::gotoLocker: return person.stateLocker();
+    case st::gotoLocker2: return person.stateLocker2();
+    case st::gotoGate: return person.stateGotoGate();
+    case st::gotoGate2: return person.stateGotoGate2();
+    case st::gotoClassRoom: return person.stateGotoClassRoom();
+    case st::gotoSchool: return person.stateGotoSchool();
+    case st::afterSchool: return person.stateAfterSchool();
+    default: return std::nullopt;
+  }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/scene/authoring.h"
 #include "game/scene/templates/bodies.h"
 
 namespace scene {
@@ -97,6 +98,7 @@ void registerBodyTemplates() {
     engine::Templates::add("Velmora/" + spec.name, [&spec](engine::Scene& scene) {
       auto root = scene.create(spec.name);
       buildBody(scene, *root, spec);
+      setLayerDeep(*root, kPersonLayer);
       return root;
     });
   }

@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -82,11 +83,13 @@ constexpr PlayerTemplate kPlayers[] = {
 }  // namespace
 
 void registerPersonTemplates() {
+  engine::Layers::setName(kPersonLayer, "Person");
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);
     addBalloon(scene, *root);
     root->addComponent<Character>();
+    setLayerDeep(*root, kPersonLayer);
     return root;
   });
   for (const auto& p : kPlayers) {
@@ -102,6 +105,7 @@ void registerPersonTemplates() {
       }
       addBalloon(scene, *root);
       root->addComponent<Character>();
+      setLayerDeep(*root, kPersonLayer);
       return root;
     });
   }

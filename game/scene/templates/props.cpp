@@ -4,6 +4,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scene/authoring.h"
+#include "game/world/chair.h"
+#include "game/world/desk.h"
 #include "game/scene/templates/templates.h"
 
 namespace scene {
@@ -23,6 +25,7 @@ engine::Ref<SceneObject> chair(engine::Scene& scene) {
   c->setSize(Vec3(0.4f, 0.9f, 0.4f));
   c->setCentre(Vec3(0, 0.45f, 0));
   root->addComponent<engine::RigidBody>()->setKinematic(true);
+  root->addComponent<::chair>();  // who sits here
   return root;
 }
 
@@ -36,6 +39,7 @@ engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3
   c->setSize(Vec3(top.x, top.y, top.z));
   c->setCentre(Vec3(0, top.y * 0.5f, 0));
   root->addComponent<engine::RigidBody>()->setKinematic(true);
+  root->addComponent<::desk>();  // what the player leaves inside
   return root;
 }
 

@@ -44,6 +44,33 @@ TEST(ProgramTest, HelpAndBadArguments) {
   EXPECT_NE(bad.output.find("--frames takes a whole number"), std::string::npos) << bad.output;
 }
 
+TEST(ProgramTest, AutoPlayRunsTheGameHoursAskedAndSumsThemUp) {
+  const ProgramRun r = runProgram("--headless --auto --game-hours 0.5 --speed 7 --dt 0.1 --seed 3");
+  EXPECT_EQ(r.status, 0) << r.output;
+  // The status line of the first hour, then the summary of half an hour of play from 07:00.
+  EXPECT_NE(r.output.find("07:0"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("play: 0:3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("(day 1 07:00 to day 1 07:3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("people: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("frame "), std::string::npos) << "the time per phase is missing: " << r.output;
+}
+
+TEST(ProgramTest, BadGameOptionsAreRefused) {
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {{"--speed 9", "--speed takes a number from 0.5 to 7"},
+               {"--speed", "--speed needs a value"},
+               {"--game-hours -2", "--game-hours takes a positive number"},
+               {"--game-hours many", "--game-hours takes a positive number"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun r = runProgram(std::string("--headless ") + c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  }
+}
+
 TEST(ProgramTest, OptionsParse) {
   const auto o = engine::parseOptions({"--headless", "--dt", "0.02", "--seed", "42", "--frames", "10"});
   EXPECT_TRUE(o.error.empty());

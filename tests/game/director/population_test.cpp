@@ -5,6 +5,7 @@
 #include "game/director/save_data.h"
 #include "game/world/car_ai.h"
 #include "tests/game/director/director_fixture.h"
+#include "tests/game/director/population_fixture.h"
 
 namespace test {
 namespace {
@@ -13,6 +14,10 @@ constexpr int kBuildFrames = 49;  // frames after the one play is entered in
 
 class PopulationBuildUp : public DirectorTest {
  protected:
+  void TearDown() override {
+    DirectorTest::TearDown();
+    Main::BloodOk = true;  // the start step takes it from the settings
+  }
   // Enters play the way the confirm button does, in the chosen mode, and runs the build-up through.
   void enterPlay(int mode = 0, int frames = kBuildFrames) {
     if (!main) start();
@@ -199,6 +204,38 @@ TEST_F(PopulationBuildUp, ASaveSlotLoadedDuringStartUpWinsOverTheTablesForWhatIt
   EXPECT_EQ(s13.clubNo, main->revMeganeClubNo[41]);
   EXPECT_EQ(main->day, 3);
   EXPECT_TRUE(main->loadComplete3);
+}
+
+// The world's start step takes BloodOk from the settings; later tests expect the program's value.
+class ZombiesOff : public PopulationTest {
+ protected:
+  void TearDown() override {
+    PopulationTest::TearDown();
+    Main::BloodOk = true;
+  }
+};
+
+TEST_F(ZombiesOff, StartUpRemovesTheSpawnedZombieKindsAndKeepsTheirSlotsEmpty) {
+  for (bool off : {false, true}) {
+    SCOPED_TRACE(off);
+    Main::ch.clear();
+    Main::chcc.clear();
+    populate(3);
+    spawnAs(3, 50);
+    spawnAs(4, 54);
+    spawnAs(5, 47);
+    engine::Ref<engine::SceneObject> zombie = Main::ch[3];
+    Main::noZombie = off;
+    main->removeZombiesWhenOff();
+    world->step();
+    ASSERT_EQ(Main::ch.size(), 6u);
+    for (int n : {3, 4}) {
+      EXPECT_EQ(!Main::ch[n], off) << "person " << n;
+      EXPECT_EQ(!Main::chcc[n], off) << "person " << n;
+    }
+    EXPECT_EQ(!zombie, off);
+    EXPECT_TRUE(Main::chcc[5]);
+  }
 }
 
 }  // namespace

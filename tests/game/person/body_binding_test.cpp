@@ -48,6 +48,8 @@ TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
     SCOPED_TRACE(row.model);
     Character* c = makePerson(row.model, row.kind, row.sex, row.bodyModel);
     ASSERT_TRUE(c);
+    // A ragdoll body belongs to a dead person; a living one would be re-bound animated by its frame.
+    if (!row.animated) c->isDead = true;
     world->step();
     c->setupNPC(c->no, row.animated);
 
@@ -124,8 +126,8 @@ TEST_F(BodyBinding, GirlBodyWithoutItsRendererIsLogged) {
   // A girl's record on a boy's body: the standard rig binds, the girl's renderer is missing.
   Character* c = makePerson("m01_h_noRag", 0, 0, 0);
   ASSERT_TRUE(c);
-  world->step();
   engine::log::clear();
+  world->step();  // its first frame binds the body, and says what is missing once
   c->setupNPC(c->no, true);
   EXPECT_EQ(nameOf(c->playerTorso), "Spine");
   EXPECT_FALSE(c->skinRender);

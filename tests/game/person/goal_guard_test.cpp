@@ -4,9 +4,18 @@
 namespace test {
 namespace {
 
+// The world's start step takes BloodOk from the settings; later tests expect the program's value.
+class GuardedGoal : public PopulationTest {
+ protected:
+  void TearDown() override {
+    PopulationTest::TearDown();
+    Main::BloodOk = true;
+  }
+};
+
 // Carrying a pet marks the player's isDakko with 100, which is also a person's number once enough
 // zombies have come; only the person in the arms is spared, not the one who shares the pet's mark.
-TEST_F(PopulationTest, GuardedGoalSparesOnlyAPersonActuallyInThePlayersArms) {
+TEST_F(GuardedGoal, SparesOnlyAPersonActuallyInThePlayersArms) {
   populate(3);
   Character& frozen = spawnAs(100, 0);
   auto pet = world->scene.create("Cat");

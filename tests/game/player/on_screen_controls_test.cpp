@@ -114,8 +114,6 @@ TEST_F(OnScreenControls, PadClickIsSeenForOneFrameAndHoldingGivesNoClick) {
   Joypad& a = *main()._joypadA;
   auto* probe = people.world->find("/Main")->addComponent<TapProbe>();
   probe->main = &main();
-  // A frozen player's frame leaves the clicks alone, so the probe sees them after it.
-  if (Main::chcc.size() > 2 && Main::chcc[2]) Main::chcc[2]->freeze = true;
   const Vec2 on = screenCentre(&a.object());
 
   engine::ui::pointerDown(on, 5);

@@ -74,7 +74,8 @@ TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
     step(30);
     const float perSecond = hungerFrom >= 40 ? 0.2f : 0.1f;
     EXPECT_NEAR(p.hungry - hungerFrom, perSecond * 30 * kFrame, 0.01f) << hungerFrom;
-    EXPECT_NEAR(100 - p.power, 0.6f * 30 * kFrame, 0.01f);
+    // Walking costs 0.6 a second; the needs step gives 0.1 a second back to everyone awake.
+    EXPECT_NEAR(100 - p.power, (0.6f - 0.1f) * 30 * kFrame, 0.01f);
   }
 }
 

@@ -49,6 +49,8 @@ class PlayerWorld : public ::testing::Test {
     p->hungry = 50;
     Main::vr = 0;
     main().env1.Fps = false;
+    main().isTopMenu = false;
+    main().loadComplete3 = true;  // in play: the person's frame drives the player
     step();
     return *p;
   }

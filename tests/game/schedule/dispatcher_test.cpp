@@ -90,6 +90,10 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
   for (const Case& k : cases) {
     Character* c = person(5, k.type);
     c->speed = kUntouched;
+    // A swimmer in the gym suit: the locker routines walk to the locker instead of handing over at
+    // once, which would draw the next state's speed.
+    c->clubNo = 2;
+    c->cosNo = 5;
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
     if (k.type >= 50 && k.state != st::zombie) {

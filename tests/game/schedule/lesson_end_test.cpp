@@ -89,6 +89,8 @@ TEST_F(LessonEnd, AStudentAwayFromItsSeatChoosesAtOnceWithoutLearning) {
 }
 
 // Where people go after the last lesson (finStudyAll) and from the locker state with a PE activity.
+// Where the locker state is kept the student wears the gym suit, so that its routine walks to the
+// locker rather than handing over at once.
 TEST_F(LessonEnd, ClubsAndActivitiesChooseByCostume) {
   struct Case {
     const char* what;
@@ -117,9 +119,9 @@ TEST_F(LessonEnd, ClubsAndActivitiesChooseByCostume) {
       {"PE cooking", st::gotoLocker, 0, 0, 8, 0, 0, st::toCookingClub},
       {"PE tennis dressed", st::gotoLocker, 0, 0, 1, 1, 2, st::toTennisClub},
       {"PE tennis undressed", st::gotoLocker, 0, 0, 1, 1, 0, st::gotoLocker},
-      {"PE game club number", st::gotoLocker, 0, 0, 3, 0, 0, st::gotoLocker},
-      {"PE tea ceremony", st::gotoLocker, 0, 0, 10, 0, 0, st::gotoLocker},
-      {"locker without PE", st::gotoLocker, 0, 0, 0, 0, 5, st::gotoLocker},
+      {"PE game club number", st::gotoLocker, 0, 0, 3, 0, 5, st::gotoLocker},
+      {"PE tea ceremony", st::gotoLocker, 0, 0, 10, 0, 5, st::gotoLocker},
+      {"locker without PE", st::gotoLocker, 0, 2, 0, 0, 5, st::gotoLocker},
   };
   for (const Case& k : cases) {
     Character* c = person(k.type == 1 ? 48 : 5, k.type);

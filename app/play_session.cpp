@@ -1,0 +1,130 @@
+#include "app/play_session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/scripted.h"
+#include "engine/ui/text.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr double kDaySeconds = 86400;
+constexpr double kHourSeconds = 3600;
+
+double absoluteClock(const Main& director) { return director.day * kDaySeconds + director.datetime; }
+
+// "day 1 07:00" for an absolute clock.
+std::string clockText(double clock) {
+  const auto whole = static_cast<int64_t>(clock);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "day %lld %02lld:%02lld", static_cast<long long>(whole / 86400 + 1),
+                static_cast<long long>(whole % 86400 / 3600), static_cast<long long>(whole % 3600 / 60));
+  return buf;
+}
+
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+Main* currentDirector() {
+  const auto holder = engine::find("/Main");
+  return holder ? holder->getComponent<Main>() : nullptr;
+}
+
+}  // namespace
+
+bool PlaySession::afterFrame() {
+  if (frames_++ == 0) firstFrame_ = std::chrono::steady_clock::now();
+  Main* director = currentDirector();
+  if (!director) {
+    engine::log::once("session:nodirector", "no director at /Main: nothing to play");
+    failed_ = true;
+    return false;
+  }
+  if (!director->loadComplete3) {
+    if (options_.autoPlay) enterNewGame();
+    if (director_ == nullptr && frames_ > kMaxFramesToEnterPlay) {
+      engine::log::error("play did not start within " + std::to_string(kMaxFramesToEnterPlay) +
+                         " frames (a run without a window enters play only with --auto)");
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+  followClock(*director);
+  printHourlyStatus(*director);
+  const double covered = coveredBefore_ + (lastClock_ - startClock_);
+  return !options_.gameHours || covered < *options_.gameHours * kHourSeconds;
+}
+
+void PlaySession::enterNewGame() {
+  const Main* director = currentDirector();
+  if (!director || !director->loadComplete || !director->isTopMenu || Main::pause) return;
+  // The confirm window comes first until play was entered once in this run of the program.
+  if (engine::find("/Canvas/Kakunin")) engine::ui::click("/Canvas/Kakunin/Button1");
+  else engine::ui::click("/Canvas/TopMenu/Button1");
+}
+
+void PlaySession::followClock(const Main& director) {
+  const double clock = absoluteClock(director);
+  if (&director != director_) {
+    // A reload starts a fresh director on a fresh clock: what the last one covered is kept.
+    if (director_) coveredBefore_ += lastClock_ - startClock_;
+    director_ = &director;
+    startClock_ = lastClock_ = clock;
+    if (firstClock_ < 0) firstClock_ = clock;
+    printedHour_ = -1;
+  }
+  // The timetable sets the clock back a little at some boundaries; only new time counts.
+  lastClock_ = std::max(lastClock_, clock);
+}
+
+void PlaySession::printHourlyStatus(const Main& director) {
+  const std::string status = director.StatusText ? director.StatusText->text() : std::string();
+  const int hour = static_cast<int>(absoluteClock(director) / kHourSeconds);
+  if (hour != printedHour_ && !hourPending_) {
+    printedHour_ = hour;
+    statusAtHourTurn_ = status;
+    hourPending_ = true;
+  }
+  // The line is rebuilt once a real second: print it once it shows the new hour.
+  if (hourPending_ && !status.empty() && status != statusAtHourTurn_) {
+    std::printf("%s\n", oneLine(status).c_str());
+    std::fflush(stdout);
+    hourPending_ = false;
+  }
+}
+
+std::string PlaySession::summary() const {
+  const double covered = coveredBefore_ + (lastClock_ - startClock_);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - firstFrame_).count();
+  const auto minutes = static_cast<long long>(covered / 60);
+  char head[160];
+  std::snprintf(head, sizeof head, "play: %lld:%02lld of game time (%s to %s), %lld frames, %.1f frames per second",
+                minutes / 60, minutes % 60, director_ ? clockText(firstClock_).c_str() : "-",
+                director_ ? clockText(lastClock_).c_str() : "-", static_cast<long long>(frames_),
+                seconds > 0 ? static_cast<double>(frames_) / seconds : 0.0);
+
+  std::map<std::string, int> byState;
+  for (size_t i = 0; i < Main::ch.size() && i < Main::chcc.size(); ++i) {
+    const Character* c = Main::ch[i] ? Main::chcc[i].get() : nullptr;
+    if (!c) continue;
+    if (c->isDead) ++byState["dead"];
+    else if (c->isExit) ++byState["gone"];
+    else {
+      const std::string_view name = ScheduleStates::name(c->state);
+      ++byState[name.empty() ? std::to_string(c->state) : std::string(name)];
+    }
+  }
+  std::vector<std::pair<std::string, int>> counts(byState.begin(), byState.end());
+  std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string people;
+  for (const auto& [state, n] : counts) people += (people.empty() ? "" : ", ") + state + " " + std::to_string(n);
+  return std::string(head) + "; people: " + (people.empty() ? "none" : people);
+}

@@ -1,0 +1,49 @@
+// One frame of the game in play, simulation only (no drawing): the full population at the place play
+// starts the player and its camera, and the same with a hundred zombies more around the school.
+#include <benchmark/benchmark.h>
+
+#include "bench/median.h"
+#include "bench/playing_world.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr int kExtraZombies = 100;
+
+int present() {
+  int n = 0;
+  for (const auto& c : Main::chcc) n += c ? 1 : 0;
+  return n;
+}
+
+void runFrames(benchmark::State& state, bench::PlayingWorld& world) {
+  // A few seconds of play first, so the frames timed are ordinary ones and not the settling of the start.
+  for (int i = 0; i < 90; ++i) world.frame();
+  bench::timeEachCall(state, [&] { world.frame(); });
+  state.counters["people"] = present();
+}
+
+void BM_PopulationFrame(benchmark::State& state) {
+  bench::PlayingWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("play did not start");
+    return;
+  }
+  runFrames(state, world);
+}
+BENCHMARK(BM_PopulationFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_PopulationFrameWithZombies(benchmark::State& state) {
+  bench::PlayingWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("play did not start");
+    return;
+  }
+  Main::noZombie = false;
+  const auto at = world.main->SpawnZ ? world.main->SpawnZ->transform().position() : engine::Vec3(0);
+  world.main->spawnZombies(kExtraZombies, at);
+  runFrames(state, world);
+}
+BENCHMARK(BM_PopulationFrameWithZombies)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace

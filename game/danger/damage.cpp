@@ -1,0 +1,84 @@
+// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: the least the
+// person core needs of them, kept small until the rest of the danger code joins them.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/joints.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "game/world/chair.h"
+
+namespace {
+
+constexpr double kDamageCoolDown = 0.4;  // seconds; one blow lands once however many parts it touches
+constexpr float kZombieBodyLife = 600;
+constexpr float kFleeStartle = 0.5f;   // seconds frozen before running
+
+Character* personAt(int n) {
+  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
+  return Main::chcc[n].get();
+}
+
+}  // namespace
+
+void Character::getDamage2(int /*attacker*/, std::string /*part*/, engine::Vec3 /*point*/, engine::Vec3 push,
+                           float attackPower, float damage) {
+  if (isDead) return;
+  const double now = engine::Time::secondsSinceStart();
+  if (lastDamageTime >= 0 && now - lastDamageTime < kDamageCoolDown) return;
+  lastDamageTime = static_cast<float>(now);
+  hp -= damage;
+  if (anim) anim->setTrigger("damage");
+  if (hp <= 0) {
+    hp = 0;
+    noBloodkill(push, attackPower, 0);
+  }
+}
+
+void Character::noBloodkill(engine::Vec3 /*forward*/, float /*attackPower*/, float /*delay*/) {
+  if (isDead) return;
+  if (lastSittingChair && lastSittingChair->reserveNo == no) lastSittingChair->reserveNo = -1;
+  if (main) {
+    if (main->Toilet01 == no) main->Toilet01 = -1;
+    if (main->Toilet02 == no) main->Toilet02 = -1;
+  }
+  stopTaklingEachOther();
+  stopAllRoutines();
+  isDead = true;
+  if (no == playerNo) Main::isGameOver = true;
+  if (type == 50 || type == 54) ztimer = kZombieBodyLife;
+  restoreRagDoll(no, false, false);
+}
+
+void Character::updateMurderNo() {
+  for (auto& person : Main::chcc) {
+    if (!person || person->isDead || person->murderNo < 0) continue;
+    const Character* culprit = personAt(person->murderNo);
+    if (!culprit || culprit->isDead || culprit->type > 49) person->murderNo = -1;
+  }
+}
+
+void Character::dragDisConnect(int no2) {
+  if (no2 < 0) return;
+  if (playerRightHand)
+    if (auto* joint = playerRightHand->getComponent<engine::FixedJoint>()) joint->setConnectedBody(nullptr);
+  dragPart.clear();
+}
+
+engine::Routine Character::stateEscape2() {
+  if (WarnImage) WarnImage->setEnabled(true);
+  wait = true;
+  co_await engine::waitSeconds(kFleeStartle);
+  wait = false;
+  if (WarnImage) WarnImage->setEnabled(false);
+  getEscapeGoalPos();
+  calcPath();
+  isGoal = false;
+  isGoal2 = false;
+  while (!isGoal && !isGoal2) co_await engine::nextFrame();
+  state = st::freetime;
+  newGoalTanomu = true;
+}

@@ -1,0 +1,133 @@
+// The light repair of a person's visible body: turns back on what level of detail or a model swap
+// left off, and binds bones and balloon parts that were lost. Every look-up fills only an empty
+// field, so a bound person costs a few tests; it runs every frame for the player.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/director/object_names.h"
+#include "game/person/character.h"
+#include "game/person/person_parts.h"
+
+namespace {
+
+const engine::Vec3 kArmBandPosition{-0.08f, -0.008f, 0.003f};
+const engine::Vec3 kArmBandEuler{-85.36f, 194.9f, 73.9f};
+
+bool usesMRig(int kind) { return kind == 45 || kind == 47 || kind == 52 || kind == 53 || kind == 54; }
+bool usesJointRig(int kind) { return kind == 49 || kind == 50 || kind == 56; }
+
+void enable(engine::Component* part) {
+  if (part && !part->enabled()) part->setEnabled(true);
+}
+
+void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
+  if (!field) field = Character::FindDeep(body, name);
+}
+
+engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
+  return o ? o->getComponent<engine::Animator>() : nullptr;
+}
+
+int armBandEntry(int clubNo) {
+  switch (clubNo) {
+    case 100: return 2;
+    case 101:
+    case 102: return 3;
+    case 110: return 1;
+    default: return 0;
+  }
+}
+
+void bindJointBones(Character& c, engine::SceneObject* body) {
+  if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
+  if (c.type == 50)
+    for (const char* name : {"ZomOyaji_noRag", "ZomOyaji_rag", "ZomOyaji_nohead", "zomOyaji"}) fillOnce(c.mecanim, body, name);
+  for (const char* name : {"Divaz_rag", "Divaz_norag"}) fillOnce(c.mecanim, body, name);
+  c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
+  c.playerHead = Character::FindDeep(body, "joint_Head");
+  c.playerTorso = Character::FindDeep(body, "joint_Torso");
+  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
+  c.playerRightHand = Character::FindDeep(body, "RightHand");
+  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
+  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+}
+
+void bindStandardBones(Character& c, engine::SceneObject* body) {
+  if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
+  if (c.type == 48) {
+    fillOnce(c.mecanim, body, "furyo_rag");
+    fillOnce(c.mecanim, body, "furyo_norag");
+  }
+  if (c.sex == 0 && c.model == 0) {
+    fillOnce(c.mecanim, body, "f02_h_noRag");
+    fillOnce(c.mecanim, body, "f02_h_rag");
+  }
+  if (c.sex == 0 && c.model == 1) {
+    fillOnce(c.mecanim, body, "f05_h_noRag");
+    fillOnce(c.mecanim, body, "f05_h_rag");
+  }
+  if (c.sex == 1) {
+    fillOnce(c.mecanim, body, "m01_h_noRag");
+    fillOnce(c.mecanim, body, "m01_h_rag");
+  }
+  c.playerHead = Character::FindDeep(body, "Head");
+  c.playerTorso = Character::FindDeep(body, "Spine");
+  c.playerHipmaster = Character::FindDeep(body, "Hips");
+  c.playerRightHand = Character::FindDeep(body, "RightHand");
+  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
+  c.playerNeck = Character::FindDeep(body, "Neck");
+  if (!c.skinRender)
+    c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));
+}
+
+void putOnArmBand(Character& c, Main* main, engine::SceneObject* leftArm) {
+  auto band = engine::Templates::create("Velmora/ArmBand");
+  if (!band) return;
+  removeCloneSuffix(band.get());
+  band->transform().setParent(&leftArm->transform(), false);
+  band->transform().setLocalPosition(kArmBandPosition);
+  band->transform().setLocalRotation(engine::euler(kArmBandEuler));
+  c.armBand = band->getComponent<engine::render::MeshRenderer>();
+  if (!c.armBand) return;
+  c.armBand->setEnabled(true);
+  if (!main) return;
+  const std::string& materialName = main->armBands[armBandEntry(c.clubNo)];
+  if (engine::render::Material* material = engine::render::Materials::find(materialName))
+    c.armBand->setMaterial(material);
+  else
+    engine::log::once("armBand:" + materialName, "setupNPC2: no armband material " + materialName);
+}
+
+}  // namespace
+
+void Character::setupNPC2(int no2, bool /*flag*/) {
+  if (useLOD > 2) return;
+  engine::SceneObject* body =
+      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+
+  for (auto* hair : {myHair.get(), myHair2.get(), myHair3.get(), myMegane.get()}) enable(hair);
+  if (Baloon && !Baloon->activeSelf()) Baloon->setActive(true);
+  enable(armBand.get());
+
+  if (usesJointRig(type)) {
+    if (!playerTorso && engine::findDeepByNamePart(body, "joint_Torso")) bindJointBones(*this, body);
+  } else if (!usesMRig(type)) {
+    if (!playerHipmaster && engine::findDeepByNamePart(body, "Hips")) bindStandardBones(*this, body);
+  }
+  if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
+
+  if (type == 50 || type == 54) return;
+  if (!(type == 45 && !isNoRagDoll)) bindBalloon(body, true);
+
+  if (isArmBand && !armBand)
+    if (engine::SceneObject* leftArm = engine::findDeepByNamePart(body, "LeftArm")) {
+      if (!main)
+        if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
+      putOnArmBand(*this, main.get(), leftArm);
+    }
+}

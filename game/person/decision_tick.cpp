@@ -1,0 +1,128 @@
+// The decision tick: the person's periodic choices, run more often the nearer it is to the camera.
+#include <array>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+constexpr int kHelicopter = 4;
+constexpr int kMaxDetailLevel = 2;
+constexpr int kClasses = 6;
+
+// Seconds since midnight.
+constexpr float kUniformFrom = 25200, kUniformUntil = 28800;  // 07:00 to 08:00
+constexpr float kClubsFrom = 52200, kClubsUntil = 64800;      // 14:30 to 18:00
+constexpr float kEvening = 64800, kMorning = 21600;           // indoor shoes off from 18:00 to 06:00
+constexpr std::array<float, 6> kLessonStarts = {28800, 32400, 36000, 39600, 46800, 50400};
+constexpr float kLateForLesson = 1800;  // a latecomer is sent to class during the first half hour
+
+constexpr int kAnyCostume = -1;
+struct Club {
+  int state;
+  int maleCostume;
+  int femaleCostume;
+};
+// By club number, 1 to 9.
+constexpr std::array<Club, 9> kClubs = {{
+    {ScheduleStates::toTennisClub, 2, 5},
+    {ScheduleStates::toSwimmingClub, 1, 3},
+    {ScheduleStates::toGameClub, kAnyCostume, kAnyCostume},
+    {ScheduleStates::toKarateClub, 2, 11},
+    {ScheduleStates::toBaskeClub, 2, 5},
+    {ScheduleStates::toGardeningClub, kAnyCostume, kAnyCostume},
+    {ScheduleStates::toMusicClub, kAnyCostume, kAnyCostume},
+    {ScheduleStates::toCookingClub, kAnyCostume, kAnyCostume},
+    {ScheduleStates::toSoccerClub, 2, 5},
+}};
+
+struct TickPeriod {
+  float below;  // camera distance, metres
+  float seconds;
+};
+constexpr std::array<TickPeriod, 5> kTickPeriods = {{{4, 0.1f}, {6, 0.2f}, {10, 0.5f}, {15, 1.3f}, {20, 2}}};
+constexpr float kFarTickPeriod = 5;
+
+bool inLessonStart(float t) {
+  for (float start : kLessonStarts)
+    if (t >= start && t < start + kLateForLesson) return true;
+  return false;
+}
+}  // namespace
+
+float Character::decisionPeriod(float cameraDistance) {
+  for (const TickPeriod& p : kTickPeriods)
+    if (cameraDistance < p.below) return p.seconds;
+  return kFarTickPeriod;
+}
+
+bool Character::decisionTick() {
+  const float t = main->datetime;
+  const bool isPlayer = no == playerNo;
+  if (anim && ((type == 0 && !isPlayer && !tempItem) || (isPlayer && !holdItem))) anim->setBool("Sanity", false);
+
+  if (lover >= 0 && lover < static_cast<int>(reputation.size()) && reputation[lover] <= 0) {
+    if (lover < static_cast<int>(Main::chcc.size()) && Main::chcc[lover] && Main::chcc[lover]->lover == no)
+      Main::chcc[lover]->lover = -1;
+    lover = -1;
+  }
+
+  if (type == 0 && !isPlayer && (state == st::freetime || state == st::gotoGate) && t >= kUniformFrom &&
+      t < kUniformUntil && !isUniform(no))
+    setSchoolUniform();
+
+  stateCheckUpdate();
+
+  if (state == st::freetime && clubNo >= 1 && clubNo <= static_cast<int>(kClubs.size()) && t >= kClubsFrom &&
+      t < kClubsUntil) {
+    const Club& club = kClubs[clubNo - 1];
+    const int costume = sex != 0 ? club.maleCostume : club.femaleCostume;
+    if (costume == kAnyCostume || costume == cosNo) {
+      state = club.state;
+      newGoal();
+    }
+  }
+
+  if (type >= 0 && type <= 5 && state == st::freetime && shoes == 1 && (t >= kEvening || t < kMorning)) {
+    state = st::gotoGate2;
+    newGoal();
+    return true;
+  }
+
+  timer5 = decisionPeriod(distCamera);
+  snapToNavMesh();
+  return false;
+}
+
+// The agent is switched on for one frame only: it puts the person back onto the mesh, and the next
+// frame's gates switch it off again.
+void Character::snapToNavMesh() {
+  if (isNoNavMesh || !isNoRagDoll || isJump || isJump2 || isSitdown || useLOD > kMaxDetailLevel ||
+      mobileNo == kHelicopter)
+    return;
+  const bool seen = isRendere || type == 45 || type == 47;
+  if (isSakamichi || !agent || !seen || agent->enabled() || !rb || !rb->isKinematic() || _stateInfo == "SitDown" ||
+      isGoal)
+    return;
+  agent->updatePosition = true;
+  agent->updateRotation = true;
+  agent->setEnabled(true);
+}
+
+void Character::stateCheckUpdate() {
+  if (state != st::freetime || (type != 0 && type != 1) || !inLessonStart(main->datetime)) return;
+  state = st::gotoClassRoom;
+  if (no < Main::TeacherStartNo) {
+    goal = getMyDesk(no);
+  } else if (no < Main::TeacherStartNo + kClasses) {
+    const int k = no - Main::TeacherStartNo;
+    const std::string chair = "/School/TeacherRoom/Chair" + (k == 0 ? std::string() : " (" + std::to_string(k) + ")");
+    goal = engine::find(chair);
+  }
+  goalNo = -1;
+  newGoal();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Small steps the crowd's and the zombies' own frame steps share.
+#include <cmath>
+
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
+#include "game/person/character.h"
+
+namespace mode_steps {
+
+inline constexpr float kSameFloor = 1.5f;  // within this height a walker counts as on the target's floor
+inline constexpr float kNearCamera = 10.0f;
+inline constexpr float kTickPeriod = 1.0f;
+
+// The walker's position measured on the target's floor, so stairs and slopes do not hold off arrival.
+inline engine::Vec3 onFloorOf(engine::Vec3 p, const engine::Vec3& target) {
+  if (std::abs(p.y - target.y) < kSameFloor) p.y = target.y;
+  return p;
+}
+
+inline float cameraDistance(const Character& c) {
+  return c.cameraTransform ? engine::distance(c.cameraTransform->transform().position(), c.transform().position())
+                           : c.distCamera;
+}
+
+// Keeps the current corner inside the path; the path must not be empty.
+inline void clampCorner(Character& c) {
+  const int last = static_cast<int>(c.path.size()) - 1;
+  if (c.index > last) c.index = last;
+  if (c.index < 0) c.index = 0;
+}
+
+// The yaw of looking from `from` to `to`, level with the ground; `current` when `to` is straight above
+// or below.
+inline engine::Quat yawToward(const engine::Vec3& from, const engine::Vec3& to, const engine::Quat& current) {
+  engine::Vec3 d = to - from;
+  d.y = 0;
+  if (glm::length(d) < 1e-6f) return current;
+  return engine::lookRotation(glm::normalize(d));
+}
+
+}  // namespace mode_steps

@@ -1,0 +1,116 @@
+// Strong needs turn into goals: the accident, the toilet, a chat, complaints and food.
+// Runs in the slow tick; a true result ends the frame step.
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr float kToiletNeed = 80;
+constexpr float kComplaintRange = 15;  // metres from the camera
+constexpr float kHungryComplaint = 75;
+constexpr float kTiredComplaint = 15;
+constexpr float kBurstingComplaint = 75;
+constexpr float kFoodNeed = 80;
+constexpr int kFoodPrice = 120;
+constexpr float kEvening = 64800;  // 18:00
+constexpr int kShopDrawMax = 10000;
+constexpr int kShopDrawLimit = 4999;  // draws up to this go to a shop
+
+using st = Character::st;
+
+bool isOneOf(int state, std::initializer_list<int> states) {
+  for (int s : states)
+    if (state == s) return true;
+  return false;
+}
+
+bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
+
+std::string say(const char* english, const char* chinese) { return Main::English ? english : chinese; }
+
+}  // namespace
+
+bool Character::needsToGoals() {
+  if (urine >= 100 && type <= 49 && !wait && !fleeingOrHandling(state)) {
+    startRoutine(statePee());
+    return true;
+  }
+
+  const bool femaleSeeker = sex == 0 && ((type >= 0 && type <= 5) || type == 46);
+  if (urine >= kToiletNeed && !fleeingOrHandling(state) &&
+      !isOneOf(state, {st::actToilet, st::mensToilet, st::mobile}) && (femaleSeeker || sex == 1)) {
+    const int classNo = getMyClassNo(no) - 1;
+    const bool lessonBegun = type == 0 && state == st::gotoClassRoom && classNo >= 0 &&
+                             classNo < static_cast<int>(Main::startStudy.size()) && Main::startStudy[classNo];
+    showTalkText(lessonBegun ? say("Teacher\nI'm going\n to the restroom.", "老师\n我去\n一下厕所")
+                             : say("I have to pee\nreally bad!", "去厕所吧"));
+    if (sex == 0) {
+      state = st::actToilet;
+      goal = toilet03;
+    } else {
+      state = st::mensToilet;
+    }
+    newGoal();
+    return true;
+  }
+
+  if (timer2 <= 0 && !fleeingOrHandling(state) &&
+      !isOneOf(state, {st::gotoClassRoom, st::actToilet, st::mensToilet}))
+    talkNearest();
+
+  const bool computerDriven = no != playerNo || Main::Auto;
+  if (computerDriven && distCamera <= kComplaintRange && !isCommunicate) {
+    if (isBarabara >= 1) {
+      emotion -= engine::Time::frameTime();
+      showTalkText(say("Ouch!", "好痛"));
+    } else if (!fukidasi || fukidasi->text().empty()) {
+      const bool bursting = ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) &&
+                            urine > kBurstingComplaint;
+      if (hungry > kHungryComplaint)
+        showTalkText(say("I'm hungry.", "好饿啊"));
+      else if (power < kTiredComplaint)
+        showTalkText(say("I'm tired.", "好累"));
+      else if (bursting)
+        showTalkText(say("I'm bursting!", "想去厕所"));
+    }
+  }
+
+  if (hungry < kFoodNeed || fleeingOrHandling(state) ||
+      isOneOf(state, {st::gotoShop, st::actToilet, st::gotoShop2, st::cafe, st::mensToilet, st::mobile}))
+    return false;
+  if (isFoods(holdItem.get())) {
+    startRoutine(eatFood());
+    return false;
+  }
+  if (money < kFoodPrice) return false;
+  if (type == 45) {
+    state = st::gotoShop2;
+    goal = engine::find("/WayPoint/shop2");
+    newGoal();
+    return true;
+  }
+  const int draw = engine::Random::range(0, kShopDrawMax);
+  const float now = main ? main->datetime : 0;
+  const Character* clerk = Main::shopperNo >= 0 && Main::shopperNo < static_cast<int>(Main::chcc.size())
+                               ? Main::chcc[Main::shopperNo].get()
+                               : nullptr;
+  if (now >= kEvening && draw <= kShopDrawLimit) {
+    state = st::gotoShop2;
+    goal = engine::find("/WayPoint/shop2");
+  } else if (now < kEvening && draw <= kShopDrawLimit && clerk && !clerk->isDead) {
+    state = st::gotoShop;
+    goal = engine::find("/School/shop2");
+  } else {
+    cafeType = -1;
+    state = st::cafe;
+  }
+  newGoal();
+  return false;
+}

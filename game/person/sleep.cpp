@@ -1,0 +1,120 @@
+// Sleep, freeze and falls. A sleeping or frozen person skips decisions and movement: it looks
+// around while carried, snores, and a ragdoll that comes to rest gets up, hurt by a long fall.
+#include <cmath>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/casts.h"
+#include "engine/physics/rigid_body.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr int kPlayer = 2;
+constexpr int kSightMask = 1;
+constexpr float kNoneYet = 999;
+constexpr float kTargetDistance = 1.5f;  // this close it is the target, without a look
+// A person behind the shoulder line: a little behind is fine far off, more behind only up close.
+constexpr float kFarFrom = 3;
+constexpr float kNearFrom = 0.2f;
+constexpr float kBehindFar = -0.2f;
+constexpr float kBehindNear = -0.4f;
+constexpr float kSummaryRange = 10;
+constexpr float kSummaryPeriod = 0.6f;
+constexpr float kRestingSpeed = 0.05f;  // vertical speed of a body that has come to rest
+constexpr float kGroundProbeHeight = 0.5f;
+constexpr float kGroundProbeLength = 0.6f;
+constexpr float kHurtingFall = 2;
+constexpr float kFallDamagePerMetre = 4;
+constexpr float kFallAttackPower = 13;
+
+bool draggedByPlayer(const Character& c) {
+  if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
+  const Character* player = Main::chcc[c.playerNo].get();
+  return player && player != &c && player->isDrag2 == c.no;
+}
+
+}  // namespace
+
+bool Character::sleepUpdate() {
+  if (sleep && sleepTimer > 0) sleepTimer -= engine::Time::frameTime();
+  if (sleep && sleepTimer <= 0 && !isDead && !isExit) {
+    restoreRagDoll(no, true, true);
+    setupNPC(no, true);
+    sleep = false;
+    showTalkText(Main::English ? "I slept well." : "我睡的很好");
+    return true;
+  }
+  if (!sleep && !freeze) return false;
+
+  if (isCarriedByPlayer() && no != playerNo) lookAroundWhileCarried();
+  if (type != 50 && distCamera < kSummaryRange && isRendere && timerFast <= 0) {
+    timerFast = kSummaryPeriod;
+    informationUpdate();
+  }
+  ax = ay = 0;
+  if (anim && anim->enabled()) anim->setFloat("speed", 0);
+  if (sleep) showTalkText("ZZzzz");
+  landIfResting();
+  return true;
+}
+
+void Character::lookAroundWhileCarried() {
+  float best = kNoneYet;
+  int candidate = -1;
+  for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
+    if (j == kPlayer || j == no || !Main::ch[j] || j >= static_cast<int>(Main::chcc.size()) || !Main::chcc[j] ||
+        Main::chcc[j]->isExit)
+      continue;
+    const float d = getDistance(j);
+    const float f = getDot(j);
+    if ((d > kFarFrom && f < kBehindFar) || (kNearFrom < d && d < kFarFrom && f < kBehindNear)) continue;
+    if (!(d < best)) continue;
+    if (d < kTargetDistance) {
+      targetNo = j;
+      continue;
+    }
+    const Character& other = *Main::chcc[j];
+    if (!playerHead || !other.playerHead) continue;
+    if (!engine::Physics::lineCast(playerHead->transform().position(), other.playerHead->transform().position(),
+                                   kSightMask)) {
+      candidate = j;
+      best = d;
+    }
+  }
+  if (candidate >= 0 && candidate != lookTarget) {
+    lookTarget = candidate;
+    lookWeight = 0;
+    lookCount = 0;
+  }
+}
+
+void Character::landIfResting() {
+  if (!rb || rb->isKinematic() || draggedByPlayer(*this) || isDead) return;
+  const float vy = rb->velocity().y;
+  if (vy < 0 || vy > kRestingSpeed) return;
+  const engine::Vec3 here = transform().position();
+  if (!engine::Physics::rayCast(here + engine::vec3::up * kGroundProbeHeight, engine::vec3::down, kGroundProbeLength,
+                                kSightMask, hit))
+    return;
+
+  const float drop = dropPositionY - here.y;
+  const engine::Vec3 v = rb->velocity();
+  engine::log::info("rb.ve=(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")");
+  engine::log::info("dropy=" + std::to_string(dropPositionY) + " groundy=" + std::to_string(here.y) +
+                    " 落下距離=" + std::to_string(drop));
+  dropPositionY = 0;
+  if (drop >= kHurtingFall && main && main->caniOS())
+    getDamage2(no, "Spine", here, engine::vec3::up, kFallAttackPower, kFallDamagePerMetre * std::trunc(drop));
+
+  if (isDead || sleep) return;
+  restoreRagDoll(no, true, true);
+  timer5 = -1;
+  freeze = false;
+  if (anim) anim->setTrigger("damage");
+  state = st::freetime;
+  newGoal();
+}

@@ -1,0 +1,272 @@
+// What people notice around them and how they react: the player's swings, murders and vehicle, a
+// boy in the girls' toilet or dressing area, zombies, a blood-covered player and bodies.
+// A reaction writes the state and switches to it; a true result ends the frame step.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr float kSwingSight = 12;
+constexpr float kMurderSight = 15;
+constexpr float kArmedNotice = 20;  // a gun holder notices a murder within this, seen or not
+constexpr float kVehicleSpeed = 1.5f;
+constexpr float kVehicleDistance = 1.3f;
+constexpr float kIntruderSight = 5;
+constexpr float kDelinquentSight = 5;
+constexpr float kDangerSight = 15;
+constexpr float kToiletCheckPeriod = 1;
+
+constexpr int kNearestZombie = 4;
+constexpr int kNearestHumanDead = 6;
+
+constexpr int kCouncilPresident = 100;
+constexpr int kSafetyCommittee = 110;
+
+using st = Character::st;
+
+std::string say(const char* english, const char* chinese) { return Main::English ? english : chinese; }
+
+bool isStaff(int kind) { return (kind >= 1 && kind <= 5) || kind == 45; }
+bool isCommitteeStudent(const Character& c) {
+  return c.type == 0 && (c.clubNo == kCouncilPresident || c.clubNo == kSafetyCommittee);
+}
+// Staff and the two committee students step in instead of running away.
+bool stepsIn(const Character& c) { return isStaff(c.type) || isCommitteeStudent(c); }
+bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
+
+Character* personAt(int n) {
+  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
+  return Main::chcc[n].get();
+}
+
+engine::Ref<engine::SceneObject> objectOf(int n) {
+  if (n < 0 || n >= static_cast<int>(Main::ch.size())) return {};
+  return Main::ch[n];
+}
+
+// The player's message line names the witness.
+void sendWitnessMessage(Character& witness) {
+  Character* player = personAt(witness.playerNo);
+  if (!player) return;
+  const std::string tag = "(#" + std::to_string(witness.no + 1) + ")";
+  const std::string name = witness.getName(witness.no);
+  player->showMessage(Main::English ? "It was seen by " + name + tag : name + tag + " 被看见了");
+}
+
+// Goes after the player; the caller has said its line.
+void startCapture(Character& c, int reason) {
+  c.murderNo = c.goalNo = c.playerNo;
+  c.captureReason = reason;
+  c.goal = objectOf(c.playerNo);
+  c.state = st::gotoCapture;
+  c.newGoal();
+}
+
+void react(Character& c, int state, int target, const std::string& line) {
+  c.targetNo = target;
+  c.showTalkText(line);
+  c.state = state;
+  c.newGoal();
+}
+
+}  // namespace
+
+bool Character::witnessPlayer() {
+  Character* player = personAt(playerNo);
+  if (!player) {
+    engine::log::once("witness:noPlayer", "witnessPlayer: no player's person");
+    murderSeenNoZombie = false;
+    return false;
+  }
+  bool swingSeen = player->nowSwing && lookable(playerNo, kSwingSight);
+  const bool murderSeen =
+      player->nowMurder && (isAimWeapon() ? getDistance(playerNo) <= kArmedNotice : lookable(playerNo, kMurderSight));
+  if (murderSeen) swingSeen = false;
+  const bool mz = murderSeen && !Main::isZombie;
+  murderSeenNoZombie = mz;
+  const bool culpritSeen = mz || (murderNo >= 0 && lookable(murderNo, kMurderSight));
+
+  if (player->isMobile && player->speed > kVehicleSpeed && getDistance(playerNo) < kVehicleDistance &&
+      state != st::escape2) {
+    setReputation2(no, playerNo, -10);
+    react(*this, st::escape2, playerNo, say("Be careful!", "危险"));
+    return true;
+  }
+
+  // Who already flees or goes after someone only takes the rules that still apply to it.
+  bool studentRule = true;
+  bool staffRule = true;
+  if (state == st::escape) {
+    studentRule = false;
+  } else if (state == st::gotoCapture) {
+    studentRule = staffRule = false;
+  } else if (state != st::escape2 && (type == 47 || type == 49) && culpritSeen) {
+    Main::humanKillerCount = 0;
+    react(*this, st::escape2, targetNo, say("Oh god!", "啊"));
+    return true;
+  }
+
+  if (studentRule && type == 0 && !isCommitteeStudent(*this) && culpritSeen) {
+    Main::humanKillerCount = 0;
+    if (Main::English) {
+      showTalkText("Oh god!\nI'm gonna go\ntell the teachers");
+      sendWitnessMessage(*this);
+      if (mz) deadNo = GetNearest0(kNearestHumanDead);
+    } else {
+      showTalkText(sex == 1 ? "哇！\n得告诉老师" : "啊！\n必须告诉老师");
+      if (mz) {
+        sendWitnessMessage(*this);
+        deadNo = GetNearest0(kNearestHumanDead);
+      }
+    }
+    murderNo = playerNo;
+    goal = objectOf(playerNo);
+    state = st::escape;
+    newGoal();
+    return true;
+  }
+
+  if (staffRule && stepsIn(*this) && culpritSeen) {
+    Main::humanKillerCount = 0;
+    showTalkText(say("What are you up to?", "你在干什么！？"));
+    if (Main::English || mz) sendWitnessMessage(*this);
+    startCapture(*this, 0);
+  }
+
+  // The swing rules: only a swing with no murder behind it, and no zombie to worry about.
+  if (!swingSeen || Main::isZombie || mz) return false;
+  if (stepsIn(*this)) {
+    if (state == st::gotoCapture || murderNo >= 0) return false;
+    targetNo = playerNo;
+    showTalkText(Main::English ? "Watch out!" : sex == 1 ? "危险吧" : "很危险吧");
+    sendWitnessMessage(*this);
+    setReputation(no, playerNo, -10);
+    startCapture(*this, 3);
+  } else if (type == 0 || type == 47 || type == 49) {
+    if (state == st::escape2 || state == st::gotoCapture) return false;
+    react(*this, st::escape2, playerNo, say("Be careful!", "危险"));
+    return true;
+  } else if (type == 46 || type == 48) {
+    if (state == st::gotoCapture || murderNo >= 0 || !lookable(playerNo, kDelinquentSight)) return false;
+    targetNo = playerNo;
+    showTalkText(say("Watch out!", "你是什么人？"));
+    sendWitnessMessage(*this);
+    startCapture(*this, 3);
+  }
+  return false;
+}
+
+namespace {
+
+// A girl in a zone for girls reacts to the first boy she sees there.
+void scanForIntruder(Character& her, bool Character::*zone, int reason) {
+  if (her.sex != 0 || !(her.*zone) || fleeingOrHandling(her.state)) return;
+  for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
+    Character* c = personAt(j);
+    if (j == her.no || !c || c->isDead || c->isExit || c->type > 49 || c->sex != 1 || !(c->*zone) ||
+        !her.lookable(j, kIntruderSight))
+      continue;
+    if (her.anim) her.anim->setTrigger("Surprised");
+    her.LookAtNow(j);
+    const Character* person2 = personAt(2);
+    const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
+    her.showTalkText(ashamed ? say("I feel ashamed.", "不能进去") : say("Get out!", "啊\n有男生在"));
+    if (j == 2 && isStaff(her.type)) {
+      her.reportNo = 2;
+      her.deadNo = -1;
+      her.murderNo = 2;
+      her.captureReason = reason;
+      her.goal = {};
+      her.goalNo = 2;
+      her.state = st::gotoCapture;
+    } else {
+      her.state = st::escape2;
+    }
+    her.newGoal();
+    return;
+  }
+}
+
+}  // namespace
+
+void Character::toiletCheck() {
+  if (timerFast2 > 0) return;
+  timerFast2 = kToiletCheckPeriod;
+  scanForIntruder(*this, &Character::inWomensToilet, 2);
+  scanForIntruder(*this, &Character::inDressingArea, 5);
+}
+
+bool Character::witnessDangers() {
+  const int nearestBody = GetNearest0(kNearestHumanDead);
+  const int body = nearestBody >= 0 && lookable(nearestBody, kDangerSight) ? nearestBody : -1;
+  const int nearestZombie = GetNearest0(kNearestZombie);
+  const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
+  const Character* z = personAt(zombie);
+  const bool human = type <= 49;
+  const std::string zombieLine = say("zombie!", "僵尸！");
+
+  bool fightOrFlee = true;  // false: on to the blood test
+  if (z && type == 47 && z->type >= 51 && state != st::attack) {
+    react(*this, st::attack, zombie, zombieLine);
+    return true;
+  }
+  if (z && human) {
+    if (state == st::attack) {
+      fightOrFlee = false;
+    } else if (type == 45 || (holdItem && isAimWeapon())) {
+      react(*this, st::attack, zombie, zombieLine);
+      return true;
+    }
+  }
+
+  bool bloodTest = true;
+  if (fightOrFlee) {
+    if (state == st::escape2) {
+      bloodTest = false;
+    } else if (z && human && state != st::attack) {
+      react(*this, st::escape2, zombie, zombieLine);
+      return true;
+    } else if (state == st::escape || state == st::gotoAccident || state == st::gotoCapture) {
+      bloodTest = false;
+    }
+  }
+
+  const Character* player = personAt(playerNo);
+  if (bloodTest && type == 0 && player && lookableNearestNo == playerNo && player->bloody >= 3) {
+    react(*this, st::escape2, playerNo, say("You have\nbloood!", "满身是血啊!"));
+    return true;
+  }
+
+  const Character* dead = personAt(body);
+  if (!dead || murderNo >= 0 || deadNo == body || murderSeenNoZombie) return false;
+  auto goToBody = [&](int newState, const std::string& line) {
+    showTalkText(line);
+    deadNo = body;
+    murderNo = -1;
+    state = newState;
+    newGoal();
+  };
+  if (type == 0 || type == 47) {
+    if (state == st::escape || state == st::escape2 || state == st::attack) return false;
+    goToBody(st::escape, say("Oh my gosh!\n What have you done!", "死了"));
+    return true;
+  }
+  const std::string horrified = say("Oh my!\nThat's horrible!\nWho could have done this!", "死了");
+  if (type == 4) {
+    if (state == st::gotoAccident || state == st::gotoCapture) return false;
+    goToBody(st::gotoAccident, horrified);
+    return true;
+  }
+  const bool teacherLike = (type >= 1 && type <= 3) || (type == 45 && dead->type == 45);
+  if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
+  if (dead->targetedTeacher != -1) {
+    showTalkText(say("It’s up to you", "交给你了"));
+    return false;
+  }
+  goToBody(st::gotoAccident, horrified);
+  return true;
+}

@@ -1,0 +1,183 @@
+// Free time: what a person does when nothing else claims it. It sends people on to the shops, the
+// outings and their own posts, and otherwise lets them settle on the campus or in the staff room.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "game/schedule/free_time_choices.h"
+#include "game/schedule/school_day.h"
+
+using namespace school_day;
+
+namespace {
+using st = Character::st;
+constexpr int kCrowd = 40, kShopCrowd = 41, kHairdresser = 44, kPolice = 45, kDelinquent = 46, kShopStaff = 47,
+              kDelinquent2 = 48, kDivaz = 49;
+constexpr int kHelicopter = 4;
+constexpr int kClothesShopKeeper = 68;
+constexpr int kCafeMoney = 150;
+constexpr float kCafeHunger = 20;
+constexpr int kCafeBelow = 1000;
+constexpr float kSettleMin = 1, kSettleMax = 4;
+constexpr float kPoliceStopMin = 5, kPoliceStopMax = 10;
+constexpr float kCrowdStopMin = 5, kCrowdStopMax = 15, kCrowdStuckMin = 3, kCrowdStuckMax = 5;
+constexpr float kPoliceRoam = 3, kCrowdRoam = 10;
+constexpr int kPolicePostBelow = 100;  // of 1000: a police officer checks one of the two posts
+constexpr size_t kShopPoint = 0, kPolicePostA = 23, kPolicePostB = 20;
+
+bool holds(const Character& person, const char* a, const char* b) {
+  return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);
+}
+
+void switchNow(Character& person, int state) {
+  person.state = state;
+  person.newGoal();
+}
+
+Character::ObjectRef directorPoint(const Character& person, size_t index) {
+  const Main* m = person.main.get();
+  return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
+}
+
+// The staff room's chairs: one per class teacher, then the principal's and the lecturer's.
+Character::ObjectRef staffSeat(const Character& person) {
+  switch (person.type) {
+    case kClerk: return engine::find("/School/shopChair");
+    case kPrincipal: return engine::find("/School/TeacherRoom/Chair (6)");
+    case kLecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    default: break;
+  }
+  const int k = person.no - Main::TeacherStartNo;
+  if (k < 0 || k >= Main::classMax) return person.goal;
+  return engine::find(k == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(k) + ")");
+}
+}  // namespace
+
+engine::Routine Character::stateFreeTime() {
+  if (type == kPolice && isMobile && mobileNo == kHelicopter) co_await startRoutine(stateVuruzu2());
+  if (no != kPlayer || Main::Auto) ItemInventryToHand();
+
+  if (inBasement) {
+    handOver(*this, st::basement);
+    co_return;
+  }
+  if (holds(*this, "HairTicket", "HairUndoTicket")) {
+    switchNow(*this, st::barber);
+    co_return;
+  }
+  if (holds(*this, "ClothTicket", "ClothUndoTicket")) {
+    switchNow(*this, st::clothes);
+    co_return;
+  }
+  const bool goesOut = type == kStudent || type == kClassTeacher || type == kClerk || type == kPrincipal || type == kLecturer;
+  if (goesOut && main && free_time::outingTime(*main)) {
+    const bool holiday = free_time::isHoliday(*main);
+    handOver(*this, free_time::outingState(*this, holiday, engine::Random::range(0, holiday ? 5000 : 4000)));
+    co_return;
+  }
+  stackPoint = 0;
+  isCrouch = false;
+
+  if (type == kPolice) {
+    co_await startRoutine(freeTimePoliceWander());
+    co_return;
+  }
+  if (type == kShopStaff) {
+    handOver(*this, no == kClothesShopKeeper ? st::clothes : st::cafeMaid);
+    co_return;
+  }
+  if (money >= kCafeMoney && hungry > kCafeHunger && engine::Random::range(0, 10000) < kCafeBelow) {
+    cafeType = -1;
+    handOver(*this, st::cafe);
+    co_return;
+  }
+  switch (type) {
+    case kCrowd: co_await startRoutine(freeTimeCrowdWander()); co_return;
+    case kShopCrowd: {
+      showTalkText("");
+      goalNo = -1;
+      goal = directorPoint(*this, kShopPoint);
+      planWalk(*this);
+      while (!isGoal && !isGoal2) co_await engine::nextFrame();
+      if (isGoal && goal && goal->name() == "shop") sitAt(*this, *goal);
+      co_return;
+    }
+    case kHairdresser: handOver(*this, st::barber); co_return;
+    case kDelinquent:
+    case kDelinquent2: handOver(*this, st::bad); co_return;
+    case kDivaz: handOver(*this, st::divaz); co_return;
+    default: break;
+  }
+
+  co_await engine::waitSeconds(speedDivided(engine::Random::range(kSettleMin, kSettleMax)));
+  if (anim) anim->setFloat("speed", 0);
+  switch (type) {
+    case kStudent:
+      co_await startRoutine(freeTimeUniformChange());
+      co_await startRoutine(freeTimeCampusLoop());
+      break;
+    case kClassTeacher:
+    case kClerk:
+    case kPrincipal:
+    case kLecturer:
+      goal = staffSeat(*this);
+      co_await startRoutine(freeTimeStaffLoop());
+      break;
+    case kNurse: co_await startRoutine(freeTimeNurseLoop()); break;
+    default: co_await startRoutine(freeTimeCampusLoop()); break;
+  }
+}
+
+engine::Routine Character::freeTimePoliceWander() {
+  while (true) {
+    goal = {};
+    goalNo = -1;
+    const ObjectRef postA = directorPoint(*this, kPolicePostA), postB = directorPoint(*this, kPolicePostB);
+    engine::Vec3 target;
+    if (postA && engine::Random::range(0, 1000) < kPolicePostBelow)
+      target = postA->transform().position();
+    else if (postB && engine::Random::range(0, 1000) < kPolicePostBelow)
+      target = postB->transform().position();
+    else
+      target = getEscapePos(kPoliceRoam);
+    if (main && main->caniOS() && postB && target == postB->transform().position()) target = getEscapePos(kPoliceRoam);
+    goalPos = target;
+    planWalk(*this);
+    while (true) {
+      if (isGoal) {
+        co_await engine::waitSeconds(speedDivided(engine::Random::range(kPoliceStopMin, kPoliceStopMax)));
+        co_await engine::nextFrame();
+        break;
+      }
+      if (isGoal2) {
+        co_await engine::nextFrame();
+        break;
+      }
+      if (state != st::freetime) co_return;
+      co_await engine::nextFrame();
+    }
+  }
+}
+
+engine::Routine Character::freeTimeCrowdWander() {
+  while (true) {
+    goal = {};
+    goalNo = -1;
+    const engine::Vec3 target = getEscapePos(kCrowdRoam);
+    goalPos = target;
+    planWalk(*this);
+    while (!isGoal) {
+      if (isGoal2) {
+        co_await engine::waitSeconds(speedDivided(engine::Random::range(kCrowdStuckMin, kCrowdStuckMax)));
+        goalPos = target;
+        planWalk(*this);
+      } else {
+        co_await engine::nextFrame();
+      }
+    }
+    co_await engine::waitSeconds(speedDivided(engine::Random::range(kCrowdStopMin, kCrowdStopMax)));
+  }
+}

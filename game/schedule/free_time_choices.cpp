@@ -1,0 +1,45 @@
+#include "game/schedule/free_time_choices.h"
+
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace free_time {
+
+namespace {
+using st = Character::st;
+constexpr int kWorkdays = 5;
+constexpr float kEvening = 18 * 3600;
+constexpr int kMaidStudent = 5;
+constexpr int kMaidBelow = 1500;
+constexpr float kNoticedAbove = 5, kNoticedBelow = 10000;
+}  // namespace
+
+bool isHoliday(const Main& director) { return director.day % 7 >= kWorkdays; }
+
+bool outingTime(const Main& director) { return isHoliday(director) || director.datetime >= kEvening; }
+
+int outingState(const Character& person, bool holiday, int draw) {
+  if (person.no == kMaidStudent && person.type == 0 && draw < kMaidBelow) return st::cafeMaid;
+  if (draw < (holiday ? 2000 : 1500)) return st::busStop1;
+  if (draw < (holiday ? 4000 : 3000)) return st::liftStop1;
+  return st::shrine;
+}
+
+StudentsByIntelligence studentsByIntelligence() {
+  StudentsByIntelligence found;
+  float best = kNoticedAbove, lowest = kNoticedBelow;
+  for (const auto& c : Main::chcc) {
+    if (!c || c->isExit || c->isDead || c->type != 0) continue;
+    if (c->inteli > best) {
+      best = c->inteli;
+      found.best = c->no;
+    }
+    if (c->inteli < lowest) {
+      lowest = c->inteli;
+      found.lowest = c->no;
+    }
+  }
+  return found;
+}
+
+}  // namespace free_time

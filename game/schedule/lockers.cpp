@@ -1,0 +1,149 @@
+// The changing rooms: into the costume of the club or of today's physical education, and back into
+// the school uniform before going home.
+#include <string>
+
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "game/schedule/school_day.h"
+
+using namespace school_day;
+
+namespace {
+using st = Character::st;
+constexpr float kStuck = 5, kStuckExtra = 1;
+constexpr float kChanging = 5, kChangingExtra = 1;
+constexpr int kBathTowel = 4;
+constexpr int kTeaCeremony = 10;
+
+// What an activity is played in: a costume by sex, or the school uniform (-1).
+struct ActivityDress {
+  int activity;
+  int state;
+  int boys, girls;
+};
+constexpr ActivityDress kDress[] = {
+    {1, st::toTennisClub, 2, 5},    {2, st::toSwimmingClub, 1, 3},   {3, st::toGameClub, -1, -1},
+    {4, st::toKarateClub, 2, 11},   {5, st::toBaskeClub, 2, 5},      {6, st::toGardeningClub, -1, -1},
+    {7, st::toMusicClub, -1, -1},   {8, st::toCookingClub, -1, -1},  {9, st::toSoccerClub, 2, 5},
+    {kTeaCeremony, st::sadouClub, -1, -1},
+};
+
+const ActivityDress* dressFor(int activity) {
+  for (const ActivityDress& d : kDress)
+    if (d.activity == activity) return &d;
+  return nullptr;
+}
+
+int costumeFor(const Character& person, const ActivityDress& dress) { return person.sex == 1 ? dress.boys : dress.girls; }
+
+bool dressedFor(Character& person, const ActivityDress& dress) {
+  const int costume = costumeFor(person, dress);
+  return costume < 0 ? person.isUniform(person.no) : person.cosNo == costume;
+}
+
+void putOnCostume(Character& person, int costume) {
+  person.cosNo = costume;
+  if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
+}
+
+void sayCostume(Character& person, int costume) {
+  switch (costume) {
+    case 1:
+    case 3: say(person, "I changed to swimsuit", "换上泳衣"); break;
+    case 2: say(person, "I changed to jersey", "换上体操服"); break;
+    case 5: say(person, "I changed to the gym suit", "换上体操服"); break;
+    case 11: say(person, "I changed to karate suit", "换上空手道服"); break;
+    default: break;
+  }
+}
+
+std::string clubName(const std::vector<std::string>& names, int activity) {
+  return activity >= 0 && activity < static_cast<int>(names.size()) ? names[activity] : "";
+}
+
+void announceLocker(Character& person, int activity) {
+  const std::string en = person.taikuNo != 0 ? " class\nI'll go to my locker" : " club \nI'll go to my locker";
+  person.showTalkText(Main::English ? clubName(person.clubNameE, activity) + en
+                                    : clubName(person.clubNameJ, activity) + "我要去我的储物柜");
+}
+}  // namespace
+
+engine::Routine Character::goToChangingLocker(ObjectRef locker) {
+  if (!locker) co_return;  // logged where it was looked up; the change happens where the person is
+  const engine::Vec3 target = inFrontOf(*locker);
+  while (true) {
+    goal = {};
+    goalNo = -1;
+    goalPos = target;
+    planWalk(*this);
+    standUpAnimator(*this);
+    while (!isGoal && !isGoal2) co_await engine::nextFrame();
+    if (isGoal) break;
+    co_await engine::waitSeconds(speedDivided(kStuck) + kStuckExtra);
+  }
+  if (!locker) co_return;
+  LookAtNow(locker.get());
+  openChangingLockerDoor(locker);
+  co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+}
+
+engine::Routine Character::stateLocker() {
+  if (type > kStudent) {
+    handOver(*this, st::freetime);
+    co_return;
+  }
+  const int activity = taikuNo != 0 ? taikuNo : clubNo;
+  const ActivityDress* dress = dressFor(activity);
+  if (!dress) {
+    // Nothing to change into: leaving in this state would only bring it back to the locker.
+    handOver(*this, st::freetime);
+    co_return;
+  }
+  if (dressedFor(*this, *dress)) {
+    handOver(*this, dress->state);
+    co_return;
+  }
+  announceLocker(*this, activity);
+  const ObjectRef locker = changingLocker(*this);
+  co_await startRoutine(goToChangingLocker(locker));
+  dropBag();
+
+  const int costume = costumeFor(*this, *dress);
+  if (costume < 0) {
+    setSchoolUniform();
+    say(*this, "I changed to jersey", "换上制服");
+  } else {
+    if (sex == 0 && costume != kBathTowel) {  // girls change under a towel first
+      putOnCostume(*this, kBathTowel);
+      say(*this, "I changed to bath towel", "换上浴巾");
+      co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+    }
+    putOnCostume(*this, costume);
+    sayCostume(*this, costume);
+  }
+  closeDoor(changingLockerDoor(locker));
+  handOver(*this, dress->state);
+}
+
+engine::Routine Character::stateLocker2() {
+  if (type > kStudent) {
+    handOver(*this, st::freetime);
+    co_return;
+  }
+  if (isUniform(no)) {
+    handOver(*this, st::gotoGate2);
+    co_return;
+  }
+  say(*this, "I'll go to my locker", "我要去我的储物柜");
+  const ObjectRef locker = changingLocker(*this);
+  co_await startRoutine(goToChangingLocker(locker));
+  if (sex == 0) {
+    putOnCostume(*this, kBathTowel);
+    say(*this, "I changed to bath towel", "换上浴巾");
+    co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+  }
+  setSchoolUniform();
+  say(*this, "I changed to uniform", "换上制服");
+  closeDoor(changingLockerDoor(locker));
+  handOver(*this, st::gotoGate2);
+}

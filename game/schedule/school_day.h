@@ -1,0 +1,56 @@
+#pragma once
+// Small steps the school day's routines share: speaking in the current language, handing over,
+// planning a walk, sitting, and the doors and bags of the shoe lockers, changing lockers and desks.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+
+class Character;
+class chair;
+
+namespace school_day {
+
+using ObjectRef = engine::Ref<engine::SceneObject>;
+
+constexpr int kStudent = 0, kClassTeacher = 1, kClerk = 2, kPrincipal = 3, kNurse = 4, kLecturer = 5;
+constexpr int kFirstTownKind = 40;  // crowd, police, shop staff, delinquents: no school day
+constexpr int kPlayer = 2;
+constexpr int kBagOnTheBack = 14;  // isItemHave2 while the school bag is worn
+
+Character* personAt(int no);  // none for a number without a person
+void say(Character& person, const char* english, const char* chinese);
+// Writes the next state and asks the dispatcher to run it once the routine ends.
+void handOver(Character& person, int state);
+// Plans toward the person's goal (or goalPos) and forgets the last walk's arrival.
+void planWalk(Character& person);
+void standUpAnimator(Character& person);  // "SitDown" and "SitDown2" off
+void sitAt(Character& person, const engine::SceneObject& seat, const char* sitBool = "SitDown");
+bool nameHas(const ObjectRef& object, const char* text);
+float speedDivided(float seconds);  // seconds of game time, shortened by the game speed
+
+// The shoe locker door the person changes at (door number d = no mod 8 + 1): staff at the staff
+// locker, everyone else at its class's; logs once and gives none when the door is not there.
+ObjectRef shoeLockerDoor(Character& person);
+bool usesStaffShoeLocker(int kind);
+engine::Vec3 inFrontOf(const engine::SceneObject& object);  // 0.5 m along its forward
+void openShoeLockerDoor(engine::SceneObject& door, int doorNumber, bool staff);
+void closeDoor(const ObjectRef& door);
+
+// The changing-room locker: a girl's by her number, a boy's men's locker by the fixed table.
+ObjectRef changingLocker(const Character& person);
+void openChangingLockerDoor(const ObjectRef& locker);
+ObjectRef changingLockerDoor(const ObjectRef& locker);
+
+// Takes the own bag back from the player's hand or back and puts it on the person's back.
+void wearOwnBag(Character& person);
+// Parks the school bags on the own desk: the back first, then (unless backOnly) the hand.
+void parkBagsOnDesk(Character& person, bool backOnly);
+
+// The chair record on the root of a seat, none when the seat has none.
+chair* chairOf(const ObjectRef& seat);
+// A class's lesson flag; false for a class the director has no flag for.
+bool lessonBegun(int classNo);
+
+}  // namespace school_day

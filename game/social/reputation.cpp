@@ -1,0 +1,37 @@
+// One person's opinion of another, kept within -100..700.
+#include <algorithm>
+#include <string>
+
+#include "game/director/main.h"
+#include "game/person/character.h"
+
+namespace {
+
+constexpr float kLowest = -100;
+constexpr float kHighest = 700;
+
+// The opinion a changes, or null where opinions do not apply.
+float* opinionOf(int a, int b) {
+  if (a == b || a < 0 || b < 0 || a >= static_cast<int>(Main::chcc.size()) || b >= static_cast<int>(Main::chcc.size()))
+    return nullptr;
+  Character* holder = Main::chcc[a].get();
+  const Character* other = Main::chcc[b].get();
+  if (!holder || !other || holder->isDead || other->isDead || holder->type > 49 || other->type > 49) return nullptr;
+  if (b >= static_cast<int>(holder->reputation.size())) return nullptr;
+  return &holder->reputation[b];
+}
+
+}  // namespace
+
+void Character::setReputation2(int a, int b, float v) {
+  if (float* opinion = opinionOf(a, b)) *opinion = std::clamp(*opinion + v, kLowest, kHighest);
+}
+
+void Character::setReputation(int a, int b, float v) {
+  float* opinion = opinionOf(a, b);
+  if (!opinion) return;
+  *opinion = std::clamp(*opinion + v, kLowest, kHighest);
+  const int shown = static_cast<int>(v);
+  Main::chcc[b]->pointText(v > 0 ? "+" + std::to_string(shown) + "评价" : std::to_string(shown) + "评价",
+                           v > 0 ? engine::Vec4(1, 1, 1, 1) : engine::Vec4(1, 0, 0, 1));
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/core/time.h"
+#include "engine/nav/nav_agent.h"
+#include "tests/game/director/population_fixture.h"
+
+namespace test {
+namespace {
+
+// One walker on open ground with a goal far ahead and no path yet; its frame step held off.
+class PathMovement : public PopulationTest {
+ protected:
+  void SetUp() override {
+    PopulationTest::SetUp();
+    populate(4);
+    world->step();
+    ground = world->find("/WayPoint/way")->transform().position();
+    w = &person(3);
+    w->transform().setPosition(ground);
+    w->transform().setRotation(engine::kIdentity);
+    w->state = Character::st::freetime;
+    w->isGoal = w->isGoal2 = w->wait = w->isCommunicate = w->isMobile = w->isBus = false;
+    w->speed = 1;
+    w->timer = 100;
+    w->goal = {};
+    w->goalNo = -1;
+    w->goalBias = engine::Vec3(0);
+    w->goalPos = ground + engine::Vec3(0, 0, 50);
+    w->path.clear();
+    w->index = 1;
+    w->_stateInfo = "idle";
+    w->_transitionInfo.clear();
+    w->anim->setEnabled(true);
+  }
+  engine::Vec3 at() const { return w->transform().position(); }
+  float step() const { return engine::Time::frameTime() * w->speed * Main::speed2 * Main::speed4; }
+
+  engine::Vec3 ground;
+  Character* w = nullptr;
+};
+
+TEST_F(PathMovement, WalksOneStepTowardTheCornerFacingIt) {
+  w->path = {ground, ground + engine::Vec3(10, 0, 0)};
+  Main::speed2 = 2;
+  w->followPath();
+  Main::speed2 = 1;
+  EXPECT_NEAR(at().x - ground.x, 2 * engine::Time::frameTime(), 1e-4);
+  EXPECT_NEAR(w->transform().forward().x, 1, 1e-4);
+  EXPECT_FLOAT_EQ(w->anim->getFloat("speed"), 2);
+}
+
+TEST_F(PathMovement, ArrivalIgnoresHeightDifferencesBelowOneAndAHalfMetres) {
+  w->goalPos = ground + engine::Vec3(0.35f, -1, 0);
+  w->followPath();
+  EXPECT_TRUE(w->isGoal);
+  EXPECT_EQ(at(), w->goalPos);
+
+  w->isGoal = false;
+  w->transform().setPosition(ground);
+  w->goalPos = ground + engine::Vec3(0.35f, -2, 0);
+  w->followPath();
+  EXPECT_FALSE(w->isGoal);
+  EXPECT_TRUE(w->isGoal2);  // no path: the walk ends short
+}
+
+TEST_F(PathMovement, ReachingTheLastCornerShortOfTheGoalEndsTheWalk) {
+  w->path = {ground - engine::Vec3(0, 0, 3), ground + engine::Vec3(0.2f, 0, 0)};
+  w->followPath();
+  EXPECT_TRUE(w->isGoal2);
+  EXPECT_FALSE(w->isGoal);
+  EXPECT_EQ(at(), w->path[1]);
+  EXPECT_FLOAT_EQ(w->anim->getFloat("speed"), 0);
+}
+
+TEST_F(PathMovement, ACornerReachedAdvancesToTheNext) {
+  w->path = {ground, ground + engine::Vec3(0.1f, 0, 0), ground + engine::Vec3(5, 0, 0)};
+  w->followPath();
+  EXPECT_EQ(w->index, 2);
+  EXPECT_EQ(w->NextPos, w->path[2]);
+  EXPECT_FALSE(w->isGoal2);
+}
+
+TEST_F(PathMovement, ASeatedPersonWaitsForTheAnimation) {
+  w->path = {ground, ground + engine::Vec3(10, 0, 0)};
+  for (const char* s : {"SitDown", "Greet", "damage"}) {
+    w->_stateInfo = s;
+    w->followPath();
+    EXPECT_EQ(at(), ground) << s;
+  }
+  w->_stateInfo = "idle";
+  w->_transitionInfo = "SitDown -> Walk";
+  w->followPath();
+  EXPECT_EQ(at(), ground);
+}
+
+TEST_F(PathMovement, AChaserRunsStraightAtAPlayerOnTheGroundButNotAtAJumpingOne) {
+  Character& p = person(2);
+  w->state = Character::st::gotoCapture;
+  w->goalNo = 2;
+  w->goal = Main::ch[2];
+  p.transform().setPosition(ground + engine::Vec3(0, 0, 1.8f));
+  p.isJump = true;
+  w->followPath();
+  EXPECT_TRUE(w->isGoal2);  // to the path, and there is none
+  EXPECT_EQ(at(), ground);
+
+  w->isGoal2 = false;
+  p.isJump = false;
+  w->followPath();
+  EXPECT_NEAR(at().z - ground.z, step(), 1e-4);
+  p.isJump = false;
+}
+
+TEST_F(PathMovement, OnADeckTheWalkerStaysInsideItsRangesAtFloorHeight) {
+  w->isBus = true;
+  w->rideRangeX = 1;
+  w->rideRangeZ = 2;
+  w->rideFloorY = 0.3f;
+  w->transform().setPosition(engine::Vec3(0.99f, 5, 0));
+  w->goalPos = engine::Vec3(30, 0, 0);
+  for (int i = 0; i < 10; ++i) w->followPath();
+  EXPECT_LE(w->transform().localPosition().x, 1);
+  EXPECT_FLOAT_EQ(w->transform().localPosition().y, 0.3f);
+  EXPECT_FALSE(w->isGoal);
+}
+
+TEST_F(PathMovement, NothingMovesAWaitingOrArrivedPerson) {
+  w->path = {ground, ground + engine::Vec3(10, 0, 0)};
+  w->wait = true;
+  w->followPath();
+  w->wait = false;
+  w->isGoal = true;
+  w->followPath();
+  EXPECT_EQ(at(), ground);
+}
+
+// Planning.
+class NavigationPaths : public PathMovement {};
+
+TEST_F(NavigationPaths, APlannedWalkLeavesTheAgentOffAndStartsAtCornerOne) {
+  w->goalPos = ground + engine::Vec3(0, 0, 4);
+  w->calcPath();
+  ASSERT_GE(w->length, 2);
+  EXPECT_EQ(w->index, 1);
+  EXPECT_EQ(w->length, static_cast<int>(w->path.size()));
+  EXPECT_EQ(w->NextPos, w->path[1]);
+  EXPECT_FALSE(w->agent->enabled());
+}
+
+TEST_F(NavigationPaths, ASpreadOffsetWithNoGoalObjectAddsUpCallByCall) {
+  w->goalPos = ground + engine::Vec3(0, 0, 4);
+  w->goalBias = engine::Vec3(0.8f, 0, 0);
+  w->calcPath();
+  w->calcPath();
+  EXPECT_NEAR(w->goalPos.x - ground.x, 1.6f, 0.05f);
+}
+
+TEST_F(NavigationPaths, TheHelicopterPilotPlansNothing) {
+  w->isMobile = true;
+  w->mobileNo = 4;
+  w->goalPos = engine::Vec3(1, 2, 3);
+  w->index = 7;
+  w->calcPath();
+  EXPECT_EQ(w->goalPos, engine::Vec3(1, 2, 3));
+  EXPECT_EQ(w->index, 7);
+  EXPECT_TRUE(w->path.empty());
+}
+
+TEST_F(NavigationPaths, OnADeckTheGoalIsClampedAndOnlyAClampSetsTheFloorHeight) {
+  w->isBus = true;
+  w->rideRangeX = 1;
+  w->rideRangeZ = 1;
+  w->rideFloorY = 0.2f;
+  w->goalNo = 2;
+  w->goalBias = engine::Vec3(0.5f, 0, 0);
+  Main::ch[2]->transform().setPosition(engine::Vec3(5, 0.9f, 0));
+  w->calcPath();
+  EXPECT_EQ(w->goal.get(), Main::ch[2].get());
+  EXPECT_EQ(w->goalPos, engine::Vec3(1, 0.2f, 0));
+  EXPECT_EQ(w->goalBias, engine::Vec3(0));
+
+  w->goal = {};
+  Main::ch[2]->transform().setPosition(engine::Vec3(0.5f, 0.9f, 0));
+  w->calcPath();
+  EXPECT_EQ(w->goalPos, engine::Vec3(0.5f, 0.9f, 0));
+}
+
+}  // namespace
+}  // namespace test
