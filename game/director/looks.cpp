@@ -10,6 +10,7 @@
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
+#include "game/person/uniform_by_number.h"
 
 namespace {
 
@@ -56,15 +57,6 @@ void setLook(Character& c, const Look& l) {
   c.eyeColor = l.eyeColor;
   c.megane = l.megane;
   c.cosNo = l.cosNo;
-}
-
-int girlCostume(int n) {
-  if (n % 20 == 5) return 19;
-  if (n % 20 == 3) return 16;
-  if (n % 20 == 1) return 14;
-  if (n % 4 == 2) return 13;
-  if (n % 4 == 0) return 10;
-  return 1;
 }
 
 struct BoyLook {
@@ -125,7 +117,7 @@ void student(Main& main, int n, Character& c, engine::SceneObject& ob) {
     c.eyeColor = integer(0, 5);
     c.rev = mirrorDraw();
     c.megane = glassesDraw();
-    c.cosNo = girlCostume(n);
+    c.cosNo = girlsSummerUniform(n);
     c.height = height;
   } else {
     c.hairNo = 0;

@@ -40,15 +40,6 @@ void bindMRig(Character& c, engine::SceneObject* body) {
   c.playerNeck = Character::FindDeep(body, "Neck");
 }
 
-void bindJointRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep(body, "joint_Head");
-  c.playerTorso = Character::FindDeep(body, "joint_Torso");
-  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "joint_Neck");
-}
-
 void dressOwnLooks(Character& c) {
   if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
@@ -81,6 +72,15 @@ void still(Character& c) {
 }
 
 }  // namespace
+
+void bindJointRig(Character& c, engine::SceneObject* body) {
+  c.playerHead = Character::FindDeep(body, "joint_Head");
+  c.playerTorso = Character::FindDeep(body, "joint_Torso");
+  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
+  c.playerRightHand = Character::FindDeep(body, "RightHand");
+  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
+  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+}
 
 engine::SceneObject* Character::FindDeep(engine::SceneObject* self, const std::string& name) {
   if (!self) {

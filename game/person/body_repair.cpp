@@ -49,12 +49,7 @@ void bindJointBones(Character& c, engine::SceneObject* body) {
     for (const char* name : {"ZomOyaji_noRag", "ZomOyaji_rag", "ZomOyaji_nohead", "zomOyaji"}) fillOnce(c.mecanim, body, name);
   for (const char* name : {"Divaz_rag", "Divaz_norag"}) fillOnce(c.mecanim, body, name);
   c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
-  c.playerHead = Character::FindDeep(body, "joint_Head");
-  c.playerTorso = Character::FindDeep(body, "joint_Torso");
-  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+  bindJointRig(c, body);
 }
 
 void bindStandardBones(Character& c, engine::SceneObject* body) {

@@ -6,3 +6,7 @@
 inline engine::render::MeshRenderer* rendererOf(engine::SceneObject* o) {
   return o ? o->getComponent<engine::render::MeshRenderer>() : nullptr;
 }
+
+class Character;
+// The bones of the rig whose names start with "joint_" (the old man and Divaz).
+void bindJointRig(Character& c, engine::SceneObject* body);

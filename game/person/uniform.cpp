@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/uniform_by_number.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ bool evenOdds() { return engine::Random::range(0, 10000) < 5000; }
 // The mixed setting (4) gives a girl the winter uniform 0 on the upper half of the draw.
 int girlOrWinter(int summer) { return engine::Random::range(0, 10000) > 4999 ? 0 : summer; }
 
-// Under setting 0 the model-0 girls' summer uniforms vary by person number.
-int summerByNumber(int n) {
-  if (n % 20 == 5) return 19;
-  if (n % 20 == 3) return 16;
-  if (n % 20 == 1) return 14;
-  if (n % 4 == 2) return 13;
-  if (n % 4 == 0) return 10;
-  return 1;
-}
-
 // Costumes by girls' setting 1..10 (index 0 unused: setting 0 and 4 are drawn).
 constexpr int kGirlModel0BySetting[] = {0, 0, 30, 31, 0, 36, 37, 38, 42, 43, 44};
 constexpr int kGirlModel1BySetting[] = {0, 0, 30, 31, 0, 33, 34, 35, 39, 40, 41};
@@ -60,8 +51,8 @@ int girlUniform(int setting, int model, int n, int clubNo) {
   if (model != 0 && model != 1) return 0;
   if (setting < 0 || setting > 10) return 0;
   int c = 0;
-  if (setting == 0) c = model == 0 ? summerByNumber(n) : 1;
-  else if (setting == 4) c = girlOrWinter(model == 0 ? summerByNumber(n) : 1);
+  if (setting == 0) c = model == 0 ? girlsSummerUniform(n) : 1;
+  else if (setting == 4) c = girlOrWinter(model == 0 ? girlsSummerUniform(n) : 1);
   else c = (model == 0 ? kGirlModel0BySetting : kGirlModel1BySetting)[setting];
   if (setting >= 2 && setting <= 7 && isCouncilMember(clubNo)) c = model == 0 ? 45 : 46;
   return c;
