@@ -45,7 +45,8 @@ void buildWayPoints(engine::Scene& scene) {
       {"SpawnZ", Vec3(-180, 0, -100), 0},     // zombie arrivals, out in the west of the town
       {"SpawnZ2", Vec3(-30, 0, -150), 0},
       {"SpawnZ3", Vec3(-200, 0, -180), 0},
-      {"TopMenu", Vec3(-92, 0, -45), 180},    // the player's person stands here in the top menu
+      // The player's person stands here in the top menu, 2.6 m in front of the menu's fixed camera.
+      {"TopMenu", Vec3(-69.3f, 0, 21.96f), 260},
       {"home", Vec3(-38, 0, familyHouseZ(2)), 90}, // the player's own house door
       {"myDress", Vec3(-142, 0, 12), 0},      // the changing room
       {"nurse", Vec3(-120, 0, 27), 180},      // the nurse's places: her desk, the beds, the door
