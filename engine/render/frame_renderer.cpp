@@ -176,7 +176,7 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
   const Frustum frustum(viewProjection);
   for (MeshRenderer* r : world.renderers.items()) {
     Mesh* mesh = r->mesh().get();
-    if (!mesh || mesh->indices().empty() || !r->isActiveAndEnabled()) continue;
+    if (!mesh || mesh->indices().empty() || !r->drawn()) continue;
     const SceneObject& object = r->object();
     if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) continue;
     const Mat4 model = object.transform().localToWorld();

@@ -35,6 +35,12 @@ void MeshRenderer::setVariant(int index) {
   current_ = index;
 }
 
+bool MeshRenderer::drawn() const {
+  if (!isActiveAndEnabled()) return false;
+  const MeshRenderer* main = main_.get();
+  return !main || main->isActiveAndEnabled();
+}
+
 void MeshRenderer::attached() { scene().service<RenderWorld>().renderers.add(this); }
 void MeshRenderer::detached() {
   if (auto* world = scene().findService<RenderWorld>()) world->renderers.remove(this);

@@ -30,6 +30,12 @@ class MeshRenderer : public Component {
   // An index out of range logs once and keeps the current variant.
   void setVariant(int index);
 
+  // A model drawn by several renderers hides as one: a part is drawn only while the model's main
+  // renderer is enabled and active, so switching that one off takes the whole model away.
+  void drawWith(MeshRenderer* main) { main_ = main; }
+  // Enabled and active, and so is the main renderer it is drawn with.
+  bool drawn() const;
+
   // Whether a camera drew this renderer in the last rendered frame.
   bool wasVisible() const { return wasVisible_; }
 
@@ -44,6 +50,7 @@ class MeshRenderer : public Component {
   };
   std::vector<Variant> variants_{Variant{}};
   int current_ = 0;
+  Ref<MeshRenderer> main_;
   bool wasVisible_ = false;
   friend class FrameRenderer;
 };

@@ -70,14 +70,20 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   Material* top = tint(spec.name, "top", l.top);
   Material* bottom = tint(spec.name, "bottom", l.bottom);
   Material* hair = tint(spec.name, "hair", l.hair);
+  MeshRenderer* body = nullptr;
+  // The body is one model to the game: every part is drawn only while the torso is, so whatever
+  // switches the body off (parking, level of detail, going home) hides all of it.
   auto part = [&](HumanBone b, const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) {
-    return shape(scene, name, s.boneObject(b), p, at * k, size * k, m);
+    SceneObject* o = shape(scene, name, s.boneObject(b), p, at * k, size * k, m);
+    if (body) o->getComponent<MeshRenderer>()->drawWith(body);
+    return o;
   };
 
   // The torso is the body renderer the game binds by name.
   SceneObject* torso = part(HumanBone::Spine, spec.skinName.c_str(), Primitive::Capsule, Vec3(0, 0.2f, 0),
                             Vec3(0.32f, 0.26f, 0.2f), top);
-  if (spec.girl) addBodyVariants(*torso->getComponent<MeshRenderer>(), top);
+  body = torso->getComponent<MeshRenderer>();
+  if (spec.girl) addBodyVariants(*body, top);
   part(HumanBone::Hips, "pelvis", Primitive::Box, Vec3(0, -0.02f, 0), Vec3(0.3f, 0.16f, 0.2f), bottom);
   if (l.skirt) part(HumanBone::Hips, "skirt", Primitive::Cylinder, Vec3(0, -0.12f, 0), Vec3(0.42f, 0.11f, 0.32f), bottom);
   if (l.robe) part(HumanBone::Hips, "robe", Primitive::Cylinder, Vec3(0, -0.25f, 0), Vec3(0.44f, 0.25f, 0.34f), top);
