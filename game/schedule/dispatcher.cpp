@@ -20,11 +20,16 @@ namespace {
 using st = Character::st;
 constexpr int kStudent = 0;
 constexpr int kFirstZombieKind = 50;
+constexpr int kPolice = 45;
 
 constexpr int kSpreadDraws = 100;
 constexpr float kSpreadRadius = 1.5f, kSpreadAtLeast = 0.7f;
 // Around a person met in free time, so that two visitors do not stand in one spot.
 constexpr float kVisitSpreadRadius = 1, kVisitSpreadAtLeast = 0.3f;
+// The pause before an errand without a routine yet is given up, like a stuck walk's: game seconds
+// shortened by the game speed, plus real ones.
+constexpr float kUnwrittenPause = 3, kUnwrittenPauseExtra = 1;
+float unwrittenPause() { return kUnwrittenPause / Main::speed4 + kUnwrittenPauseExtra; }
 
 bool isZombie(const Character& person) { return person.type >= kFirstZombieKind; }
 
@@ -57,6 +62,15 @@ float walkingSpeed(const Character& person) {
   if (person.sex == 1) speed *= 1.1f;
   if (person.isCrouch) speed *= 0.5f;
   return speed;
+}
+
+// What a meal at the shops or the cafe does to a person.
+void mealEffect(Character& person) {
+  person.emotion += 30;
+  person.hungry = std::max(0.f, person.hungry - 50);
+  person.pointText("-50饥饿值", engine::Vec4(1, 1, 1, 1));
+  person.power = std::min(100.f, person.power + 30);
+  person.hp = std::min(person.hpMax, person.hp + 30);
 }
 
 std::string stateLabel(int state) {
@@ -128,6 +142,27 @@ engine::Routine Character::eventSystem() {
       next = createStateRoutine(*this, st::freetime);  // the state itself is kept
     }
 
+    if (!next && !isZombie(*this)) {
+      // An errand of the person's own whose routine is not written yet ends the way that routine
+      // would, in free time (or at home after the town shop): the person stands a moment in the
+      // errand, then a moment in free time before free time chooses anew, so that the night return,
+      // which takes only those in free time, still finds it, and free time cannot pick another such
+      // errand and bounce back within one frame. Other such states are kept until the timetable's
+      // next switch.
+      int instead = stateInsteadOfUnwritten(state);
+      if (state == st::gotoShop2 && type == kPolice) instead = st::freetime;  // the police have no home
+      if (instead >= 0) {
+        engine::log::once("no routine " + stateLabel(state),
+                          "state " + stateLabel(state) + " has no routine yet: " + stateLabel(instead) + " instead");
+        co_await engine::waitSeconds(unwrittenPause());
+        // Fed as the errand would feed it: a person still hungry would take up the errand again
+        // from wherever it went next, and never get home at night.
+        if (errandIsAMeal(state)) mealEffect(*this);
+        state = instead;
+        co_await engine::waitSeconds(unwrittenPause());
+        next = createStateRoutine(*this, state);
+      }
+    }
     newGoalTanomu = false;
     if (!next) co_return;  // no routine written for this activity yet: the person stays in it
     routine = startRoutine(std::move(*next));

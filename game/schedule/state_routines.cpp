@@ -18,6 +18,28 @@ bool stateHasOwnRoutine(int state) {
   }
 }
 
+int stateInsteadOfUnwritten(int state) {
+  using st = Character::st;
+  switch (state) {
+    case st::gotoShop:
+    case st::cafe:
+    case st::cafeMaid:
+    case st::busStop1:
+    case st::liftStop1:
+    case st::shrine:
+      return st::freetime;
+    case st::gotoShop2:
+      return st::home;
+    default:
+      return -1;
+  }
+}
+
+bool errandIsAMeal(int state) {
+  using st = Character::st;
+  return state == st::gotoShop || state == st::gotoShop2 || state == st::cafe;
+}
+
 std::optional<engine::Routine> createStateRoutine(Character& person, int state) {
   using st = Character::st;
   // The activities' routines are added here as they are written.

@@ -12,5 +12,10 @@ class Character;
 // and for numbers that are no state.
 bool stateHasOwnRoutine(int state);
 
+// For the person's own errands (the shops, the cafe, the evening outings) while their routines are
+// not written: the state the errand's routine would end in; -1 for every other state.
+int stateInsteadOfUnwritten(int state);
+bool errandIsAMeal(int state);  // the shops and the cafe
+
 // The state's routine, created and not started; empty while none is written for the state.
 std::optional<engine::Routine> createStateRoutine(Character& person, int state);

@@ -81,6 +81,18 @@ TEST_F(PathMovement, ACornerReachedAdvancesToTheNext) {
   EXPECT_FALSE(w->isGoal2);
 }
 
+// At the highest game speed a step is longer than the corner's catch radius: the walker stops on the
+// corner and goes on from there instead of swinging past it.
+TEST_F(PathMovement, AStepLongerThanTheWayToTheCornerEndsOnTheCorner) {
+  const engine::Vec3 corner = ground + engine::Vec3(1, 0, 0);
+  w->path = {ground, corner, ground + engine::Vec3(1, 0, 10)};
+  w->speed = 2 / (engine::Time::frameTime() * Main::speed2 * Main::speed4);  // a 2 m step
+  w->followPath();
+  EXPECT_NEAR(glm::distance(at(), corner), 0, 1e-4);
+  w->followPath();
+  EXPECT_EQ(w->index, 2);
+}
+
 TEST_F(PathMovement, ASeatedPersonWaitsForTheAnimation) {
   w->path = {ground, ground + engine::Vec3(10, 0, 0)};
   for (const char* s : {"SitDown", "Greet", "damage"}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -157,6 +158,23 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
     dispatch(c, k.state);
     EXPECT_EQ(c->state, k.kept) << k.line;
     EXPECT_TRUE(engine::log::contains(k.line)) << k.line;
+    TearDown();
+    SetUp();
+  }
+}
+
+// Until the shops and the cafe have routines, a visit stands a moment, feeds the person and ends as
+// the visit would: in free time, or at home after the town shop.
+TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould) {
+  for (const auto [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+    Character* c = person(5);
+    c->hungry = 90;
+    dispatch(c, errand);
+    world->step(30);
+    EXPECT_EQ(c->state, errand);
+    world->step(5 * 30);
+    EXPECT_EQ(c->state, after);
+    EXPECT_NEAR(c->hungry, 40, 1);
     TearDown();
     SetUp();
   }

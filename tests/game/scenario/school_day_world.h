@@ -1,0 +1,74 @@
+#pragma once
+// A new game entered from the top menu under auto-play at the highest game speed, on a fresh save
+// store, and the clock stepped to any time of the first day at a coarse fixed frame, so a whole
+// school day stays short under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "game/director/main.h"
+#include "game/person/character.h"
+#include "tests/game/director/store_fixture.h"
+#include "tests/support/game_world.h"
+#include "tests/support/new_game.h"
+
+namespace test {
+
+class SchoolDayWorld : public FreshStore {
+ protected:
+  static constexpr int64_t kFrameMicros = 100'000;
+  static constexpr float kHighestSpeed = 7;
+  static constexpr int kMaxFramesToLoad = 600;  // the population takes one frame a person
+
+  void SetUp() override {
+    FreshStore::SetUp();
+    resetStatics();
+    Main::Auto = true;
+    Main::speed4 = kHighestSpeed;
+    world = std::make_unique<GameWorld>();
+    main = world->find("/Main")->getComponent<Main>();
+    ASSERT_NE(main, nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    resetStatics();
+    FreshStore::TearDown();
+  }
+  static void resetStatics() {
+    Main::Auto = false;
+    Main::speed4 = 1;
+    Main::AdFlag = false;
+    Main::pause = false;
+    Main::English = false;
+    Main::BloodOk = true;  // the start step takes it from the settings; later tests expect the program's value
+    Main::ch.clear();
+    Main::chcc.clear();
+    Main::studentChair.clear();
+    engine::Audio::clearPlays();
+  }
+
+  void frame() { world->app.frame(kFrameMicros); }
+
+  void enterNewGame() {
+    ASSERT_TRUE(playNewGame(world->app, kFrameMicros, kMaxFramesToLoad)) << "play did not start";
+  }
+
+  // Steps until the clock of the first day reaches hh:mm, calling `watch` after every frame.
+  void playUntil(int hour, int minute, const std::function<void()>& watch = {}) {
+    const float until = static_cast<float>(hour * 3600 + minute * 60);
+    // 13 game hours at 70 game seconds a real second take some 7000 frames; a stuck clock ends it.
+    for (int i = 0; i < 20000 && main->day == 0 && main->datetime < until; ++i) {
+      frame();
+      if (watch) watch();
+    }
+    ASSERT_EQ(main->day, 0);
+    ASSERT_GE(main->datetime, until) << "the clock stopped";
+  }
+
+  std::unique_ptr<GameWorld> world;
+  Main* main = nullptr;
+};
+
+}  // namespace test
