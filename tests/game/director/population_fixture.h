@@ -45,6 +45,7 @@ class PopulationTest : public FreshStore {
     Main::studentChair.clear();
     Main::English = false;
     Main::noZombie = false;
+    Main::BloodOk = true;  // the director's start step copies it from the settings
     FreshStore::TearDown();
   }
 
