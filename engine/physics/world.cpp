@@ -119,11 +119,15 @@ void PhysicsWorld::remove(Collider& c) {
   c.queued_ = false;
 }
 
-void PhysicsWorld::changed(Collider& c) {
-  if (c.queued_) return;
-  c.queued_ = true;
-  dirtyColliders_.push_back(&c);
+// A part is queued for the next sync once, however often it changes before then.
+template <class T>
+void PhysicsWorld::queueOnce(std::vector<T*>& dirty, T& item) {
+  if (item.queued_) return;
+  item.queued_ = true;
+  dirty.push_back(&item);
 }
+
+void PhysicsWorld::changed(Collider& c) { queueOnce(dirtyColliders_, c); }
 
 void PhysicsWorld::add(RigidBody& b) {
   bodies_.push_back(&b);
@@ -162,11 +166,7 @@ void PhysicsWorld::remove(RigidBody& b) {
   b.queued_ = false;
 }
 
-void PhysicsWorld::changed(RigidBody& b) {
-  if (b.queued_) return;
-  b.queued_ = true;
-  dirtyBodies_.push_back(&b);
-}
+void PhysicsWorld::changed(RigidBody& b) { queueOnce(dirtyBodies_, b); }
 
 void PhysicsWorld::add(Joint& j) {
   joints_.push_back(&j);
@@ -180,11 +180,7 @@ void PhysicsWorld::remove(Joint& j) {
   j.queued_ = false;
 }
 
-void PhysicsWorld::changed(Joint& j) {
-  if (j.queued_) return;
-  j.queued_ = true;
-  dirtyJoints_.push_back(&j);
-}
+void PhysicsWorld::changed(Joint& j) { queueOnce(dirtyJoints_, j); }
 
 void PhysicsWorld::assignBody(Collider& c, RigidBody* except) {
   RigidBody* body = nullptr;

@@ -50,6 +50,8 @@ class PhysicsWorld : public SceneService {
   void add(Joint& j);
   void remove(Joint& j);
   void changed(Joint& j);
+  template <class T>
+  static void queueOnce(std::vector<T*>& dirty, T& item);
   // Puts the controller's own collision object where its Transform now is.
   void moved(Collider& c);
 
