@@ -16,7 +16,9 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const std::string& args) {
-  const auto dataDir = std::filesystem::temp_directory_path() / "wyrd-program-test";
+  // Each test its own store: ctest runs them side by side.
+  const auto dataDir = std::filesystem::temp_directory_path() /
+                       ("wyrd-program-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::create_directories(dataDir);
   const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
   ProgramRun r{-1, ""};

@@ -3,6 +3,7 @@
 // back from the PNG the screen capture writes.
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,11 +66,14 @@ class OffscreenFrame : public ::testing::Test {
   // Steps one frame (which draws it) and reads it back.
   Image frame() {
     world.step();
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "render-test.png").string();
+    // One file per process: ctest draws several suites side by side.
+    const std::string path =
+        (std::filesystem::path(::testing::TempDir()) / ("render-test-" + std::to_string(::getpid()) + ".png")).string();
     Image image;
     if (!engine::render::captureScreen(path)) return image;
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    std::filesystem::remove(path);
     if (!data) return image;
     image.rgba.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
     stbi_image_free(data);
