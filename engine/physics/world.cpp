@@ -132,18 +132,8 @@ void PhysicsWorld::changed(Collider& c) { queueOnce(dirtyColliders_, c); }
 void PhysicsWorld::add(RigidBody& b) {
   bodies_.push_back(&b);
   // Colliders below now move with this body, down to the next body.
-  for (auto* c : b.object().getComponentsInChildren<Collider>(true)) {
-    if (!c->world_) continue;
-    RigidBody* before = c->body_;
-    assignBody(*c, nullptr);
-    if (before != c->body_) {
-      if (before) {
-        if (c->childIndex_ >= 0) takeOut(*before);
-        changed(*before);
-      }
-      changed(*c);
-    }
-  }
+  for (auto* c : b.object().getComponentsInChildren<Collider>(true))
+    if (c->world_ && reassignBody(*c)) changed(*c);
   changed(b);
 }
 
@@ -194,6 +184,17 @@ void PhysicsWorld::assignBody(Collider& c, RigidBody* except) {
   if (c.body_) eraseFrom(c.body_->members_, &c);
   c.body_ = body;
   if (body) body->members_.push_back(&c);
+}
+
+bool PhysicsWorld::reassignBody(Collider& c) {
+  RigidBody* before = c.body_;
+  assignBody(c, nullptr);
+  if (before == c.body_) return false;
+  if (before) {
+    if (c.childIndex_ >= 0) takeOut(*before);
+    changed(*before);
+  }
+  return true;
 }
 
 // ---- rebuilding ----
@@ -356,13 +357,7 @@ void PhysicsWorld::followTransforms() {
   for (auto* c : colliders_) {
     if (c->object().parent() != c->syncedParent_) {
       c->syncedParent_ = c->object().parent();
-      RigidBody* before = c->body_;
-      assignBody(*c, nullptr);
-      if (before != c->body_) {
-        if (before) {
-          if (c->childIndex_ >= 0) takeOut(*before);
-          changed(*before);
-        }
+      if (reassignBody(*c)) {
         rebuild(*c);
         continue;
       }

@@ -62,6 +62,8 @@ class PhysicsWorld : public SceneService {
   void takeOut(RigidBody& b);
   void release(Joint& j);
   void assignBody(Collider& c, RigidBody* except);
+  // Finds the collider's body anew; the body it left lets its shape go. True when the body changed.
+  bool reassignBody(Collider& c);
   void followTransforms();
   void writeBack();
 

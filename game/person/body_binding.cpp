@@ -19,10 +19,6 @@
 
 namespace {
 
-void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
-  if (!field) field = Character::FindDeep(body, name);
-}
-
 // The person's object is tied to the body's hips, so moving one moves the other.
 void tieToHips(Character& c) {
   auto* joint = c.object().getComponent<engine::FixedJoint>();
@@ -52,10 +48,6 @@ void equipNew(Character& c, const char* resource) {
   c.AcceEquip(made.get());
 }
 
-engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
-  return o ? o->getComponent<engine::Animator>() : nullptr;
-}
-
 // The animated body walks: its animator and agent run and the next frame decides at once.
 void wake(Character& c) {
   if (!c.anim || !c.agent) return;
@@ -72,6 +64,23 @@ void still(Character& c) {
 }
 
 }  // namespace
+
+void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
+  if (!field) field = Character::FindDeep(body, name);
+}
+
+engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
+  return o ? o->getComponent<engine::Animator>() : nullptr;
+}
+
+void bindStandardRig(Character& c, engine::SceneObject* body) {
+  c.playerHead = Character::FindDeep(body, "Head");
+  c.playerTorso = Character::FindDeep(body, "Spine");
+  c.playerHipmaster = Character::FindDeep(body, "Hips");
+  c.playerRightHand = Character::FindDeep(body, "RightHand");
+  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
+  c.playerNeck = Character::FindDeep(body, "Neck");
+}
 
 void bindJointRig(Character& c, engine::SceneObject* body) {
   c.playerHead = Character::FindDeep(body, "joint_Head");
@@ -248,7 +257,7 @@ void Character::setupNPC(int no2, bool flag) {
     dressOwnLooks(*this);
     myHairMeganeSetup();
   } else if (!playerTorso && FindDeep(body, "Spine")) {
-    playerHead = FindDeep(body, "Head");
+    bindStandardRig(*this, body);
     if (type == 4) equipNew(*this, "nurseHat");
     if (type == 57 || type == 46) {
       if (model != 0) {
@@ -260,11 +269,6 @@ void Character::setupNPC(int no2, bool flag) {
         equipNew(*this, "healthMask");
       }
     }
-    playerTorso = FindDeep(body, "Spine");
-    playerHipmaster = FindDeep(body, "Hips");
-    playerRightHand = FindDeep(body, "RightHand");
-    playerLeftHand = FindDeep(body, "LeftHand");
-    playerNeck = FindDeep(body, "Neck");
     tieToHips(*this);
     if (!skinRender) {
       if (sex == 0 && (model == 0 || model == 1)) {

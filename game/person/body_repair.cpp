@@ -25,14 +25,6 @@ void enable(engine::Component* part) {
   if (part && !part->enabled()) part->setEnabled(true);
 }
 
-void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
-  if (!field) field = Character::FindDeep(body, name);
-}
-
-engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
-  return o ? o->getComponent<engine::Animator>() : nullptr;
-}
-
 int armBandEntry(int clubNo) {
   switch (clubNo) {
     case 100: return 2;
@@ -70,12 +62,7 @@ void bindStandardBones(Character& c, engine::SceneObject* body) {
     fillOnce(c.mecanim, body, "m01_h_noRag");
     fillOnce(c.mecanim, body, "m01_h_rag");
   }
-  c.playerHead = Character::FindDeep(body, "Head");
-  c.playerTorso = Character::FindDeep(body, "Spine");
-  c.playerHipmaster = Character::FindDeep(body, "Hips");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "Neck");
+  bindStandardRig(c, body);
   if (!c.skinRender)
     c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));
 }

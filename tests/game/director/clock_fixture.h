@@ -8,6 +8,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "tests/game/director/director_fixture.h"
+#include "tests/game/director/spawn_as.h"
 
 namespace test {
 
@@ -37,18 +38,7 @@ class ClockTest : public DirectorTest {
     DirectorTest::TearDown();
   }
 
-  // Makes person n of that kind, leaving empty slots before it.
-  Character& add(int n, int kind) {
-    while (static_cast<int>(Main::ch.size()) < n) {
-      Main::ch.emplace_back();
-      Main::chcc.emplace_back();
-    }
-    main->chIndex = n;
-    if (kind == 3 || kind == 4) main->spawnNoRandom(kind);
-    else main->spawn(kind);
-    Character& c = *Main::chcc.at(n);
-    return c;
-  }
+  Character& add(int n, int kind) { return spawnAs(*main, n, kind); }
   Character& person(int n) { return *Main::chcc.at(n); }
 
   void at(int day, float clock, int period, int phase) {

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "tests/game/director/spawn_as.h"
 #include "tests/game/director/store_fixture.h"
 #include "tests/support/game_world.h"
 
@@ -49,17 +50,7 @@ class PopulationTest : public FreshStore {
     FreshStore::TearDown();
   }
 
-  // Makes person n of the given kind, leaving empty slots before it when the lists are shorter.
-  Character& spawnAs(int n, int kind) {
-    while (static_cast<int>(Main::ch.size()) < n) {
-      Main::ch.emplace_back();
-      Main::chcc.emplace_back();
-    }
-    main->chIndex = n;
-    if (kind == 3 || kind == 4) main->spawnNoRandom(kind);
-    else main->spawn(kind);
-    return *Main::chcc.at(n);
-  }
+  Character& spawnAs(int n, int kind) { return test::spawnAs(*main, n, kind); }
 
   // The fixed population's kinds by person number, as the play start-up makes them, plus two police.
   static int fixedKind(int n) {
