@@ -334,6 +334,8 @@ class Main : public engine::Behaviour {
   inline static bool noZombie = false;
   inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
   inline static std::vector<engine::Ref<Character>> chcc;          // and their Character
+  static Character* personAt(int n);                               // none for a number without a person
+  static engine::Ref<engine::SceneObject> objectAt(int n);
   inline static std::vector<engine::Ref<engine::SceneObject>> home;  // home object by person number
   inline static std::vector<engine::Ref<engine::SceneObject>> studentChair;
   inline static std::vector<bool> startStudy;  // per class: its lesson has begun
@@ -506,6 +508,8 @@ class Main : public engine::Behaviour {
 
   // ---- Language and captions (game/ui/) ----
   static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
+  // The English or the Chinese of a text pair, by `English`; Spanish comes later, through `TL`.
+  static std::string pickText(const std::string& english, const std::string& chinese);
 
   // ---- Items the school day's routines recognise (game/items/bag_drop.cpp) ----
   static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"

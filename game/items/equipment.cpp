@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/director/object_names.h"
 #include "game/person/character.h"
 
 namespace {
@@ -26,4 +28,12 @@ void Character::itemEquipRightHand(engine::SceneObject* item) {
   if (!item) return;
   attachTo(*item, playerRightHand.get(), object());
   for (auto* c : item->getComponents<engine::Collider>()) c->setTrigger(true);
+}
+
+bool Character::wearNew(const std::string& templatePath) {
+  auto made = engine::Templates::create(templatePath);
+  if (!made) return false;
+  removeCloneSuffix(made.get());
+  AcceEquip(made.get());
+  return true;
 }

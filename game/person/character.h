@@ -73,6 +73,9 @@ class Character : public engine::Behaviour {
   // ---- Equipment and body switching used by the director (game/items/, game/danger/) ----
   void AcceEquip(engine::SceneObject* acce);
   void itemEquipRightHand(engine::SceneObject* item);
+  // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
+  // template is missing.
+  bool wearNew(const std::string& templatePath);
   void restoreRagDoll(int no2, bool flag, bool flag2);
 
   // ---- Identity and roles ----
@@ -551,6 +554,7 @@ class Character : public engine::Behaviour {
 
   // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
   void showTalkText(const std::string& text);
+  void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
   void BaloonUpdate();
   void showMessage(const std::string& text);
   void showActionText(const std::string& text);

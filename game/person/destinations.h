@@ -12,10 +12,6 @@ inline const char* const kWayPoints[] = {"/WayPoint/way", "/WayPoint/way2", "/Wa
                                          "/WayPoint/way5"};
 inline constexpr int kWayPointCount = 5;
 
-inline void say(Character& c, const char* english, const char* chinese) {
-  c.showTalkText(Main::English ? english : chinese);
-}
-
 // The person c likes most, unless that is itself, its own culprit is the one who likes it most (then
 // running to a friend would lead into danger), or that person is no living human.
 inline Character* likedMost(const Character& c) {

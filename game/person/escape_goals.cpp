@@ -17,7 +17,7 @@ void Character::getEscapeGoalPos() {
   if (b == 7) {
     if (Character* friendNear = destinations::likedMost(*this)) {
       goalPos = friendNear->transform().position();
-      destinations::say(*this, "Help me", "帮我");
+      say("Help me", "帮我");
       return;
     }
     b = 10;
@@ -25,7 +25,7 @@ void Character::getEscapeGoalPos() {
   if (b < destinations::kWayPointCount) {
     goal = engine::find(destinations::kWayPoints[b]);
   } else if (b == 5) {
-    destinations::say(*this, "Teacher!", "教师！");
+    say("Teacher!", "教师！");
     goal = engine::find("/School/TeacherRoom/Chair");
   } else if (b == 6) {
     goal = toilet03;

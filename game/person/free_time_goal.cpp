@@ -9,7 +9,6 @@
 #include "game/person/destinations.h"
 
 namespace {
-using destinations::say;
 
 constexpr float kWanderRadius = 5.0f;
 constexpr float kNurseRoundRadius = 1.5f;
@@ -71,11 +70,11 @@ void Character::getFreeTimeGoal() {
   if (sex == 1 && b == 5) b = 11;  // the women's toilet
   if (lover >= 0 && engine::Random::range(0, 10000) < 3000) {
     goalNo = lover;
-    say(*this, "I love someone", "我爱一个人");
+    say("I love someone", "我爱一个人");
     return;
   }
   if (power < kTired) {
-    say(*this, "I'm tired", "我累了");
+    say("I'm tired", "我累了");
     b = 9;
   }
   const float vx = engine::Random::range(-0.5f, 0.5f);
@@ -95,7 +94,7 @@ void Character::getFreeTimeGoal() {
     case 6:
       if (Character* crush = LoveMax > kCrushLove ? destinations::likedMost(*this) : nullptr) {
         goalPos = crush->transform().position();
-        say(*this, "Have a crush\n on someone", "爱上某人了");
+        say("Have a crush\n on someone", "爱上某人了");
       } else {
         wanderNearby();
       }
@@ -103,7 +102,7 @@ void Character::getFreeTimeGoal() {
     case 7:
       if (LoveMax > kFeelingsLove && destinations::likedMost(*this)) {
         goalNo = LoveMaxNo;
-        say(*this, "I've feelings", "我的感情");
+        say("I've feelings", "我的感情");
       } else {
         wanderNearby();
       }

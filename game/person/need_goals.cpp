@@ -33,7 +33,6 @@ bool isOneOf(int state, std::initializer_list<int> states) {
 
 bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
 
-std::string say(const char* english, const char* chinese) { return Main::English ? english : chinese; }
 
 }  // namespace
 
@@ -49,8 +48,8 @@ bool Character::needsToGoals() {
     const int classNo = getMyClassNo(no) - 1;
     const bool lessonBegun = type == 0 && state == st::gotoClassRoom && classNo >= 0 &&
                              classNo < static_cast<int>(Main::startStudy.size()) && Main::startStudy[classNo];
-    showTalkText(lessonBegun ? say("Teacher\nI'm going\n to the restroom.", "老师\n我去\n一下厕所")
-                             : say("I have to pee\nreally bad!", "去厕所吧"));
+    showTalkText(lessonBegun ? Main::pickText("Teacher\nI'm going\n to the restroom.", "老师\n我去\n一下厕所")
+                             : Main::pickText("I have to pee\nreally bad!", "去厕所吧"));
     if (sex == 0) {
       state = st::actToilet;
       goal = toilet03;
@@ -69,16 +68,16 @@ bool Character::needsToGoals() {
   if (computerDriven && distCamera <= kComplaintRange && !isCommunicate) {
     if (isBarabara >= 1) {
       emotion -= engine::Time::frameTime();
-      showTalkText(say("Ouch!", "好痛"));
+      showTalkText(Main::pickText("Ouch!", "好痛"));
     } else if (!fukidasi || fukidasi->text().empty()) {
       const bool bursting = ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) &&
                             urine > kBurstingComplaint;
       if (hungry > kHungryComplaint)
-        showTalkText(say("I'm hungry.", "好饿啊"));
+        showTalkText(Main::pickText("I'm hungry.", "好饿啊"));
       else if (power < kTiredComplaint)
-        showTalkText(say("I'm tired.", "好累"));
+        showTalkText(Main::pickText("I'm tired.", "好累"));
       else if (bursting)
-        showTalkText(say("I'm bursting!", "想去厕所"));
+        showTalkText(Main::pickText("I'm bursting!", "想去厕所"));
     }
   }
 

@@ -51,6 +51,10 @@ void Character::showTalkText(const std::string& text) {
   ballonTalkTimer = no == playerNo ? kPlayerBalloonLife : kBalloonLife;
 }
 
+void Character::say(const std::string& english, const std::string& chinese) {
+  showTalkText(Main::English ? english : chinese);
+}
+
 void Character::BaloonUpdate() {
   if (main && main->inPrecra) {
     if (FukidasiImage) FukidasiImage->setEnabled(false);

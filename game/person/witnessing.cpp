@@ -28,7 +28,6 @@ constexpr int kSafetyCommittee = 110;
 
 using st = Character::st;
 
-std::string say(const char* english, const char* chinese) { return Main::English ? english : chinese; }
 
 bool isStaff(int kind) { return (kind >= 1 && kind <= 5) || kind == 45; }
 bool isCommitteeStudent(const Character& c) {
@@ -93,7 +92,7 @@ bool Character::witnessPlayer() {
   if (player->isMobile && player->speed > kVehicleSpeed && getDistance(playerNo) < kVehicleDistance &&
       state != st::escape2) {
     setReputation2(no, playerNo, -10);
-    react(*this, st::escape2, playerNo, say("Be careful!", "危险"));
+    react(*this, st::escape2, playerNo, Main::pickText("Be careful!", "危险"));
     return true;
   }
 
@@ -106,7 +105,7 @@ bool Character::witnessPlayer() {
     studentRule = staffRule = false;
   } else if (state != st::escape2 && (type == 47 || type == 49) && culpritSeen) {
     Main::humanKillerCount = 0;
-    react(*this, st::escape2, targetNo, say("Oh god!", "啊"));
+    react(*this, st::escape2, targetNo, Main::pickText("Oh god!", "啊"));
     return true;
   }
 
@@ -132,7 +131,7 @@ bool Character::witnessPlayer() {
 
   if (staffRule && stepsIn(*this) && culpritSeen) {
     Main::humanKillerCount = 0;
-    showTalkText(say("What are you up to?", "你在干什么！？"));
+    showTalkText(Main::pickText("What are you up to?", "你在干什么！？"));
     if (Main::English || mz) sendWitnessMessage(*this);
     startCapture(*this, 0);
   }
@@ -148,12 +147,12 @@ bool Character::witnessPlayer() {
     startCapture(*this, 3);
   } else if (type == 0 || type == 47 || type == 49) {
     if (state == st::escape2 || state == st::gotoCapture) return false;
-    react(*this, st::escape2, playerNo, say("Be careful!", "危险"));
+    react(*this, st::escape2, playerNo, Main::pickText("Be careful!", "危险"));
     return true;
   } else if (type == 46 || type == 48) {
     if (state == st::gotoCapture || murderNo >= 0 || !lookable(playerNo, kDelinquentSight)) return false;
     targetNo = playerNo;
-    showTalkText(say("Watch out!", "你是什么人？"));
+    showTalkText(Main::pickText("Watch out!", "你是什么人？"));
     sendWitnessMessage(*this);
     startCapture(*this, 3);
   }
@@ -174,7 +173,7 @@ void scanForIntruder(Character& her, bool Character::*zone, int reason) {
     her.LookAtNow(j);
     const Character* person2 = personAt(2);
     const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
-    her.showTalkText(ashamed ? say("I feel ashamed.", "不能进去") : say("Get out!", "啊\n有男生在"));
+    her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去") : Main::pickText("Get out!", "啊\n有男生在"));
     if (j == 2 && isStaff(her.type)) {
       her.reportNo = 2;
       her.deadNo = -1;
@@ -207,7 +206,7 @@ bool Character::witnessDangers() {
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
   const Character* z = personAt(zombie);
   const bool human = type <= 49;
-  const std::string zombieLine = say("zombie!", "僵尸！");
+  const std::string zombieLine = Main::pickText("zombie!", "僵尸！");
 
   bool fightOrFlee = true;  // false: on to the blood test
   if (z && type == 47 && z->type >= 51 && state != st::attack) {
@@ -237,7 +236,7 @@ bool Character::witnessDangers() {
 
   const Character* player = personAt(playerNo);
   if (bloodTest && type == 0 && player && lookableNearestNo == playerNo && player->bloody >= 3) {
-    react(*this, st::escape2, playerNo, say("You have\nbloood!", "满身是血啊!"));
+    react(*this, st::escape2, playerNo, Main::pickText("You have\nbloood!", "满身是血啊!"));
     return true;
   }
 
@@ -252,10 +251,10 @@ bool Character::witnessDangers() {
   };
   if (type == 0 || type == 47) {
     if (state == st::escape || state == st::escape2 || state == st::attack) return false;
-    goToBody(st::escape, say("Oh my gosh!\n What have you done!", "死了"));
+    goToBody(st::escape, Main::pickText("Oh my gosh!\n What have you done!", "死了"));
     return true;
   }
-  const std::string horrified = say("Oh my!\nThat's horrible!\nWho could have done this!", "死了");
+  const std::string horrified = Main::pickText("Oh my!\nThat's horrible!\nWho could have done this!", "死了");
   if (type == 4) {
     if (state == st::gotoAccident || state == st::gotoCapture) return false;
     goToBody(st::gotoAccident, horrified);
@@ -264,7 +263,7 @@ bool Character::witnessDangers() {
   const bool teacherLike = (type >= 1 && type <= 3) || (type == 45 && dead->type == 45);
   if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
   if (dead->targetedTeacher != -1) {
-    showTalkText(say("It’s up to you", "交给你了"));
+    showTalkText(Main::pickText("It’s up to you", "交给你了"));
     return false;
   }
   goToBody(st::gotoAccident, horrified);

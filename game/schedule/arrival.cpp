@@ -54,7 +54,7 @@ engine::Routine Character::stateGotoGate() {
   }
   if (type == kStudent && no != kPlayer) {
     if (!myBag)
-      say(*this, "My bag \nis gone!", "我的包不见了！");
+      say("My bag \nis gone!", "我的包不见了！");
     else if (!holdItem2)
       wearOwnBag(*this);
   }
@@ -98,7 +98,7 @@ engine::Routine Character::stateGotoGate() {
     openShoeLockerDoor(*door, doorNumber, type != kStudent);
     co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
     closeDoor(door);
-    say(*this, "I changed \nmy shoes", "我换了鞋子");
+    say("I changed \nmy shoes", "我换了鞋子");
     shoes = 1;
   }
   handOver(*this, st::gotoSchool);
@@ -128,10 +128,10 @@ engine::Routine Character::stateGotoSchool() {
     LookAtMe(nearest);
     std::string greeting = "Greet";
     if (!isTeacher(other->type)) {
-      say(*this, "Good morning", "早上好");
+      say("Good morning", "早上好");
       if (engine::Random::range(0, 10000) < 5000) greeting = "Greet2";
     } else {
-      say(*this, "Good morning", "早上好。");
+      say("Good morning", "早上好。");
     }
     if (anim) anim->setTrigger(greeting);
     co_await startRoutine(waitWhileAnime(greeting));

@@ -21,7 +21,7 @@ engine::Routine Character::stateGetItemFromDesk() {
   desk* own = myDesk ? myDesk->getComponent<desk>() : nullptr;
   if (!own || !own->item) co_return;
   co_await engine::waitSeconds(kBeforeLooking);
-  say(*this, "Is there something\nin my desk?", "桌子里有什么东西吗？");
+  say("Is there something\nin my desk?", "桌子里有什么东西吗？");
   co_await engine::waitSeconds(kLooking);
 
   own = myDesk ? myDesk->getComponent<desk>() : nullptr;

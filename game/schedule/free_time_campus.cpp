@@ -56,11 +56,11 @@ engine::Routine Character::freeTimeUniformChange() {
   if (sex == 0) {
     cosNo = kBathTowel;
     if (main) main->costumeEyeChange(no, kBathTowel, eyeColor, 0);
-    say(*this, "I changed to bath towel", "换上浴巾");
+    say("I changed to bath towel", "换上浴巾");
     co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
   }
   setSchoolUniform();
-  say(*this, "I changed to uniform", "换上制服");
+  say("I changed to uniform", "换上制服");
   closeDoor(changingLockerDoor(locker));
 }
 
@@ -106,13 +106,13 @@ engine::Routine Character::freeTimeCampusLoop() {
         sitAt(*this, *goal);
         updateSeat();
         emotion += kSeatJoy;
-        say(*this, "It's fun", "很开心吧");
+        say("It's fun", "很开心吧");
         for (float left = speedDivided(engine::Random::range(kSeatStayMin, kSeatStayMax)); left > 0;
              left -= engine::Time::frameTime())
           co_await engine::nextFrame();
       }
       if (power < kTired) {
-        say(*this, "I take a break", "休息");
+        say("I take a break", "休息");
         co_await engine::waitSeconds(speedDivided(kBreak));
       }
     } else if (atToilet(*this)) {

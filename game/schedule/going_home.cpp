@@ -116,7 +116,7 @@ engine::Routine Character::sayGoodbyeToNearest() {
   const int nearest = GetNearest();
   if (!personAt(nearest)) co_return;
   LookAtNow(nearest);
-  say(*this, "Good bye", "再见");
+  say("Good bye", "再见");
   if (anim) anim->setTrigger("Greet2");
   co_await startRoutine(waitWhileAnime("Greet2"));
   co_await engine::waitSeconds(goodbyePause());
@@ -135,7 +135,7 @@ engine::Routine Character::stateGotoGate2() {
       co_await engine::nextFrame();
     }
     if (!myBag && no != kPlayer) {
-      say(*this, "My bag \nis gone!", "我的包不见了！");
+      say("My bag \nis gone!", "我的包不见了！");
       co_await engine::waitSeconds(kShock);
       if (anim) anim->setBool("APPREHENDED", true);
       wait = true;
@@ -183,7 +183,7 @@ engine::Routine Character::stateGotoGate2() {
         openShoeLockerDoor(*door, no % 8 + 1, type != kStudent);
         co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
         closeDoor(door);
-        say(*this, "Shoes change", "更换室内鞋");
+        say("Shoes change", "更换室内鞋");
         shoes = 0;
       }
     }
@@ -214,19 +214,19 @@ engine::Routine Character::stateAfterSchool() {
     isGoal = false;
     isGoal2 = false;
     while (!isGoal && !isGoal2) {
-      if (glm::distance(transform().position(), goalPos) < kHomeSoon) say(*this, "my home soon", "快到家了");
+      if (glm::distance(transform().position(), goalPos) < kHomeSoon) say("my home soon", "快到家了");
       co_await engine::nextFrame();
     }
     if (isGoal) break;
     co_await engine::waitSeconds(goodbyePause());
   }
 
-  say(*this, "I'm home.", "我回来了");
+  say("I'm home.", "我回来了");
   if (type == kStudent) putBagDown(*this);
   if (sex == 0) {
     cosNo = kPajamasCostume;
     if (main) main->costumeEyeChange(no, kPajamasCostume, eyeColor, 0);
-    say(*this, "I change to the pajamas", "换上睡衣");
+    say("I change to the pajamas", "换上睡衣");
     co_await engine::waitSeconds(speedDivided(kPajamas));
   }
   if (hasHome && no <= kLastWithHome) {

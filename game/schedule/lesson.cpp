@@ -86,7 +86,7 @@ engine::Routine Character::stateGotoClassRoom() {
     co_return;
   }
 
-  if (type == kStudent || type == kClassTeacher) say(*this, "My class starts soon.", "快上课了");
+  if (type == kStudent || type == kClassTeacher) say("My class starts soon.", "快上课了");
   standUpAnimator(*this);
   planWalk(*this);
   while (!isGoal) {
@@ -102,7 +102,7 @@ engine::Routine Character::stateGotoClassRoom() {
 
   const int classNo = getMyClassNo(no);
   if (type == kClassTeacher && goal && goal->name() == "Teacher" && !lessonBegun(classNo)) {
-    say(*this, "Let's start\n the class", "开始上课");
+    say("Let's start\n the class", "开始上课");
     if (ob2) ob2->setActive(true);
     if (classNo <= static_cast<int>(Main::startStudy.size())) Main::startStudy[classNo - 1] = true;
     if (classNo == 1) playerAnswersOpening();
@@ -122,7 +122,7 @@ engine::Routine Character::stateGotoClassRoom() {
       if (anim) anim->setBool("BlackBoard", false);
       stepForward(*this, -kToBlackboard);
       turnAround(*this);
-      say(*this, "Do you understand?", "明白了吗?");
+      say("Do you understand?", "明白了吗?");
       co_await engine::waitSeconds(lectureStep());
     }
   }
@@ -153,7 +153,7 @@ engine::Routine Character::stateGotoClassRoom() {
         while (isAnime("SitDown")) co_await engine::nextFrame();
         LookAtNow(teacher);
         if (anim) anim->setTrigger("Greet");
-        say(*this, "Yes,please.", "拜托了");
+        say("Yes,please.", "拜托了");
         if (ob1) ob1->setActive(true);
         co_await startRoutine(waitWhileAnime("Greet"));
         while ((seat = chairOf(goal)) && seat->reserveNo != -1 && seat->reserveNo != no) co_await engine::nextFrame();

@@ -111,11 +111,11 @@ engine::Routine Character::stateLocker() {
   const int costume = costumeFor(*this, *dress);
   if (costume < 0) {
     setSchoolUniform();
-    say(*this, "I changed to jersey", "换上制服");
+    say("I changed to jersey", "换上制服");
   } else {
     if (sex == 0 && costume != kBathTowel) {  // girls change under a towel first
       putOnCostume(*this, kBathTowel);
-      say(*this, "I changed to bath towel", "换上浴巾");
+      say("I changed to bath towel", "换上浴巾");
       co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
     }
     putOnCostume(*this, costume);
@@ -134,16 +134,16 @@ engine::Routine Character::stateLocker2() {
     handOver(*this, st::gotoGate2);
     co_return;
   }
-  say(*this, "I'll go to my locker", "我要去我的储物柜");
+  say("I'll go to my locker", "我要去我的储物柜");
   const ObjectRef locker = changingLocker(*this);
   co_await startRoutine(goToChangingLocker(locker));
   if (sex == 0) {
     putOnCostume(*this, kBathTowel);
-    say(*this, "I changed to bath towel", "换上浴巾");
+    say("I changed to bath towel", "换上浴巾");
     co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
   }
   setSchoolUniform();
-  say(*this, "I changed to uniform", "换上制服");
+  say("I changed to uniform", "换上制服");
   closeDoor(changingLockerDoor(locker));
   handOver(*this, st::gotoGate2);
 }

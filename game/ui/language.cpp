@@ -12,3 +12,7 @@ void Main::loadMultiLang() {
   // The translation table ships with the Spanish texts; until then every text stays English.
   engine::log::once("MultiLang", "MultiLang: no translation table, Spanish shows English", engine::log::Level::Info);
 }
+
+std::string Main::pickText(const std::string& english, const std::string& chinese) {
+  return English ? english : chinese;
+}
