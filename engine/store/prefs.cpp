@@ -328,10 +328,7 @@ void Prefs::removeAll() {
 Prefs::Write Prefs::saveInBackground() {
   Store& store = opened();
   reportFailedWrites(store);
-  if (!store.cannotSave.empty()) {
-    log::once("prefs.cannotsave", "prefs: not saved: " + store.cannotSave);
-    return {};
-  }
+  if (!store.cannotSave.empty()) return {};  // the line that set it said already that this run saves nothing
   std::string text = encode(store.values);
   if (text.size() > json::kMaxTextBytes) {
     log::error(text::format("prefs: the settings are {0} bytes, over the {1} a load accepts; not saved", text.size(),

@@ -395,14 +395,24 @@ TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
 }
 
 TEST_F(PrefsStore, AFailedBackgroundSaveSaysSoOnTheGameThread) {
-  fs::create_directories(dir_);
-  put(file("a-file"), "");
-  Prefs::open(file("a-file"));  // a plain file where the folder should be
+  saveTwice();
+  fs::remove_all(dir_);
+  put(dir_, "");  // a plain file where the folder was, so that the writer cannot make its file
   engine::log::clear();
   Prefs::setInt("x", 1);
-  EXPECT_FALSE(Prefs::saveInBackground());
-  EXPECT_EQ(Prefs::writeState(Prefs::Write{}), Prefs::WriteState::Failed);
-  EXPECT_TRUE(engine::log::contains("not saved"));
+  const Prefs::Write write = Prefs::saveInBackground();
+  ASSERT_TRUE(write);
+  Prefs::WriteState state = Prefs::writeState(write);
+  for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
+    ::usleep(1000);
+    state = Prefs::writeState(write);
+  }
+  EXPECT_EQ(state, Prefs::WriteState::Failed);
+  EXPECT_EQ(engine::log::entries().size(), 1u);
+  EXPECT_TRUE(engine::log::contains("were not saved"));
+  EXPECT_EQ(Prefs::getInt("x"), 1);
+  Prefs::close();
+  fs::remove(dir_);
 }
 
 // A program killed at any moment of its saves leaves the last complete file: the old one or the new.
