@@ -361,6 +361,11 @@ Prefs::WriteState Prefs::writeState(Write write) {
   return WriteState::Failed;
 }
 
+void Prefs::flush() {
+  opened().writer.waitIdle();
+  reportFailedWrites(opened());
+}
+
 bool Prefs::save() {
   const Write write = saveInBackground();
   if (!write) return false;

@@ -52,6 +52,8 @@ class Prefs {
   static Write saveInBackground();
   // Written once the file is on disk; Failed (and a log line) when the write did not happen.
   static WriteState writeState(Write write);
+  // Returns once every write handed over is on disk or has failed.
+  static void flush();
 
   // Whether the values came from a settings file (a first run has none).
   static bool readFromFile();
