@@ -11,6 +11,7 @@
 #include "engine/store/prefs.h"
 #include "game/director/save_data.h"
 #include "game/director/stored_ranges.h"
+#include "game/vocab/kinds.h"
 #include "tests/game/director/clock_fixture.h"
 #include "tests/game/director/population_fixture.h"
 
@@ -118,12 +119,12 @@ TEST_F(ClockTest, ZombieWaveStopsAtItsCapWithCountsAtTheIntegerLimit) {
   for (int day : {INT_MAX, INT_MIN, -1}) {
     SCOPED_TRACE(day);
     for (const auto& z : Main::chcc)
-      if (z && z->type >= 50) z->isDead = true;
+      if (z && kind::isZombie(z->type)) z->isDead = true;
     Main::ZombieSpawn = INT_MAX;
     main->day = day;
     main->hourlyZombieWave();
     int living = 0;
-    for (const auto& c : Main::chcc) living += c && !c->isDead && (c->type == 50 || c->type == 54);
+    for (const auto& c : Main::chcc) living += c && !c->isDead && kind::isSpawnedZombie(c->type);
     EXPECT_EQ(living, day > 0 ? 20 : 5);
   }
 }
