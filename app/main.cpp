@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
   int rc = windowed ? engine::runWindowed(app, options, hooks) : engine::runHeadless(app, options, hooks);
   if (rc == 0) rc = session.exitCode();
   scene.clear();
-  engine::Prefs::save();
+  // Settings set without a save (the view distance) reach the disk here; an untouched store stays as
+  // it was read.
+  if (engine::Prefs::hasUnsavedChanges()) engine::Prefs::save();
+  engine::Prefs::close();
   engine::Audio::close();
   return rc;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The game's world in play for the benchmarks: the scene built, a new game entered from the top menu
 // on a save store of its own, the whole population made, the player standing where play puts it and
-// the orbit camera behind it.
+// the orbit camera behind it. The settings are the defaults, but for the active students when a
+// benchmark asks for another count (-1: every student).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -26,11 +28,17 @@ class PlayingWorld {
  public:
   static constexpr int64_t kFrameMicros = 33'334;
 
-  PlayingWorld() : dataDir_(std::filesystem::temp_directory_path() / ("wyrd-bench-" + std::to_string(::getpid()))) {
+  explicit PlayingWorld(std::optional<int> studentMax = std::nullopt)
+      : dataDir_(std::filesystem::temp_directory_path() / ("wyrd-bench-" + std::to_string(::getpid()))) {
     engine::log::setQuiet(true);
     std::filesystem::create_directories(dataDir_);
     engine::Prefs::open(dataDir_);
     SaveData::reset();
+    if (studentMax) {
+      Main::envData settings;
+      settings.studentMax = *studentMax;
+      SaveData::SetClass("env1", settings);
+    }
     engine::Scheduler::instance().clear();
     engine::Time::reset();
     engine::Random::setRunSeed(1234u);
@@ -60,6 +68,7 @@ class PlayingWorld {
 
   bool ready() const { return ready_ && main; }
   void frame() { app.frame(kFrameMicros); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
 
   engine::Scene scene;
   engine::App app{scene};

@@ -1,5 +1,6 @@
 // One frame of the game in play, simulation only (no drawing): the full population at the place play
-// starts the player and its camera, and the same with a hundred zombies more around the school.
+// starts the player and its camera, with the default count of active students (the rest are parked)
+// and with every student live, and the same with a hundred zombies more around the school.
 #include <benchmark/benchmark.h>
 
 #include "bench/median.h"
@@ -16,11 +17,20 @@ int present() {
   return n;
 }
 
+// Students that live their day rather than stand parked, as the person's frame step decides it.
+int liveStudents(const Main& main) {
+  int n = 0;
+  for (const auto& c : Main::chcc)
+    n += c && c->type == 0 && (main.env1.studentMax == -1 || c->no <= main.env1.studentMax || c->no == main.playerNo);
+  return n;
+}
+
 void runFrames(benchmark::State& state, bench::PlayingWorld& world) {
   // A few seconds of play first, so the frames timed are ordinary ones and not the settling of the start.
   for (int i = 0; i < 90; ++i) world.frame();
   bench::timeEachCall(state, [&] { world.frame(); });
   state.counters["people"] = present();
+  state.counters["live_students"] = liveStudents(*world.main);
 }
 
 void BM_PopulationFrame(benchmark::State& state) {
@@ -32,6 +42,16 @@ void BM_PopulationFrame(benchmark::State& state) {
   runFrames(state, world);
 }
 BENCHMARK(BM_PopulationFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_PopulationFrameEveryStudentLive(benchmark::State& state) {
+  bench::PlayingWorld world(-1);
+  if (!world.ready()) {
+    state.SkipWithError("play did not start");
+    return;
+  }
+  runFrames(state, world);
+}
+BENCHMARK(BM_PopulationFrameEveryStudentLive)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_PopulationFrameWithZombies(benchmark::State& state) {
   bench::PlayingWorld world;

@@ -58,6 +58,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       else o.seed = s;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) break;
+      // An empty name would leave the player's own store in use, the one a test run must not touch.
+      if (o.dataDir.empty()) o.error = "--data-dir takes a folder name, not an empty one";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) break;
     } else {

@@ -1,9 +1,13 @@
 #include "engine/store/prefs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +16,8 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/store/json_limits.h"
+#include "engine/store/background_writer.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/record.h"
 #include "engine/store/safe_file.h"
 
@@ -24,9 +30,8 @@ namespace {
 
 constexpr const char* kFileName = "prefs.json";
 constexpr const char* kBackupName = "prefs.json.bak";
-// The save store keeps a whole game in one string of some 100 KB; ten times that is still sane, and a
-// bound keeps one runaway value from growing the file past what a load accepts.
-constexpr size_t kMaxValueBytes = 1u << 20;
+// One limit for a value and for the file: a value that a load accepted can always be saved again.
+constexpr size_t kMaxValueBytes = json::kMaxTextBytes;
 constexpr size_t kMaxKeyBytes = 1024;
 
 using Value = std::variant<std::string, int, float>;
@@ -38,8 +43,20 @@ constexpr const char* kInts = "ints";
 constexpr const char* kStrings = "strings";
 
 struct Store {
+  explicit Store(fs::path folder) : dir(std::move(folder)) {}
+  ~Store() { writer.waitIdle(); }
+
   fs::path dir;
   Values values;
+  bool changed = false;             // set since the last load or save
+  std::optional<fs::path> source;   // the file the values were read from or last written to
+  std::optional<fs::path> keptCopy;  // a copy of source kept as read, until the next write
+  bool holdBackup = false;          // the next writes leave the backup alone, until one is written
+  uint64_t holdingWrite = 0;        // the write that will end the hold
+  std::string cannotSave;           // why this run saves nothing, when it does not
+  store::FolderLock lock;
+  store::BackgroundWriter writer;
+
   fs::path file() const { return dir / kFileName; }
   fs::path backup() const { return dir / kBackupName; }
 };
@@ -74,7 +91,7 @@ std::string decode(const std::string& text, Values& values) {
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax, and numbers past a double (1e400) too
     return e.what();
   }
   if (!root.is_object()) return "it is not a JSON object";
@@ -117,37 +134,108 @@ std::string encode(const Values& values) {
   }
 }
 
-enum class Loaded { Ok, Missing, Damaged };
-
-// Reads one store file; a damaged one is set aside so that no later save can overwrite it.
-Loaded loadFile(const fs::path& file, Values& values) {
-  std::string text;
+// The lock on the data folder; a folder that does not exist yet is made for it. False when another
+// program holds it: this run then saves nothing, and says so once.
+bool takeLock(Store& store) {
+  if (store.lock.held()) return true;
+  std::error_code ec;
+  fs::create_directories(store.dir, ec);
   std::string why;
-  store::ReadStatus status = store::readFile(file, json::kMaxTextBytes, text, why);
-  if (status == store::ReadStatus::Missing) return Loaded::Missing;
-  if (status == store::ReadStatus::Ok) why = decode(text, values);
-  if (why.empty()) return Loaded::Ok;
-  std::optional<fs::path> aside = store::setAside(file);
-  log::warn(text::format("prefs: {0} is damaged ({1}); {2}", file.string(), why,
-                         aside ? "it was set aside as " + aside->string() : std::string("it was left in place")));
-  return Loaded::Damaged;
+  switch (store.lock.take(store.dir, why)) {
+    case store::FolderLock::Result::Taken: return true;
+    case store::FolderLock::Result::Busy:
+      store.cannotSave = "another program is using the data folder " + store.dir.string();
+      log::warn("prefs: " + store.cannotSave + "; this one runs without saving");
+      return false;
+    case store::FolderLock::Result::Failed: break;
+  }
+  // Without a lock the store still saves: the folder could not even be opened, so the write says why.
+  log::once("prefs.nolock", "prefs: could not lock the data folder " + store.dir.string() + " (" + why + ")");
+  return true;
 }
 
-Values load(const Store& store) {
-  Values values;
-  if (fs::exists(store::temporaryFor(store.file()))) {
+void reportFailedWrites(Store& store) {
+  for (const std::string& why : store.writer.takeFailures()) log::error("prefs: the settings were not saved: " + why);
+}
+
+// Why the file was not read, or empty when values now holds its contents; Missing files give Missing.
+enum class Loaded { Ok, Missing, Damaged };
+
+struct LoadOutcome {
+  Loaded loaded = Loaded::Missing;
+  std::string why;    // what was wrong with a damaged file
+  std::string aside;  // where it went, or why it could not be moved
+};
+
+// Reads one store file; a damaged or strange one is set aside so that no later save can overwrite it.
+LoadOutcome loadFile(const fs::path& file, Values& values) {
+  LoadOutcome out;
+  std::string text;
+  store::ReadStatus status = store::readFile(file, json::kMaxTextBytes, text, out.why);
+  if (status == store::ReadStatus::Missing) return out;
+  if (status == store::ReadStatus::Ok) out.why = decode(text, values);
+  out.loaded = out.why.empty() ? Loaded::Ok : Loaded::Damaged;
+  if (out.loaded == Loaded::Damaged) {
+    std::string failed;
+    std::optional<fs::path> aside = store::setAside(file, failed);
+    out.aside = aside ? "it was set aside as " + aside->string() : "it was left in place (" + failed + ")";
+  }
+  return out;
+}
+
+bool present(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Reads the backup in place of a main file that is missing or was set aside; one log line, which
+// begins with what happened to the main file.
+void turnToBackup(Store& store, const std::string& mainFile) {
+  store.values.clear();
+  store.source.reset();
+  const LoadOutcome backup = loadFile(store.backup(), store.values);
+  std::string line = "prefs: " + mainFile + "; ";
+  switch (backup.loaded) {
+    case Loaded::Ok:
+      store.source = store.backup();
+      log::info(line + "read the backup " + store.backup().string() + " instead");
+      return;
+    case Loaded::Missing: line += "there is no backup to read"; break;
+    case Loaded::Damaged: line += "the backup is damaged too (" + backup.why + "), and " + backup.aside; break;
+  }
+  store.values.clear();
+  log::warn(line + "; the settings start empty");
+}
+
+void load(Store& store) {
+  // A folder under one the user may not search, a loop of links, a plain file in the way.
+  struct stat info{};
+  std::string unusable;
+  if (::stat(store.dir.c_str(), &info) != 0) {
+    if (errno != ENOENT) unusable = std::strerror(errno);
+  } else if (!S_ISDIR(info.st_mode)) {
+    unusable = "it is not a folder";
+  }
+  if (!unusable.empty()) {
+    store.cannotSave = "the data folder " + store.dir.string() + " could not be used (" + unusable + ")";
+    log::error("prefs: " + store.cannotSave + "; the settings start empty and this run saves nothing");
+    return;
+  }
+  if (present(store.dir)) takeLock(store);
+  if (present(store::temporaryFor(store.file()))) {
     log::info("prefs: a write to " + store.file().string() + " was interrupted; the last complete file is read");
   }
-  Loaded main = loadFile(store.file(), values);
-  if (main == Loaded::Ok) return values;
-  // A missing main file beside a backup is the trace of an earlier damaged file that was set aside.
-  if (main == Loaded::Missing && !fs::exists(store.backup())) return values;
-  switch (loadFile(store.backup(), values)) {
-    case Loaded::Ok: log::info("prefs: read the backup " + store.backup().string() + " instead"); break;
-    case Loaded::Missing: log::warn("prefs: there is no backup to read; the settings start empty"); break;
-    case Loaded::Damaged: log::warn("prefs: the backup is damaged too; the settings start empty"); break;
+  const LoadOutcome main = loadFile(store.file(), store.values);
+  if (main.loaded == Loaded::Ok) {
+    store.source = store.file();
+    return;
   }
-  return values;
+  if (main.loaded == Loaded::Damaged) {
+    turnToBackup(store, store.file().string() + " is damaged (" + main.why + "); " + main.aside);
+  } else if (present(store.backup())) {
+    // A missing main file beside a backup is the trace of an earlier damaged file that was set aside.
+    turnToBackup(store, store.file().string() + " is missing");
+  }
 }
 
 Store& opened() {
@@ -169,23 +257,28 @@ void set(std::string_view key, Value value) {
     log::error(text::format("prefs: a key of {0} bytes is over the limit of {1}; not stored", key.size(), kMaxKeyBytes));
     return;
   }
-  Values& values = opened().values;
-  auto it = values.find(key);
-  if (it == values.end()) values.emplace(std::string(key), std::move(value));
+  Store& store = opened();
+  store.changed = true;
+  auto it = store.values.find(key);
+  if (it == store.values.end()) store.values.emplace(std::string(key), std::move(value));
   else it->second = std::move(value);
 }
 
 }  // namespace
 
 void Prefs::open(const fs::path& dataDir) {
-  Store store{dataDir, {}};
-  store.values = load(store);
-  current() = std::move(store);
+  close();  // the old store's lock goes before the new one is taken, in case it is the same folder
+  load(current().emplace(dataDir));
 }
 
 fs::path Prefs::dataDir() { return opened().dir; }
 
-void Prefs::close() { current().reset(); }
+void Prefs::close() {
+  if (!current()) return;
+  current()->writer.waitIdle();
+  reportFailedWrites(*current());
+  current().reset();
+}
 
 bool Prefs::has(std::string_view key) {
   const Values& values = opened().values;
@@ -219,21 +312,99 @@ void Prefs::setFloat(std::string_view key, float value) {
 }
 
 void Prefs::remove(std::string_view key) {
-  Values& values = opened().values;
-  if (auto it = values.find(key); it != values.end()) values.erase(it);
+  Store& store = opened();
+  if (auto it = store.values.find(key); it != store.values.end()) {
+    store.values.erase(it);
+    store.changed = true;
+  }
 }
 
-void Prefs::removeAll() { opened().values.clear(); }
+void Prefs::removeAll() {
+  Store& store = opened();
+  store.changed = store.changed || !store.values.empty();
+  store.values.clear();
+}
 
-bool Prefs::save() {
-  const Store& store = opened();
+Prefs::Write Prefs::saveInBackground() {
+  Store& store = opened();
+  reportFailedWrites(store);
+  if (!store.cannotSave.empty()) return {};  // the line that set it said already that this run saves nothing
   std::string text = encode(store.values);
   if (text.size() > json::kMaxTextBytes) {
     log::error(text::format("prefs: the settings are {0} bytes, over the {1} a load accepts; not saved", text.size(),
                             json::kMaxTextBytes));
-    return false;
+    return {};
   }
-  return store::writeAtomically(store.file(), text, store.backup());
+  if (!takeLock(store)) return {};
+  // The hold on the backup ends once a write of the data read is on disk.
+  if (store.holdBackup && store.holdingWrite &&
+      store.writer.state(store.holdingWrite) == store::BackgroundWriter::State::Written) {
+    store.holdBackup = false;
+  }
+  const uint64_t ticket = store.writer.submit({store.file(), store.backup(), std::move(text), !store.holdBackup});
+  if (store.holdBackup) store.holdingWrite = ticket;
+  store.changed = false;
+  store.source = store.file();
+  store.keptCopy.reset();
+  return {ticket};
+}
+
+Prefs::WriteState Prefs::writeState(Write write) {
+  if (!write || !current()) return WriteState::Failed;
+  Store& store = *current();
+  reportFailedWrites(store);
+  switch (store.writer.state(write.ticket)) {
+    case store::BackgroundWriter::State::Pending: return WriteState::Pending;
+    case store::BackgroundWriter::State::Written: return WriteState::Written;
+    case store::BackgroundWriter::State::Failed: break;
+  }
+  return WriteState::Failed;
+}
+
+void Prefs::flush() {
+  opened().writer.waitIdle();
+  reportFailedWrites(opened());
+}
+
+bool Prefs::save() {
+  const Write write = saveInBackground();
+  if (!write) return false;
+  opened().writer.waitIdle();
+  return writeState(write) == WriteState::Written;
+}
+
+bool Prefs::hasUnsavedChanges() { return opened().changed; }
+
+bool Prefs::readFromFile() { return opened().source.has_value(); }
+
+bool Prefs::readBackupInstead(std::string_view why) {
+  Store& store = opened();
+  store.writer.waitIdle();
+  if (store.source != store.file() || !present(store.backup())) return false;
+  std::string failed;
+  std::optional<fs::path> aside = store::setAside(store.file(), failed);
+  if (!aside) return false;  // the file stays, and so do its values
+  turnToBackup(store, store.file().string() + " " + std::string(why) + "; it was set aside as " + aside->string());
+  store.changed = false;
+  return true;
+}
+
+std::string Prefs::keepFileAsRead() {
+  Store& store = opened();
+  store.writer.waitIdle();
+  reportFailedWrites(store);
+  store.holdBackup = true;
+  store.holdingWrite = 0;
+  if (!store.source || !present(*store.source)) return "there was no settings file to keep";
+  if (!store.keptCopy) {
+    std::string failed;
+    store.keptCopy = store::keepCopy(*store.source, failed);
+    if (!store.keptCopy) {
+      store.cannotSave = "no copy of " + store.source->string() + " could be kept (" + failed + ")";
+      return store.cannotSave + ", so this run saves nothing";
+    }
+  }
+  return "the settings file is kept as " + store.keptCopy->string() + " and its backup until a save succeeds";
 }
 
 }  // namespace engine

@@ -190,13 +190,35 @@ bool Node::get(std::string& v) const {
   return true;
 }
 
+std::string FieldPath::text() const {
+  std::string out = parent ? parent->text() : std::string();
+  if (name) {
+    if (!out.empty()) out += '.';
+    out += name;
+  } else {
+    out += '[' + std::to_string(index) + ']';
+  }
+  return out;
+}
+
+void LostMembers::add(const FieldPath& at) {
+  if (count_++ < kNamed) named_.push_back(at.text());
+}
+
+std::string LostMembers::describe() const {
+  std::string out;
+  for (const std::string& name : named_) out += (out.empty() ? "" : ", ") + name;
+  if (count_ > named_.size()) out += " and " + std::to_string(count_ - named_.size()) + " more";
+  return out;
+}
+
 ReadResult parse(std::string_view text, void (*fn)(Node root, void* ctx), void* ctx) {
-  if (std::string why = limitError(text); !why.empty()) return {false, why};
+  if (std::string why = limitError(text); !why.empty()) return {false, why, {}};
   Doc root;
   try {
     root = Doc::parse(text);
-  } catch (const Doc::parse_error& e) {
-    return {false, e.what()};
+  } catch (const Doc::exception& e) {  // syntax, and numbers past a double (1e400) too
+    return {false, e.what(), {}};
   }
   fn(Node(&root), ctx);
   return {};

@@ -32,7 +32,10 @@ namespace engine::json {
 
 struct ReadResult {
   bool ok = true;
-  std::string error;  // why the text was refused (depth, size, syntax, not an object)
+  std::string error;  // why the text was refused (depth, size, syntax, a number past a double, not an object)
+  // Members the text held as another kind of value than the field's, each left as it was:
+  // "playCount, email[3]"; empty when every member present was read.
+  std::string lost;
   explicit operator bool() const { return ok; }
 };
 
@@ -103,35 +106,56 @@ class Node {
   const void* v_;
 };
 
+// Where a value sits in the record ("email[3]", "where.x"); made into text only for a lost member.
+struct FieldPath {
+  const FieldPath* parent = nullptr;
+  const char* name = nullptr;  // a member's name, or null for an array element
+  size_t index = 0;
+  std::string text() const;
+};
+
+// The members a read could not take, named in the order met; past a few only counted.
+class LostMembers {
+ public:
+  void add(const FieldPath& at);
+  std::string describe() const;
+
+ private:
+  static constexpr size_t kNamed = 8;
+  std::vector<std::string> named_;
+  size_t count_ = 0;
+};
+
 class Reader {
  public:
-  explicit Reader(Node node) : node_(node) {}
+  Reader(Node node, LostMembers& lost, const FieldPath* at) : node_(node), lost_(lost), at_(at) {}
   template <class T>
   void operator()(const char* name, T& value) {
     Node m = node_.member(name);
-    if (!m.empty()) readValue(m, value);
+    if (!m.empty()) readValue(m, value, lost_, FieldPath{at_, name});
   }
   template <class T>
-  static void readValue(Node n, T& v) {
+  static void readValue(Node n, T& v, LostMembers& lost, const FieldPath& at) {
     if constexpr (requires(T& t, Reader& r) { t.wyrdFields(r); }) {
-      if (!n.isObject()) return;
-      Reader r(n);
+      if (!n.isObject()) return lost.add(at);
+      Reader r(n, lost, &at);
       v.wyrdFields(r);
     } else {
-      n.get(v);
+      if (!n.get(v)) lost.add(at);
     }
   }
   template <class T>
-  static void readValue(Node n, std::vector<T>& v) {
-    if (!n.isArray()) return;
+  static void readValue(Node n, std::vector<T>& v, LostMembers& lost, const FieldPath& at) {
+    if (!n.isArray()) return lost.add(at);
     std::vector<T> out(n.size(), T{});
     for (size_t i = 0; i < out.size(); ++i) {
+      const FieldPath element{&at, nullptr, i};
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
-        n.at(i).get(b);
+        if (!n.at(i).get(b)) lost.add(element);
         out[i] = b;
       } else {
-        readValue(n.at(i), out[i]);
+        readValue(n.at(i), out[i], lost, element);
       }
     }
     v = std::move(out);
@@ -139,6 +163,8 @@ class Reader {
 
  private:
   Node node_;
+  LostMembers& lost_;
+  const FieldPath* at_;
 };
 
 // Parses text into a document and hands its root to fn; the error says why a text was refused.
@@ -156,14 +182,19 @@ template <class T>
 ReadResult read(std::string_view text, T& record) {
   T copy = record;
   bool wasObject = false;
-  struct Ctx { T* rec; bool* obj; } ctx{&copy, &wasObject};
+  LostMembers lost;
+  struct Ctx { T* rec; bool* obj; LostMembers* lost; } ctx{&copy, &wasObject, &lost};
   ReadResult r = parse(text, [](Node root, void* c) {
     auto* x = static_cast<Ctx*>(c);
     *x->obj = root.isObject();
-    if (*x->obj) Reader::readValue(root, *x->rec);
+    if (!*x->obj) return;
+    Reader r(root, *x->lost, nullptr);
+    x->rec->wyrdFields(r);
   }, &ctx);
-  if (r.ok && !wasObject) r = {false, "the text is not a JSON object"};
-  if (r.ok) record = std::move(copy);
+  if (r.ok && !wasObject) r = {false, "the text is not a JSON object", {}};
+  if (!r.ok) return r;
+  record = std::move(copy);
+  r.lost = lost.describe();
   return r;
 }
 

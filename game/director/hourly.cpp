@@ -25,9 +25,11 @@ void Main::hourlyZombieWave() {
   int count = 0;
   for (const auto& c : chcc)
     if (c && !c->isDead && (c->type == kZombieMan || c->type == kZombieGirl)) ++count;
-  // The cap grows with the days survived.
-  const int cap = std::min(kWaveCapPerDay * day + kWaveCapBase, kWaveCapMax);
-  const int n = count + ZombieSpawn > cap ? cap - count : ZombieSpawn;
+  // The cap grows with the days survived; the day is held before it is multiplied and the wave is
+  // taken as the room left, so no stored day or wave size can overflow the sums.
+  const int days = std::clamp(day, 0, (kWaveCapMax - kWaveCapBase) / kWaveCapPerDay + 1);
+  const int cap = std::min(kWaveCapPerDay * days + kWaveCapBase, kWaveCapMax);
+  const int n = std::min(ZombieSpawn, std::max(cap - count, 0));
   for (int k = 0; k < n; ++k) {
     const int kind = caniOS() && engine::Random::range(0, 10000) < 3001 ? kZombieGirl : kZombieMan;
     const size_t before = ch.size();

@@ -11,10 +11,13 @@
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/character_controller.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/director/save_data.h"
+#include "game/director/stored_ranges.h"
 #include "game/person/character.h"
 
 namespace {
@@ -31,39 +34,41 @@ void copyElements(const std::vector<A>& from, std::vector<B>& to, size_t limit =
   for (size_t i = 0; i < n; ++i) to[i] = from[i];
 }
 
-int clampLogged(const char* field, int value, int lo, int hi) {
-  const int fixed = std::clamp(value, lo, hi);
-  if (fixed != value)
-    engine::log::warn(std::string("settings: stored ") + field + " " + std::to_string(value) + " taken as " +
-                      std::to_string(fixed));
-  return fixed;
+void logHeld(const char* record, const std::string& changes) {
+  if (!changes.empty()) engine::log::warn(std::string(record) + ": stored values outside their range: " + changes);
 }
 
-int nearestLogged(const char* field, int value, std::initializer_list<int> choices) {
-  int best = *choices.begin();
-  for (int c : choices)
-    if (std::abs(c - value) < std::abs(best - value)) best = c;
-  if (best != value)
-    engine::log::warn(std::string("settings: stored ") + field + " " + std::to_string(value) + " taken as " +
-                      std::to_string(best));
-  return best;
-}
-
-// Counts that size arrays or loops come back within what their menus offer.
-void bringCountsIntoRange(Main::envData& env) {
-  env.polMax = clampLogged("polMax", env.polMax, 0, 5);
-  env.ghostMax = clampLogged("ghostMax", env.ghostMax, 3, 10);
-  env.cars = nearestLogged("cars", env.cars, {0, 3, 5, 7, 10, 15});
-  // -1 keeps every student; anything above the largest menu count means the same. Ten at least keeps
-  // the player's person (number 2) among the active ones.
-  if (env.studentMax != -1) {
-    if (env.studentMax > 40) {
-      engine::log::warn("settings: stored studentMax " + std::to_string(env.studentMax) + " taken as all");
-      env.studentMax = -1;
-    } else {
-      env.studentMax = nearestLogged("studentMax", env.studentMax, {10, 20, 30, 40});
-    }
+// Puts the settings record into play from the player and the shared state, without writing it.
+void takeSettingsFromPlay(Main& m) {
+  Main::envData& env = m.env1;
+  env.uuid = m.uuid;
+  env.axis = m.axis;
+  env.BloodOK = m.BloodOk;
+  env.ZombieSpawn = m.ZombieSpawn;
+  if (m.playerNo < static_cast<int>(m.chcc.size()) && m.chcc[m.playerNo]) {
+    const Character& p = *m.chcc[m.playerNo];
+    env.clubNo = p.clubNo;
+    env.sex = p.sex;
+    env.hairNo = p.hairNo;
+    env.rev = p.rev;
+    env.hairColor = p.hairColor;
+    env.megane = p.megane;
+    env.eyeColor = p.eyeColor;
+    env.cosNo = p.cosNo;
+    env.zombieKillerCount = std::max(env.zombieKillerCount, p.zombieKillCount);
+    env.hatNo = p.hatNo;
+    env.nekoMimi = p.nekoMimi;
   }
+  env.noZombie = m.noZombie;
+  SaveData::SetClass("env1", env);
+}
+
+// "SAVE GAME" shows once the slot is on disk, not when its write was handed over.
+engine::Routine announceSaved(Main* main, engine::Prefs::Write write) {
+  co_await engine::waitUntil([write] { return engine::Prefs::writeState(write) != engine::Prefs::WriteState::Pending; });
+  if (engine::Prefs::writeState(write) != engine::Prefs::WriteState::Written) co_return;
+  if (main->playerNo < static_cast<int>(main->chcc.size()) && main->chcc[main->playerNo])
+    main->chcc[main->playerNo]->showMessage(main->English ? "SAVE GAME" : "保存游戏");
 }
 
 bool savedPerson(int j) {
@@ -93,43 +98,25 @@ void Main::envCopy() {
   copyElements(env2.lockItem, lockItem);
   env1.email = std::move(email);
   env1.lockItem = std::move(lockItem);
-  bringCountsIntoRange(env1);
+  logHeld("settings", stored_ranges::hold(env1, static_cast<int>(hats.size())));
 }
 
 void Main::missionLoad() {
   const missionData stored = SaveData::GetClass("mis1", missionData{});
   if (stored.locked.size() >= missionData{}.locked.size()) {
     mis1 = stored;
-    return;
+  } else {
+    // Every mission number below 50 must have its entry, so a short list fills a fresh record.
+    engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries widened to 50");
+    mis1 = missionData{};
+    mis1.GP = stored.GP;
+    copyElements(stored.locked, mis1.locked);
   }
-  // Every mission number below 50 must have its entry, so a short list fills a fresh record.
-  engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries widened to 50");
-  mis1 = missionData{};
-  mis1.GP = stored.GP;
-  copyElements(stored.locked, mis1.locked);
+  logHeld("missions", stored_ranges::hold(mis1));
 }
 
 void Main::envSave() {
-  env1.uuid = uuid;
-  env1.axis = axis;
-  env1.BloodOK = BloodOk;
-  env1.ZombieSpawn = ZombieSpawn;
-  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo]) {
-    const Character& p = *chcc[playerNo];
-    env1.clubNo = p.clubNo;
-    env1.sex = p.sex;
-    env1.hairNo = p.hairNo;
-    env1.rev = p.rev;
-    env1.hairColor = p.hairColor;
-    env1.megane = p.megane;
-    env1.eyeColor = p.eyeColor;
-    env1.cosNo = p.cosNo;
-    env1.zombieKillerCount = std::max(env1.zombieKillerCount, p.zombieKillCount);
-    env1.hatNo = p.hatNo;
-    env1.nekoMimi = p.nekoMimi;
-  }
-  env1.noZombie = noZombie;
-  SaveData::SetClass("env1", env1);
+  takeSettingsFromPlay(*this);
   SaveData::Save();
 }
 
@@ -138,15 +125,13 @@ void Main::missionSave() {
   SaveData::Save();
 }
 
+// The settings and both parts of the slot reach the disk in one write.
 void Main::playSave(int no) {
-  envSave();
+  takeSettingsFromPlay(*this);
   copyChcc2user();
   SaveData::SetClass(slotKey(no), *p1);
-  SaveData::Save();
   SaveData::SetClass(slotAccessoryKey(no), *p1b);
-  SaveData::Save();
-  if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])
-    chcc[playerNo]->showMessage(English ? "SAVE GAME" : "保存游戏");
+  startRoutine(announceSaved(this, SaveData::Save()));
 }
 
 void Main::copyChcc2user() {
@@ -195,9 +180,11 @@ void Main::playLoad(int no) {
   p2 = SaveData::GetClass(slotKey(no), user{});
   p1 = user{};
   userCopy();
+  logHeld("slot", stored_ranges::hold(*p1));
   p2b = SaveData::GetClass(slotAccessoryKey(no), user2{});
   p1b = user2{};
   userCopy2();
+  logHeld("slot", stored_ranges::hold(*p1b));
   state = 12;
   datetime = 25200;
   timeSchedule = 0;

@@ -11,27 +11,8 @@ namespace {
 
 constexpr const char* kCompanyName = "Wyrdhaven";
 constexpr const char* kProductName = "Wyrdhaven";
-// Copies of unreadable texts kept per label; past this the oldest ones already tell the story.
-constexpr int kMaxKeptTexts = 20;
-
-// Keeps text under "<label>.unreadable" (then ".unreadable.2", ...) unless one of those holds it already.
-// The copy reaches the disk with the next save, in the same write that replaces the original.
-std::string keepAside(const std::string& label, const std::string& text) {
-  const std::string base = label + ".unreadable";
-  for (int n = 1; n <= kMaxKeptTexts; ++n) {
-    std::string key = n == 1 ? base : base + "." + std::to_string(n);
-    if (!PrefsStore::HasKey(key)) {
-      PrefsStore::SetString(key, text);
-      return key;
-    }
-    if (PrefsStore::GetString(key, "") == text) return key;
-  }
-  return {};
-}
-
-std::string keptWhere(const std::string& key) {
-  return key.empty() ? "there was no room left to keep a copy" : "a copy is kept under \"" + key + "\"";
-}
+// What "GameData" holds when it is not a text: a sentinel no save text is.
+constexpr std::string_view kNotAText = "\x01";
 
 // The pairs of the stored outer text, and whether the text held exactly such pairs and nothing broken.
 struct Parsed {
@@ -92,16 +73,36 @@ void SaveData::SaveDataBase::Set(const std::string& key, std::string text) {
 
 void SaveData::SaveDataBase::Load() {
   saveDictionary.clear();
-  std::string text = PrefsStore::GetString(kStoreKey, "");
-  if (text.empty()) return;
-  Parsed parsed;
-  engine::json::ReadResult r = engine::json::parse(text, readPairs, &parsed);
-  if (!r) parsed.problem = r.error;
-  saveDictionary = std::move(parsed.pairs);
-  if (parsed.problem.empty()) return;
-  std::string kept = keepAside(kStoreKey, text);
-  engine::log::error("save: the stored \"" + std::string(kStoreKey) + "\" is unreadable (" + parsed.problem + "); " +
-                     std::to_string(saveDictionary.size()) + " record(s) could be read, " + keptWhere(kept));
+  reported.clear();
+  // A settings file with no use at all for the save store gives way to its backup, once.
+  for (bool fromBackup = false;; fromBackup = true) {
+    const std::string text = PrefsStore::GetString(kStoreKey, kNotAText);
+    std::string problem;
+    if (text == kNotAText) {
+      // No text at all: nothing to say on a first run, whose store has no file.
+      if (!engine::Prefs::readFromFile()) return;
+      problem = PrefsStore::HasKey(kStoreKey) ? "holds no save data (\"GameData\" is not a text)"
+                                              : "holds no save data (\"GameData\" is missing)";
+    } else if (!text.empty()) {
+      Parsed parsed;
+      engine::json::ReadResult r = engine::json::parse(text, readPairs, &parsed);
+      if (!r) parsed.problem = r.error;
+      saveDictionary = std::move(parsed.pairs);
+      if (parsed.problem.empty()) return;
+      problem = "holds unreadable save data (" + parsed.problem + ")";
+      if (!saveDictionary.empty()) {
+        engine::log::error("save: the settings file " + problem + "; " + std::to_string(saveDictionary.size()) +
+                           " record(s) could be read; " + engine::Prefs::keepFileAsRead());
+        return;
+      }
+    } else {
+      return;  // an empty text is an empty store
+    }
+    if (!fromBackup && engine::Prefs::readBackupInstead(problem)) continue;
+    engine::log::error("save: the settings file " + problem + "; the game starts from its defaults; " +
+                       engine::Prefs::keepFileAsRead());
+    return;
+  }
 }
 
 SaveData::SaveDataBase& SaveData::store() {
@@ -114,12 +115,14 @@ const std::string& SaveData::checked(const std::string& key) {
   return key;
 }
 
-void SaveData::keepUnreadableRecord(const std::string& key, const std::string& text, const std::string& why) {
-  std::string kept = keepAside(std::string(kStoreKey) + "." + key, text);
-  engine::log::error("save: the record \"" + key + "\" is unreadable (" + why + "); its default is used and " + keptWhere(kept));
+void SaveData::reportUnreadable(const std::string& key, const std::string& text, const std::string& what) {
+  auto& reported = store().reported;
+  if (auto it = reported.find(key); it != reported.end() && it->second == text) return;
+  reported[key] = text;
+  engine::log::error("save: the record \"" + key + "\" " + what + "; " + engine::Prefs::keepFileAsRead());
 }
 
-bool SaveData::Save() {
+engine::Prefs::Write SaveData::Save() {
   Serialization<std::string, std::string> form;
   for (const auto& [key, text] : store().saveDictionary) {
     form.keys.push_back(key);
@@ -129,9 +132,9 @@ bool SaveData::Save() {
   PrefsStore::SetString(kStoreKey, text);
   if (PrefsStore::GetString(kStoreKey, "") != text) {
     engine::log::error("save: the settings store refused the save text; the game was not saved");
-    return false;
+    return {};
   }
-  return PrefsStore::Save();
+  return engine::Prefs::saveInBackground();
 }
 
 void SaveData::SetString(const std::string& key, const std::string& text) { store().Set(checked(key), text); }

@@ -1,12 +1,16 @@
 #pragma once
 // The save store: a dictionary from key to the JSON text of one record, kept in memory and written as
 // one text under the settings key "GameData": {"keys":[...],"values":[...]}, value i belonging to key i,
-// keys in the order they were first stored. Save() writes that text and puts the settings store on disk.
+// keys in the order they were first stored. Save() writes that text and hands the settings store to its
+// writer, which puts it on disk off the game thread.
 //
 // An empty or missing key text is refused with std::invalid_argument("invalid key!!"); nothing else here
-// throws. Unreadable texts never stop the game: the caller's default is used, one log line says why,
-// and the text itself is kept under a settings key "<...>.unreadable" so that the next save cannot
-// destroy it. Main thread only.
+// throws. Unreadable texts never stop the game: what could be read is used (the caller's default for a
+// record that could not be read at all), one log line says what was lost, and the settings file as it
+// was read is kept beside it, with its backup, before any save can write over it (Prefs::keepFileAsRead).
+// A settings file with no usable "GameData" at all gives way to its backup, as a damaged file does.
+// Main thread only.
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/prefs.h"
 #include "engine/store/record.h"
 
 class SaveData {
@@ -30,6 +35,7 @@ class SaveData {
     std::string path;      // the data folder and "/"; nothing reads it
     std::string fileName;  // "<company>.<product>.savedata.json"; no file is opened under it
     std::vector<std::pair<std::string, std::string>> saveDictionary;  // in enumeration order
+    std::map<std::string, std::string> reported;  // key -> the unreadable text already reported and kept
 
     // The stored text of the key, or null when it is missing.
     const std::string* GetJsonString(const std::string& key) const;
@@ -43,7 +49,8 @@ class SaveData {
   static void SetClass(const std::string& key, const T& record) {
     store().Set(checked(key), engine::json::write(record));
   }
-  // A record read from the key's text over a freshly constructed one; the fallback when the key is missing.
+  // A record read from the key's text over a freshly constructed one; the fallback when the key is
+  // missing or its text is no record at all.
   template <class T>
   static T GetClass(const std::string& key, const T& fallback) {
     const std::string* text = store().GetJsonString(checked(key));
@@ -52,8 +59,9 @@ class SaveData {
     return readStored(key, *text, record) ? record : fallback;
   }
 
-  // Writes the whole dictionary and has the settings store write itself to disk: true once it is there.
-  static bool Save();
+  // Writes the whole dictionary into the settings store and hands that to its writer. The write is on
+  // disk once engine::Prefs::writeState says Written; empty when the settings store refused it.
+  static engine::Prefs::Write Save();
 
   static void SetString(const std::string& key, const std::string& text);
   static std::string GetString(const std::string& key, const std::string& fallback);
@@ -84,14 +92,16 @@ class SaveData {
  private:
   static SaveDataBase& store();
   static const std::string& checked(const std::string& key);
-  // Reads text into the record; an unreadable text is logged and kept aside, and the record stays as it was.
+  // Reads text into the record; what could not be read is logged once and the file kept as it was read.
+  // False, with the record as it was, when the text is no record at all.
   template <class T>
   static bool readStored(const std::string& key, const std::string& text, T& record) {
     engine::json::ReadResult r = engine::json::read(text, record);
-    if (!r) keepUnreadableRecord(key, text, r.error);
+    if (!r) reportUnreadable(key, text, "is unreadable (" + r.error + "); its default is used");
+    else if (!r.lost.empty()) reportUnreadable(key, text, "has members of the wrong kind (" + r.lost + "); they keep their defaults");
     return r.ok;
   }
-  static void keepUnreadableRecord(const std::string& key, const std::string& text, const std::string& why);
+  static void reportUnreadable(const std::string& key, const std::string& text, const std::string& what);
 
   inline static std::unique_ptr<SaveDataBase> savedatabase;
 };

@@ -1,14 +1,25 @@
 #include "engine/store/prefs.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <climits>
+#include <cstring>
+#include <functional>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/store/folder_lock.h"
+#include "engine/store/record.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -101,7 +112,7 @@ TEST_F(PrefsStore, GetterOfAnotherTypeGivesTheFallback) {
 
 TEST_F(PrefsStore, RefusedValuesLeaveTheOldOne) {
   Prefs::setString("s", "old");
-  Prefs::setString("s", std::string((1u << 20) + 1, 'x'));
+  Prefs::setString("s", std::string(engine::json::kMaxTextBytes + 1, 'x'));
   Prefs::setFloat("f", 1);
   Prefs::setFloat("f", NAN);
   Prefs::setFloat("f", -INFINITY);
@@ -141,6 +152,8 @@ TEST_F(PrefsStore, DamagedFileIsSetAsideAndTheBackupRead) {
       R"({"ints":{"k":1.5}})",
       R"({"ints":{"k":3000000000}})",
       R"({"floats":{"k":1e300}})",
+      R"({"floats":{"k":1e400}})",              // past a double
+      R"({"strings":{"k":"x"},"ints":{"n":-1e400}})",
       R"({"other":{}})",
       std::string(10000, '['),                  // nested past any sane depth
   };
@@ -234,6 +247,204 @@ TEST_F(PrefsStore, FirstUseOpensTheXdgDataFolder) {
   Prefs::close();
   if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(PrefsStore, ANumberPastADoubleInBothFilesStartsEmptyAndKeepsBoth) {
+  saveTwice();
+  put(file(), R"({"strings":{"k":"second"},"floats":{"x":1e400}})");
+  put(file("prefs.json.bak"), R"({"strings":{"k":"first"},"ints":{"n":1e400}})");
+  EXPECT_NO_THROW(reopen());
+  EXPECT_FALSE(Prefs::has("k"));
+  EXPECT_EQ(damagedFiles().size(), 2u);
+  EXPECT_EQ(engine::log::entries().size(), 1u);
+  EXPECT_TRUE(engine::log::contains("out_of_range"));
+}
+
+TEST_F(PrefsStore, AFolderThatCannotBeReachedStartsEmptyAndSavesNothing) {
+  fs::create_directories(dir_);
+  fs::create_directory_symlink(dir_ / "loop", dir_ / "loop");
+  const fs::path unreachable[] = {dir_ / "loop" / "data", dir_ / std::string(300, 'n') / "data"};
+  for (const fs::path& folder : unreachable) {
+    SCOPED_TRACE(folder.string().substr(0, 80));
+    engine::log::clear();
+    EXPECT_NO_THROW(Prefs::open(folder));
+    EXPECT_FALSE(Prefs::has("k"));
+    EXPECT_EQ(engine::log::entries().size(), 1u);
+    EXPECT_TRUE(engine::log::contains("could not be used"));
+    Prefs::setInt("k", 1);
+    EXPECT_FALSE(Prefs::save());
+    EXPECT_EQ(Prefs::getInt("k"), 1);
+  }
+}
+
+// A named pipe, a folder or a socket where the settings file belongs is set aside without waiting on
+// it, and so is one where the backup or the temporary file goes.
+TEST_F(PrefsStore, StrangeFilesInTheStoresPlaceAreSetAsideWithoutBlocking) {
+  const auto pipe = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
+  const auto folder = [](const fs::path& p) { fs::create_directories(p / "inside"); };
+  const auto socket = [](const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof addr.sun_path);
+    std::strcpy(addr.sun_path, p.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {{"a named pipe", pipe}, {"a folder", folder}, {"a socket", socket}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prefs::close();
+    fs::remove_all(dir_);
+    Prefs::open(dir_);
+    saveTwice();
+    fs::remove(file());
+    c.make(file());
+    engine::log::clear();
+    reopen();
+    EXPECT_EQ(Prefs::getString("k"), "first");
+    EXPECT_EQ(engine::log::entries().size(), 1u);
+    EXPECT_TRUE(engine::log::contains("set aside")) << engine::log::entries()[0].text;
+    ASSERT_EQ(damagedFiles().size(), 1u);
+
+    // In the place of the temporary file or the backup it does not stop the next saves.
+    c.make(file("prefs.json.tmp"));
+    Prefs::setString("k", "third");
+    ASSERT_TRUE(Prefs::save());
+    fs::remove_all(file("prefs.json.bak"));
+    c.make(file("prefs.json.bak"));
+    Prefs::setString("k", "fourth");
+    ASSERT_TRUE(Prefs::save());
+    reopen();
+    EXPECT_EQ(Prefs::getString("k"), "fourth");
+    EXPECT_NE(contents(file("prefs.json.bak")).find("third"), std::string::npos);
+  }
+}
+
+TEST_F(PrefsStore, ASecondProgramOnTheFolderSaysSoAndDoesNotSave) {
+  saveTwice();
+  Prefs::close();
+  engine::store::FolderLock otherProgram;
+  std::string why;
+  ASSERT_EQ(otherProgram.take(dir_, why), engine::store::FolderLock::Result::Taken);
+  Prefs::open(dir_);
+  EXPECT_EQ(Prefs::getString("k"), "second");  // it still reads
+  EXPECT_EQ(engine::log::entries().size(), 1u);
+  EXPECT_TRUE(engine::log::contains("another program is using"));
+  Prefs::setString("k", "lost");
+  EXPECT_FALSE(Prefs::save());
+  EXPECT_FALSE(Prefs::saveInBackground());
+  Prefs::close();
+  EXPECT_NE(contents(file()).find("second"), std::string::npos);
+}
+
+TEST_F(PrefsStore, AStoreThatHoldsTheLockKeepsTheSecondOpenOut) {
+  Prefs::setInt("n", 1);
+  ASSERT_TRUE(Prefs::save());
+  engine::store::FolderLock second;
+  std::string why;
+  EXPECT_EQ(second.take(dir_, why), engine::store::FolderLock::Result::Busy);
+  Prefs::close();
+  EXPECT_EQ(second.take(dir_, why), engine::store::FolderLock::Result::Taken);
+}
+
+TEST_F(PrefsStore, AFileKeptAsReadSurvivesTheNextSavesAndTheBackupTheFirst) {
+  saveTwice();  // main "second", backup "first"
+  const std::string read = contents(file());
+  const std::string said = Prefs::keepFileAsRead();
+  ASSERT_EQ(damagedFiles().size(), 1u);
+  EXPECT_NE(said.find(damagedFiles()[0].string()), std::string::npos) << said;
+  EXPECT_EQ(contents(damagedFiles()[0]), read);
+
+  Prefs::setString("k", "third");
+  ASSERT_TRUE(Prefs::save());
+  EXPECT_NE(contents(file("prefs.json.bak")).find("first"), std::string::npos);  // left alone
+  Prefs::setString("k", "fourth");
+  ASSERT_TRUE(Prefs::save());
+  EXPECT_NE(contents(file("prefs.json.bak")).find("third"), std::string::npos);  // the data read, written
+  EXPECT_EQ(contents(damagedFiles()[0]), read);
+}
+
+TEST_F(PrefsStore, ValuesOfNoUseGiveWayToTheBackup) {
+  saveTwice();
+  EXPECT_TRUE(Prefs::readBackupInstead("holds nothing of use"));
+  EXPECT_EQ(Prefs::getString("k"), "first");
+  EXPECT_EQ(damagedFiles().size(), 1u);
+  EXPECT_EQ(engine::log::entries().size(), 1u);
+  EXPECT_TRUE(engine::log::contains("holds nothing of use"));
+  // The backup is what was read now: there is nothing further to turn to.
+  EXPECT_FALSE(Prefs::readBackupInstead("holds nothing of use"));
+  EXPECT_EQ(Prefs::getString("k"), "first");
+}
+
+TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
+  Prefs::setString("k", "background");
+  const Prefs::Write write = Prefs::saveInBackground();
+  ASSERT_TRUE(write);
+  Prefs::WriteState state = Prefs::writeState(write);
+  for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
+    ::usleep(1000);
+    state = Prefs::writeState(write);
+  }
+  ASSERT_EQ(state, Prefs::WriteState::Written);
+  EXPECT_NE(contents(file()).find("background"), std::string::npos);
+  EXPECT_FALSE(Prefs::hasUnsavedChanges());
+}
+
+TEST_F(PrefsStore, AFailedBackgroundSaveSaysSoOnTheGameThread) {
+  saveTwice();
+  fs::remove_all(dir_);
+  put(dir_, "");  // a plain file where the folder was, so that the writer cannot make its file
+  engine::log::clear();
+  Prefs::setInt("x", 1);
+  const Prefs::Write write = Prefs::saveInBackground();
+  ASSERT_TRUE(write);
+  Prefs::WriteState state = Prefs::writeState(write);
+  for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
+    ::usleep(1000);
+    state = Prefs::writeState(write);
+  }
+  EXPECT_EQ(state, Prefs::WriteState::Failed);
+  EXPECT_EQ(engine::log::entries().size(), 1u);
+  EXPECT_TRUE(engine::log::contains("were not saved"));
+  EXPECT_EQ(Prefs::getInt("x"), 1);
+  Prefs::close();
+  fs::remove(dir_);
+}
+
+// A program killed at any moment of its saves leaves the last complete file: the old one or the new.
+TEST_F(PrefsStore, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
+  Prefs::setString("k", "0");
+  ASSERT_TRUE(Prefs::save());
+  Prefs::close();
+  for (int kill = 0; kill < 24; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Prefs::open(dir_);
+      const int from = std::stoi(Prefs::getString("k"));
+      for (int n = from + 1;; ++n) {
+        Prefs::setString("k", std::to_string(n));
+        Prefs::setString("padding", std::string(static_cast<size_t>(n % 7) * 20000, 'p'));
+        Prefs::saveInBackground();
+      }
+    }
+    ::usleep(2000 + kill * 1500);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    engine::log::clear();
+    Prefs::open(dir_);
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_FALSE(engine::log::contains("damaged"));
+    const std::string k = Prefs::getString("k", "none");
+    EXPECT_NE(k, "none");
+    EXPECT_EQ(Prefs::getString("padding").size(), static_cast<size_t>(std::stoi(k) % 7) * 20000) << k;
+    Prefs::close();
+  }
 }
 
 }  // namespace

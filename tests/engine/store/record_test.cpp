@@ -150,6 +150,35 @@ TEST_F(JsonRecord, ReadingKeepsWhatTheTextDoesNotSay) {
   }
 }
 
+TEST_F(JsonRecord, ReadingNamesTheMembersItCouldNotTake) {
+  struct Case {
+    const char* text;
+    const char* lost;
+  };
+  const Case cases[] = {
+      {R"({"a":2,"c":[3],"s":"y"})", ""},
+      {R"({"a":2.5})", "a"},
+      {R"({"a":"7","b":true,"c":{},"s":3})", "a, b, c, s"},
+      {R"({"c":[5,"no",7,null]})", "c[1], c[3]"},
+      {R"({"a":3000000000,"b":1e39})", "a, b"},
+  };
+  for (const Case& c : cases) {
+    Small s;
+    const engine::json::ReadResult r = engine::json::read(c.text, s);
+    ASSERT_TRUE(r.ok) << c.text;
+    EXPECT_EQ(r.lost, c.lost) << c.text;
+  }
+  Everything e;
+  const engine::json::ReadResult nested =
+      engine::json::read(R"({"where":{"x":0.5},"path":[{"y":"n"}],"grid":[[1,"x"]],"seen":[1]})", e);
+  EXPECT_EQ(nested.lost, "where.x, path[0].y, grid[0][1], seen[0]");
+  std::string many = R"({"c":[)";
+  for (int i = 0; i < 12; ++i) many += std::string(i ? "," : "") + "\"x\"";
+  EXPECT_EQ(engine::json::read(many + "]}", e).lost, "");  // no member "c" in Everything
+  Small s;
+  EXPECT_EQ(engine::json::read(many + "]}", s).lost, "c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7] and 4 more");
+}
+
 TEST_F(JsonRecord, BadTextsAreRefusedAndLeaveTheRecordAlone) {
   std::string deep = std::string(10000, '[') + std::string(10000, ']');
   std::string deepInObject = R"({"a":)" + std::string(10000, '{') + "}";
@@ -163,6 +192,8 @@ TEST_F(JsonRecord, BadTextsAreRefusedAndLeaveTheRecordAlone) {
       {R"({"a":2,"c":[3,)", "parse error"},  // truncated
       {"", "parse error"},
       {R"({"a":2} x)", "parse error"},
+      {R"({"a":1e400})", "out_of_range"},  // past a double
+      {R"({"c":[1,-1e400]})", "out_of_range"},
       {"[1,2]", "not a JSON object"},
       {"\"text\"", "not a JSON object"},
       {"null", "not a JSON object"},

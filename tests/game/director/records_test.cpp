@@ -107,9 +107,10 @@ TEST_F(RecordsTest, SettingsCopyKeepsArraySizesAndBringsCountsIntoRange) {
     int pol, ghosts, cars, students;
     int wantPol, wantGhosts, wantCars, wantStudents;
   };
+  // A count inside the menu's bounds stays, even one the menu does not offer.
   const Case cases[] = {
-      {2, 5, 5, 30, 2, 5, 5, 30},   {9, 1, 4, 0, 5, 3, 3, 10},    {-3, 50, 100, 2, 0, 10, 15, 10},
-      {5, 10, 11, 48, 5, 10, 10, -1}, {0, 3, -5, -1, 0, 3, 0, -1}, {1, 7, 6, 25, 1, 7, 5, 20},
+      {2, 5, 5, 30, 2, 5, 5, 30},   {9, 1, 4, 0, 5, 3, 4, 10},    {-3, 50, 100, 2, 0, 10, 15, 10},
+      {5, 10, 11, 48, 5, 10, 11, -1}, {0, 3, -5, -1, 0, 3, 0, -1}, {1, 7, 6, 25, 1, 7, 6, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pol);

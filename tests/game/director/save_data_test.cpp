@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/log.h"
@@ -17,7 +21,25 @@ struct Tiny {
   WYRD_RECORD(Tiny, a, s)
 };
 
-using SaveStore = test::FreshStore;
+class SaveStore : public test::FreshStore {
+ protected:
+  // A settings file on disk whose "GameData" is text, read as the next run would.
+  void storeOnDisk(const std::string& text) {
+    engine::Prefs::setString(SaveData::kStoreKey, text);
+    ASSERT_TRUE(engine::Prefs::save());
+    restart();
+  }
+  // The "GameData" of every settings file kept beside the store as it was read.
+  std::vector<std::string> keptGameData() const {
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      if (e.path().filename().string().find(".damaged-") == std::string::npos) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      kept.push_back(nlohmann::json::parse(in)["strings"].value(SaveData::kStoreKey, ""));
+    }
+    return kept;
+  }
+};
 
 TEST_F(SaveStore, WritesKeysAndValuesInFirstStoredOrderWithoutWhitespace) {
   SaveData::SetClass("env1", Tiny{});
@@ -149,7 +171,7 @@ TEST_F(SaveStore, RemoveClearAndKeys) {
   EXPECT_TRUE(SaveData::Keys().empty());
 }
 
-TEST_F(SaveStore, AnUnreadableStoreStartsEmptyAndKeepsItsTextThroughTheFirstSave) {
+TEST_F(SaveStore, AnUnreadableStoreKeepsWhatItCouldReadAndTheFileAsItWas) {
   struct Case {
     const char* text;
     std::vector<std::string> keys;  // what could still be read
@@ -158,44 +180,58 @@ TEST_F(SaveStore, AnUnreadableStoreStartsEmptyAndKeepsItsTextThroughTheFirstSave
       {R"({"keys":["env1"],"values":["{}")", {}},  // cut off mid-write
       {"[1,2]", {}},
       {R"({"keys":"env1","values":[]})", {}},
+      {R"({"keys":["env1"],"values":["{\"playCount\":1e400}"],"x":1e400})", {}},  // past a double
       {R"({"keys":["env1",5,"p1"],"values":["{}","{}","{}"]})", {"env1", "p1"}},
       {R"({"keys":["env1","env1"],"values":["{\"a\":1}","{\"a\":2}"]})", {"env1"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::filesystem::remove_all(dir);
+    storeOnDisk(c.text);
     engine::log::clear();
-    engine::Prefs::removeAll();
-    engine::Prefs::setString("GameData", c.text);
-    SaveData::reset();
-    EXPECT_EQ(SaveData::Keys(), c.keys) << c.text;
-    EXPECT_TRUE(engine::log::contains("unreadable")) << c.text;
+    EXPECT_EQ(SaveData::Keys(), c.keys);
+    EXPECT_EQ(engine::log::entries().size(), 1u);
+    EXPECT_TRUE(engine::log::contains("unreadable save data"));
 
     SaveData::SetClass("mis1", Tiny{});
     ASSERT_TRUE(SaveData::Save());
     restart();
-    EXPECT_EQ(engine::Prefs::getString("GameData.unreadable"), c.text);
+    EXPECT_EQ(keptGameData(), std::vector<std::string>{c.text});
   }
 }
 
-TEST_F(SaveStore, AnUnreadableRecordGivesTheDefaultAndIsKeptOnce) {
-  engine::Prefs::setString("GameData", R"({"keys":["env1"],"values":["{\"playCount\":"]})");
+TEST_F(SaveStore, AnUnreadableRecordGivesTheDefaultAndTheFileIsKeptOnce) {
+  storeOnDisk(R"({"keys":["env1"],"values":["{\"playCount\":"]})");
   Main::envData fallback;
   fallback.playCount = 5;
   EXPECT_EQ(SaveData::GetClass("env1", fallback).playCount, 5);
   EXPECT_EQ(SaveData::GetClass("env1", fallback).playCount, 5);
+  EXPECT_EQ(engine::log::entries().size(), 1u);
   EXPECT_TRUE(engine::log::contains("\"env1\" is unreadable"));
-  EXPECT_EQ(engine::Prefs::getString("GameData.env1.unreadable"), R"({"playCount":)");
-  EXPECT_FALSE(engine::Prefs::has("GameData.env1.unreadable.2"));
-
-  // A later damaged text is kept beside the first, not over it.
-  SaveData::SetString("env1", "[]");
-  SaveData::GetClass("env1", fallback);
-  EXPECT_EQ(engine::Prefs::getString("GameData.env1.unreadable.2"), "[]");
+  EXPECT_EQ(keptGameData().size(), 1u);
+  // The write that follows leaves the copy, and the record's text is still in the store.
+  ASSERT_TRUE(SaveData::Save());
+  restart();
+  EXPECT_EQ(keptGameData().size(), 1u);
+  EXPECT_EQ(SaveData::GetString("env1", ""), R"({"playCount":)");
 }
 
-TEST_F(SaveStore, ASaveTheSettingsStoreRefusesIsReportedAsFailed) {
-  SaveData::SetString("huge", std::string(2u << 20, 'x'));
+TEST_F(SaveStore, OneLimitForWhatALoadTakesAndASaveWrites) {
+  // A store that a load accepted is saved again, however large its save text.
+  const std::string big(2u << 20, 'x');
+  storeOnDisk(R"({"keys":["big"],"values":[")" + big + R"("]})");
+  EXPECT_EQ(SaveData::GetString("big", ""), big);
+  SaveData::SetInt("n", 1);
+  ASSERT_TRUE(SaveData::Save());
+  restart();
+  EXPECT_EQ(SaveData::GetString("big", ""), big);
+  EXPECT_EQ(SaveData::GetInt("n", 0), 1);
+  // Past that limit the save is refused and says so; the file on disk stays as it was.
+  SaveData::SetString("huge", std::string(engine::json::kMaxTextBytes, 'x'));
   EXPECT_FALSE(SaveData::Save());
   EXPECT_TRUE(engine::log::contains("not saved"));
+  restart();
+  EXPECT_EQ(SaveData::GetInt("n", 0), 1);
 }
 
 }  // namespace
