@@ -20,7 +20,7 @@
 
 namespace engine::render {
 namespace {
-constexpr int kMaxPointLights = 4;
+constexpr int kMaxPointLights = 8;  // the shader's own constant must match
 constexpr int kFirstInstanceAttribute = 3;  // iModel takes 3..6, iNormal 7..9
 
 std::unique_ptr<FrameRenderer> g_renderer;
@@ -226,7 +226,10 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
     colours[i] = rgb(l.colour()) * l.intensity();
   }
 
-  lit_.set("uAmbient", rgb(RenderSettings::ambient()));
+  const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  lit_.set("uAmbientUp", ambient.up);
+  lit_.set("uAmbientSide", ambient.side);
+  lit_.set("uAmbientDown", ambient.down);
   lit_.set("uSunDirection", sunDirection);
   lit_.set("uSunColour", sunColour);
   lit_.set("uPointCount", pointCount);

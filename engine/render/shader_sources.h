@@ -24,7 +24,7 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
-const int kMaxPointLights = 4;
+const int kMaxPointLights = 8;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -32,7 +32,9 @@ uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform int uTextured;  // sampling costs a software rasteriser dearly; most materials have no texture
 uniform int uUnlit;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientUp;
+uniform vec3 uAmbientSide;
+uniform vec3 uAmbientDown;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform int uPointCount;
@@ -56,7 +58,8 @@ void main() {
   vec3 colour = base.rgb;
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColour * max(dot(n, -uSunDirection), 0.0);
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientSide, uAmbientUp, n.y) : mix(uAmbientSide, uAmbientDown, -n.y);
+    vec3 light = ambient + uSunColour * max(dot(n, -uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float dist = length(toLight);
