@@ -119,4 +119,26 @@ out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
+// World texts: quads already in the viewport's device coordinates, the font atlas's coverage in red.
+inline constexpr const char* kTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 fragColour;
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uAtlas, vUv).r); }
+)";
+
 }  // namespace engine::render::shaders
