@@ -17,7 +17,7 @@ std::string usage() {
          "  --help             show this text\n"
          "  --headless         run without a window\n"
          "  --frames N         stop after N frames\n"
-         "  --dt S             fixed frame length in seconds (default 1/30 s)\n"
+         "  --dt S             fixed frame length in seconds, in a window too (headless default 1/30 s)\n"
          "  --seed N           fix every random seed for a repeatable run\n"
          "  --data-dir DIR     keep settings and saves in DIR\n"
          "  --screenshot FILE  write the last frame as a PNG\n";
@@ -50,6 +50,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         o.error = "--dt takes seconds between 0 and 1";
       } else {
         o.frameMicros = static_cast<int64_t>(std::ceil(s * 1e6 - 1e-6));
+        o.fixedFrame = true;
       }
     } else if (a == "--seed") {
       if (!value(v)) break;

@@ -12,6 +12,8 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;  // -1: run until closed
   int64_t frameMicros = 33334;
+  // --dt was given: a window run takes frameMicros for every frame instead of the wall time.
+  bool fixedFrame = false;
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string screenshot;

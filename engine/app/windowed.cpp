@@ -49,13 +49,17 @@ int runWindowed(App& app, const Options& options, const RunHooks& hooks) {
   int64_t frames = 0;
   while (!quit && (options.frames < 0 || frames < options.frames)) {
     const auto now = Clock::now();
-    // The first frame has no measured length; it takes the fixed one.
-    const int64_t measured =
-        frames == 0 ? options.frameMicros : std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+    // The first frame has no measured length; it takes the fixed one, as every frame does under --dt
+    // (so a picture of a later hour takes as many frames as a headless run, however slow the drawing).
+    const int64_t length =
+        frames == 0 || options.fixedFrame
+            ? options.frameMicros
+            : std::clamp<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count(), 1,
+                                  kMaxWindowedFrameMicros);
     last = now;
     // A reload drops the scene's services; the render service must be there to show the frame.
     app.scene().service<render::RenderWorld>();
-    app.frame(std::clamp<int64_t>(measured, 1, kMaxWindowedFrameMicros));
+    app.frame(length);
     ++frames;
     if (hooks.afterFrame && !hooks.afterFrame()) break;
   }

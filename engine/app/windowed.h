@@ -9,9 +9,9 @@ namespace engine {
 // become a leap of the world.
 inline constexpr int64_t kMaxWindowedFrameMicros = 200000;
 
-// Opens the window and runs frames of measured length until the window is closed or --frames are
-// done or the hook ends the run; writes --screenshot at the end. Without a window it logs why and runs
-// headless.
+// Opens the window and runs frames of measured length (or of the --dt length when given) until the
+// window is closed or --frames are done or the hook ends the run; writes --screenshot at the end.
+// Without a window it logs why and runs headless.
 int runWindowed(App& app, const Options& options, const RunHooks& hooks = {});
 
 }  // namespace engine

@@ -32,6 +32,13 @@ Mat4 Camera::projection(float aspect) const {
   return glm::perspectiveLH_NO(fieldOfView_ * kDeg2Rad, aspect > 0 ? aspect : 1.0f, near_, far_);
 }
 
+float Camera::nearPlaneRadius() const {
+  const PixelRect vp = pixelRect();
+  const float aspect = vp.height > 0 ? static_cast<float>(vp.width) / static_cast<float>(vp.height) : 1.0f;
+  const float halfHeight = near_ * std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+  return glm::length(Vec3(halfHeight * aspect, halfHeight, near_));
+}
+
 PixelRect Camera::pixelRect(int screenW, int screenH) const {
   const Vec4 r = glm::clamp(rect_, Vec4(0), Vec4(1));
   PixelRect p;

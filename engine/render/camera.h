@@ -39,6 +39,10 @@ class Camera : public Component {
 
   Mat4 view() const;
   Mat4 projection(float aspect) const;
+  // How far the corners of the near plane lie from the eye, for the viewport's shape on the current
+  // screen: a camera kept this far from every surface (a sphere cast of this radius, say) never has
+  // a wall or the ground cut by its near plane, and so never shows what lies behind them.
+  float nearPlaneRadius() const;
   PixelRect pixelRect(int screenWidth, int screenHeight) const;
   PixelRect pixelRect() const;  // of the current screen
 

@@ -29,6 +29,7 @@ struct FontState {
   std::vector<float> bakedSizes;  // in the atlas's font order
   ImVector<ImWchar> ranges;       // must outlive the build
   bool dirty = true;
+  uint64_t builds = 0;
 };
 
 FontState& state() {
@@ -80,6 +81,7 @@ void build(FontState& s) {
   }
   if (!s.atlas.Build()) log::error("render: the font atlas could not be built");
   s.dirty = false;
+  ++s.builds;
 }
 }  // namespace
 
@@ -136,6 +138,8 @@ void Fonts::setFontFile(std::string path, int index) {
   s.fileRead = false;
   s.dirty = true;
 }
+
+uint64_t Fonts::buildCount() { return state().builds; }
 
 bool Fonts::rebuildIfNeeded() {
   FontState& s = state();

@@ -2,6 +2,7 @@
 // The text font: Noto Sans CJK (Simplified Chinese), baked only with the characters of the texts
 // registered here plus ASCII and Latin-1, because the full font would make an atlas far too large.
 // New characters are baked between frames, so a text shows from the frame after it was registered.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Fonts {
   static ImFontAtlas& atlas();
   // Bakes the atlas again if characters or sizes were added; true when it did (the GPU copy is stale).
   static bool rebuildIfNeeded();
+  // How many times the atlas was baked: a GPU copy made at another count is stale.
+  static uint64_t buildCount();
 
  private:
   static constexpr float kDefaultPixelSize = 24;

@@ -1,9 +1,11 @@
 #include "engine/render/frame_renderer.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <imgui.h>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/fonts.h"
 #include "engine/render/gl.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -20,7 +22,7 @@
 
 namespace engine::render {
 namespace {
-constexpr int kMaxPointLights = 4;
+constexpr int kMaxPointLights = 8;  // the shader's own constant must match
 constexpr int kFirstInstanceAttribute = 3;  // iModel takes 3..6, iNormal 7..9
 
 std::unique_ptr<FrameRenderer> g_renderer;
@@ -64,7 +66,8 @@ FrameRenderer* FrameRenderer::lastUsed() {
 FrameRenderer::FrameRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment) {
+      effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment),
+      text_("text", shaders::kTextVertex, shaders::kTextFragment) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyArray_);
 
@@ -78,6 +81,20 @@ FrameRenderer::FrameRenderer()
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
                         reinterpret_cast<void*>(offsetof(EffectVertex, colour)));
+
+  glGenVertexArrays(1, &textArray_);
+  glGenBuffers(1, &textBuffer_);
+  glBindVertexArray(textArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                        reinterpret_cast<void*>(offsetof(TextVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                        reinterpret_cast<void*>(offsetof(TextVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                        reinterpret_cast<void*>(offsetof(TextVertex, colour)));
   glBindVertexArray(0);
 }
 
@@ -94,6 +111,9 @@ FrameRenderer::~FrameRenderer() {
   glDeleteBuffers(1, &effectBuffer_);
   glDeleteVertexArrays(1, &effectArray_);
   glDeleteVertexArrays(1, &emptyArray_);
+  glDeleteBuffers(1, &textBuffer_);
+  glDeleteVertexArrays(1, &textArray_);
+  glDeleteTextures(1, &fontAtlas_);
 }
 
 void FrameRenderer::resizeTarget(int width, int height) {
@@ -226,7 +246,10 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
     colours[i] = rgb(l.colour()) * l.intensity();
   }
 
-  lit_.set("uAmbient", rgb(RenderSettings::ambient()));
+  const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  lit_.set("uAmbientUp", ambient.up);
+  lit_.set("uAmbientSide", ambient.side);
+  lit_.set("uAmbientDown", ambient.down);
   lit_.set("uSunDirection", sunDirection);
   lit_.set("uSunColour", sunColour);
   lit_.set("uPointCount", pointCount);
@@ -310,6 +333,51 @@ void FrameRenderer::drawEffects(RenderWorld& world, const Camera& camera, const 
   glDepthMask(GL_TRUE);
 }
 
+bool FrameRenderer::bindFontAtlas() {
+  ImFontAtlas& atlas = Fonts::atlas();
+  if (fontAtlas_ && fontAtlasBuild_ == Fonts::buildCount()) {
+    glBindTexture(GL_TEXTURE_2D, fontAtlas_);
+    return true;
+  }
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+  if (!pixels || width <= 0 || height <= 0) return false;
+  if (!fontAtlas_) glGenTextures(1, &fontAtlas_);
+  glBindTexture(GL_TEXTURE_2D, fontAtlas_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  fontAtlasBuild_ = Fonts::buildCount();
+  return true;
+}
+
+void FrameRenderer::drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
+                                   const Mat4& viewProjection) {
+  textVertices_.clear();
+  appendWorldTexts(world.texts.items(), camera, viewport, viewProjection, textVertices_);
+  if (textVertices_.empty() || !text_.valid()) return;
+  glActiveTexture(GL_TEXTURE0);
+  if (!bindFontAtlas()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  text_.use();
+  text_.set("uAtlas", 0);
+  glBindVertexArray(textArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, textBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(TextVertex)),
+               textVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(textVertices_.size()));
+  glDepthMask(GL_TRUE);
+}
+
 void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
   const PixelRect vp = camera.pixelRect(width_, height_);
   if (vp.width <= 0 || vp.height <= 0) return;
@@ -347,6 +415,7 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
     glDepthMask(GL_TRUE);
   }
   drawEffects(world, camera, viewProjection);
+  drawWorldTexts(world, camera, vp, viewProjection);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);

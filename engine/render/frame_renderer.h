@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/effect_geometry.h"
 #include "engine/render/gpu_program.h"
+#include "engine/render/text_geometry.h"
 
 namespace engine {
 class SceneObject;
@@ -74,12 +75,20 @@ class FrameRenderer {
   void drawBatches(bool transparent);
   void callWillRender(const SceneObject& object);
   void drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
+  // After the world, so the depth it left hides what stands behind it.
+  void drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
+                      const Mat4& viewProjection);
+  // The GPU copy of the font atlas, uploaded again after each bake; false when there is none.
+  bool bindFontAtlas();
 
   GpuProgram lit_;
   GpuProgram sky_;
   GpuProgram effect_;
+  GpuProgram text_;
   uint32_t framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
   uint32_t instanceBuffer_ = 0, effectArray_ = 0, effectBuffer_ = 0, emptyArray_ = 0;
+  uint32_t textArray_ = 0, textBuffer_ = 0, fontAtlas_ = 0;
+  uint64_t fontAtlasBuild_ = 0;
   int width_ = 0, height_ = 0;
   bool hasFrame_ = false;
   bool gpuGone_ = false;
@@ -88,6 +97,7 @@ class FrameRenderer {
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
   std::vector<Instance> packed_;
   std::vector<EffectVertex> effectVertices_;
+  std::vector<TextVertex> textVertices_;
   std::unordered_set<const SceneObject*> willRenderCalled_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Lights: the directional sun shines along its object's forward; point lights reach `range` metres.
-// Forward shading takes the first directional light and the nearest few point lights.
+// Forward shading takes the first directional light and the eight point lights nearest the camera.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 

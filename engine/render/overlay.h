@@ -1,5 +1,6 @@
 #pragma once
-// The 2D layer over the world: the canvas and the world texts, drawn with Dear ImGui each frame.
+// The 2D layer over the world: the canvas, drawn with Dear ImGui each frame (world texts are drawn
+// with the world, which hides them where it stands in front).
 #include <functional>
 
 namespace engine {

@@ -12,7 +12,7 @@ bool overlayOpen(SDL_Window* window, void* glContext);
 void overlayClose();
 // Every window event goes here as well as to input.
 void overlayProcessEvent(const SDL_Event& event);
-// One overlay frame over what is drawn: world texts, then the canvas drawer.
+// One overlay frame over what is drawn: the canvas drawer's.
 void overlayDraw(Scene& scene, int width, int height);
 
 }  // namespace engine::render

@@ -25,10 +25,27 @@ struct Fog {
   float density = 0.01f;
 };
 
+// Where the light that reaches every lit face, sunny or not, comes from: the current sky (from above
+// its zenith and horizon, from the side the horizon and the ground, from below the ground the sky and
+// the sun light), so a night sky leaves the town dark but for its lamps; or one flat colour. Without
+// a sky the flat colour is used.
+enum class AmbientSource { Sky, Flat };
+
+// The ambient light a face receives, by which way it turns; the shader blends them by the normal.
+struct AmbientLight {
+  Vec3 up{0}, side{0}, down{0};
+};
+
 class RenderSettings {
  public:
+  static AmbientSource ambientSource();
+  static void setAmbientSource(AmbientSource source);
+  // The flat colour.
   static const Vec4& ambient();
   static void setAmbient(const Vec4& colour);
+  // What the lit shader uses this frame, from the source above; `sunOnGround` is the light the sun
+  // casts on level ground, which the ground gives back from below.
+  static AmbientLight ambientLight(const Vec3& sunOnGround);
 
   static Fog& fog();
 
@@ -39,7 +56,7 @@ class RenderSettings {
   // The current sky, or null when there is none.
   static const Sky* sky();
 
-  // Back to no sky, no fog and the default ambient.
+  // Back to no sky, no fog and the default ambient (from the sky; the flat colour as at start).
   static void reset();
 };
 

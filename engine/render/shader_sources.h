@@ -24,7 +24,7 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
-const int kMaxPointLights = 4;
+const int kMaxPointLights = 8;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -32,7 +32,9 @@ uniform vec4 uColour;
 uniform sampler2D uTexture;
 uniform int uTextured;  // sampling costs a software rasteriser dearly; most materials have no texture
 uniform int uUnlit;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientUp;
+uniform vec3 uAmbientSide;
+uniform vec3 uAmbientDown;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform int uPointCount;
@@ -56,7 +58,8 @@ void main() {
   vec3 colour = base.rgb;
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColour * max(dot(n, -uSunDirection), 0.0);
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientSide, uAmbientUp, n.y) : mix(uAmbientSide, uAmbientDown, -n.y);
+    vec3 light = ambient + uSunColour * max(dot(n, -uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float dist = length(toLight);
@@ -114,6 +117,28 @@ inline constexpr const char* kEffectFragment = R"(#version 330 core
 in vec4 vColour;
 out vec4 fragColour;
 void main() { fragColour = vColour; }
+)";
+
+// World texts: quads already in the viewport's device coordinates, the font atlas's coverage in red.
+inline constexpr const char* kTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 fragColour;
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uAtlas, vUv).r); }
 )";
 
 }  // namespace engine::render::shaders

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/log.h"
@@ -24,6 +25,14 @@ constexpr float kMinTextPixels = 2.0f;
 constexpr float kFieldPaddingUnits = 6.0f;
 
 ImU32 toColor(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// A label's outline and the panel fitted behind its lines; alpha 0 draws none.
+struct Legibility {
+  Vec4 outline{0};
+  float outlineWidth = 0;
+  Vec4 backing{0};
+  float padding = 0;
+};
 
 // Our screen has y up from the bottom; ImGui's goes down from the top. Text uses the baked font
 // nearest above its pixel size, so captions stay sharp at every size.
@@ -50,7 +59,8 @@ class Painter {
 
   // Runs whose sizes are canvas units, drawn at `unitPixels` pixels per unit; gives the right end
   // of the last line (for a caret).
-  Vec2 text(std::vector<TextRun> runs, const ScreenRect& r, float unitPixels, HAlign h, VAlign v, bool wrap) {
+  Vec2 text(std::vector<TextRun> runs, const ScreenRect& r, float unitPixels, HAlign h, VAlign v, bool wrap,
+            const Legibility& legibility = {}) {
     for (auto& run : runs) run.style.size *= unitPixels;
     const auto lines =
         layoutText(runs, wrap ? r.size().x : 0.0f, [this](std::string_view s, float px) { return measure(s, px); });
@@ -59,20 +69,42 @@ class Painter {
     float top = r.max.y;
     if (v == VAlign::Middle) top -= (r.size().y - total) * 0.5f;
     if (v == VAlign::Bottom) top -= r.size().y - total;
+    const auto lineLeft = [&](const TextLine& l) {
+      if (h == HAlign::Center) return r.min.x + (r.size().x - l.width) * 0.5f;
+      if (h == HAlign::Right) return r.min.x + r.size().x - l.width;
+      return r.min.x;
+    };
+    if (legibility.backing.a > 0 && !lines.empty()) {
+      float left = r.max.x, right = r.min.x;
+      for (const auto& l : lines) {
+        left = std::min(left, lineLeft(l));
+        right = std::max(right, lineLeft(l) + l.width);
+      }
+      const float pad = legibility.padding * unitPixels;
+      fill({{left - pad, top - total - pad}, {right + pad, top + pad}}, legibility.backing);
+    }
+    const float outline = legibility.outline.a > 0 ? legibility.outlineWidth * unitPixels : 0;
     Vec2 end{r.min.x, top};
     for (const auto& l : lines) {
-      float left = r.min.x;
-      if (h == HAlign::Center) left += (r.size().x - l.width) * 0.5f;
-      if (h == HAlign::Right) left += r.size().x - l.width;
+      const float left = lineLeft(l);
       for (const auto& span : l.spans) {
         if (span.style.size < kMinTextPixels) continue;
         const ImVec2 at{left + span.x, height_ - top};
         ImFont* font = render::Fonts::get(span.style.size);
         const char* b = span.text.data();
         const char* e = b + span.text.size();
-        list_.AddText(font, span.style.size, at, toColor(span.style.color), b, e);
-        // The fonts come in one weight: bold is the same glyphs again a pixel to the right.
-        if (span.style.bold) list_.AddText(font, span.style.size, {at.x + 1, at.y}, toColor(span.style.color), b, e);
+        const auto draw = [&](ImVec2 p, ImU32 colour) {
+          list_.AddText(font, span.style.size, p, colour, b, e);
+          // The fonts come in one weight: bold is the same glyphs again a pixel to the right.
+          if (span.style.bold) list_.AddText(font, span.style.size, {p.x + 1, p.y}, colour, b, e);
+        };
+        if (outline > 0) {
+          const ImU32 colour = toColor(legibility.outline);
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              if (dx || dy) draw({at.x + dx * outline, at.y + dy * outline}, colour);
+        }
+        draw(at, toColor(span.style.color));
       }
       end = {left + l.width, top - l.height};
       top -= l.height;
@@ -124,7 +156,9 @@ void drawWidget(Painter& p, const WidgetVisit& v) {
     p.fill(bar->handleRect(), bar->handleColor);
   if (auto* field = v.object.getComponent<InputField>(); field && field->enabled()) drawField(p, *field, r, unitPixels);
   for (auto* text : v.object.getComponents<Text>())
-    if (text->enabled()) p.text(text->runs(), r, unitPixels, text->hAlign, text->vAlign, text->wrap);
+    if (text->enabled())
+      p.text(text->runs(), r, unitPixels, text->hAlign, text->vAlign, text->wrap,
+             {text->outlineColor, text->outlineWidth, text->backingColor, text->backingPadding});
   p.unclip();
 }
 

@@ -23,6 +23,12 @@ class Text : public Graphic {
   // Off, tags are shown as typed (players type '<' in names and chat); on, they style the text.
   bool richText = false;
   bool wrap = true;
+  // What keeps a label legible over the moving world: an outline round every glyph and a panel behind
+  // its lines, fitted to them with `backingPadding` round. Alpha 0 draws none.
+  Vec4 outlineColor{0, 0, 0, 0};
+  float outlineWidth = 1;  // canvas units
+  Vec4 backingColor{0, 0, 0, 0};
+  float backingPadding = 4;  // canvas units
 
   const std::string& text() const { return text_; }
   void setText(std::string_view text);

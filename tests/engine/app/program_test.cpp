@@ -78,9 +78,11 @@ TEST(ProgramTest, OptionsParse) {
   EXPECT_TRUE(o.error.empty());
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frameMicros, 20000);
+  EXPECT_TRUE(o.fixedFrame);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.frames, 10);
   EXPECT_EQ(engine::parseOptions({}).frameMicros, 33334);
+  EXPECT_FALSE(engine::parseOptions({}).fixedFrame);
   EXPECT_FALSE(engine::parseOptions({"--dt", "0"}).error.empty());
   EXPECT_FALSE(engine::parseOptions({"--bogus"}).error.empty());
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/layers.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -58,6 +60,43 @@ TEST_F(PhysicsCasts, RayHitDescribesTheColliderItsObjectRootAndBody) {
   EXPECT_EQ(hit.rigidBody.get(), b);
   EXPECT_FALSE(Physics::rayCast(Vec3(0), Vec3(0, 0, 1), 6.5f));
   EXPECT_FALSE(Physics::rayCast(Vec3(0), Vec3(0), 10));  // logged, not fatal
+}
+
+TEST_F(PhysicsCasts, LineAndSphereCastsSeeTheGroundAndTheWallsAroundAPerson) {
+  // A ground slab the size of the town and a room of thin walls on it, as the scene is built; a head
+  // in the room.
+  box("Ground", Vec3(3, -0.25f, 3), Vec3(220, 0.5f, 270));
+  box("North", Vec3(3, 1.5f, 6), Vec3(6.2f, 3, 0.2f));
+  box("South", Vec3(3, 1.5f, 0), Vec3(6.2f, 3, 0.2f));
+  box("East", Vec3(6, 1.5f, 3), Vec3(0.2f, 3, 6.2f));
+  box("West", Vec3(0, 1.5f, 3), Vec3(0.2f, 3, 6.2f));
+  const Vec3 head(3, 1.4f, 3);
+  struct Case {
+    const char* what;
+    Vec3 from, to;
+    const char* hits;
+    float distance;
+  } cases[] = {
+      {"straight down", head, Vec3(3, -2, 3), "Ground", 1.4f},
+      {"down and back", head, Vec3(3, -1.6f, 0), "Ground", 1.4f * std::sqrt(2.0f)},
+      {"to the wall behind", head, Vec3(3, 1.4f, 9), "North", 2.9f},
+      {"to the side wall", head, Vec3(-3, 1.4f, 3), "West", 2.9f},
+      {"from outside in", Vec3(3, 1.4f, 9), head, "North", 2.9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::lineCast(c.from, c.to, Layers::kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.object->name(), c.hits);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-2f);
+    // A sphere stops its radius short of the face (farther along a slanted line).
+    const float radius = 0.3f;
+    ASSERT_TRUE(Physics::sphereCast(c.from, radius, c.to - c.from, engine::distance(c.from, c.to),
+                                    Layers::kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.object->name(), c.hits);
+    EXPECT_LT(hit.distance, c.distance - radius + 1e-2f);
+    EXPECT_GT(hit.distance, c.distance - 2 * radius);
+  }
 }
 
 TEST_F(PhysicsCasts, TriggersAreSkippedUnlessAskedFor) {

@@ -43,6 +43,24 @@ TEST(RenderCamera, WorldToScreenFollowsTheLeftHandedView) {
   EXPECT_NEAR(camera->worldToScreen(Vec3(0, 10 * std::tan(30 * engine::kDeg2Rad), 10)).y, 720, 0.5f);
 }
 
+TEST(RenderCamera, NearPlaneRadiusHoldsEveryCornerOfTheNearPlane) {
+  test::EngineWorld world;
+  auto* camera = world.scene.create("Camera", Vec3(2, 1, -3))->addComponent<Camera>();
+  camera->transform().setEulerAngles(Vec3(20, 30, 0));
+  for (float fov : {40.0f, 60.0f}) {
+    SCOPED_TRACE(fov);
+    camera->setFieldOfView(fov);
+    const Vec3 eye = camera->transform().position();
+    const engine::Mat4 toWorld = glm::inverse(camera->projection(1280.0f / 720.0f) * camera->view());
+    for (float x : {-1.0f, 1.0f})
+      for (float y : {-1.0f, 1.0f}) {
+        const Vec4 corner = toWorld * Vec4(x, y, -1, 1);
+        EXPECT_NEAR(engine::distance(Vec3(corner) / corner.w, eye), camera->nearPlaneRadius(), 1e-3f);
+      }
+    EXPECT_GT(camera->nearPlaneRadius(), camera->nearClip());
+  }
+}
+
 TEST(RenderCamera, MainCameraIsTheFirstTaggedOneElseTheFirstEnabled) {
   test::EngineWorld world;
   EXPECT_EQ(Camera::main(), nullptr);

@@ -92,6 +92,50 @@ TEST_F(RenderFrame, SunLightsTheFacesTurnedToIt) {
   EXPECT_NEAR(shaded, 0.2f, 0.03f);
 }
 
+TEST_F(RenderFrame, WallsFollowTheSunAndTheSkyAndLampsLightThemAtNight) {
+  const Vec4 ground(0.4f, 0.42f, 0.38f, 1);
+  RenderSettings::addSky("Day", {Vec4(0.3f, 0.52f, 0.9f, 1), Vec4(0.72f, 0.84f, 0.96f, 1), ground});
+  RenderSettings::addSky("Night", {Vec4(0.02f, 0.03f, 0.08f, 1), Vec4(0.08f, 0.1f, 0.18f, 1), ground});
+  Camera* camera = addCamera();
+  addBox(Vec3(0, 0, 5), Materials::create("Plaster", Vec4(0.9f, 0.9f, 0.9f, 1)), 2);
+  auto sun = world.scene.create("Sun");
+  Light* light = sun->addComponent<Light>(LightKind::Directional);
+  auto lamp = world.scene.create("Lamp", Vec3(0, 0, 3));
+  Light* bulb = lamp->addComponent<Light>(LightKind::Point);
+  bulb->setIntensity(4);
+  bulb->setRange(7);
+  bulb->setEnabled(false);
+  const Vec3 wall = camera->worldToScreen(Vec3(0, 0, 4));
+  auto brightness = [&](const char* sky, float sunIntensity, const Vec3& shining) {
+    RenderSettings::setSky(sky);
+    light->setIntensity(sunIntensity);
+    sun->transform().setRotation(engine::lookRotation(engine::normalized(shining)));
+    const Vec3 c = frame().atScreen(wall);
+    return (c.r + c.g + c.b) / 3;
+  };
+
+  const Vec3 ontoTheWall(0, -1, 1), behindTheWall(0, -1, -1);
+  const float sunny = brightness("Day", 1, ontoTheWall);
+  const float shadedByDay = brightness("Day", 1, behindTheWall);
+  const float night = brightness("Night", 0.06f, ontoTheWall);
+  const float shadedAtNight = brightness("Night", 0.06f, behindTheWall);
+  bulb->setEnabled(true);
+  const float lampLit = brightness("Night", 0.06f, ontoTheWall);
+
+  EXPECT_GT(sunny, 0.8f);
+  EXPECT_GT(shadedByDay, 0.25f);  // the day sky lights the faces out of the sun
+  EXPECT_LT(shadedByDay, sunny - 0.3f);
+  EXPECT_LT(night, 0.12f);
+  EXPECT_LT(shadedAtNight, shadedByDay / 4) << "the night sky must not light a wall as the day sky does";
+  EXPECT_GT(lampLit, night + 0.3f);
+
+  // A flat ambient, asked for, lights the same at any hour.
+  bulb->setEnabled(false);
+  RenderSettings::setAmbientSource(AmbientSource::Flat);
+  RenderSettings::setAmbient(Vec4(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_NEAR(brightness("Night", 0, behindTheWall), 0.45f, 0.03f);
+}
+
 TEST_F(RenderFrame, SplitScreenCamerasDrawTheirOwnHalves) {
   Camera* left = addCamera();
   left->setRect(Vec4(0, 0, 0.5f, 1));

@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,30 @@ struct Image {
   }
   engine::Vec3 atScreen(const engine::Vec3& p) const { return at(static_cast<int>(p.x), static_cast<int>(p.y)); }
 };
+
+// The smallest rectangle holding every pixel that passed a test, and how many did.
+struct PixelBox {
+  int left = 1 << 30, bottom = 1 << 30, right = -1, top = -1;
+  int count = 0;
+  int width() const { return count ? right - left + 1 : 0; }
+  int height() const { return count ? top - bottom + 1 : 0; }
+};
+
+// The pixels that pass, in columns [x0, x1) and rows [y0, y1) counted from the bottom (-1: to the edge).
+template <class Pass>
+PixelBox findPixels(const Image& image, Pass pass, int x0 = 0, int x1 = -1, int y0 = 0, int y1 = -1) {
+  PixelBox b;
+  for (int y = y0; y < (y1 < 0 ? image.height : y1); ++y)
+    for (int x = x0; x < (x1 < 0 ? image.width : x1); ++x)
+      if (pass(image.at(x, y))) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.bottom = std::min(b.bottom, y);
+        b.top = std::max(b.top, y);
+        ++b.count;
+      }
+  return b;
+}
 
 inline bool near(const engine::Vec3& a, const engine::Vec3& b, float tolerance = 0.05f) {
   return glm::all(glm::lessThanEqual(glm::abs(a - b), engine::Vec3(tolerance)));
