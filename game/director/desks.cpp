@@ -6,15 +6,16 @@
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 engine::Ref<engine::SceneObject> Main::getMyDesk(int no) {
   const Character* c = no >= 0 && no < static_cast<int>(chcc.size()) ? chcc[no].get() : nullptr;
   if (c) {
     switch (c->type) {
-      case 2: return engine::find("/School/shopChair");
-      case 3: return engine::find("/School/TeacherRoom/Chair (6)");
-      case 4: return engine::find("/WayPoint/nurse");
-      case 5: return engine::find("/School/TeacherRoom/Chair (7)");
+      case kind::clerk: return engine::find("/School/shopChair");
+      case kind::principal: return engine::find("/School/TeacherRoom/Chair (6)");
+      case kind::nurse: return engine::find("/WayPoint/nurse");
+      case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
       default: break;
     }
   }

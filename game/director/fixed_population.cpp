@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -21,13 +23,9 @@ bool contains(const Range& r, int v) {
   return std::ranges::find(r, v) != std::end(r);
 }
 
-// The player's fixed name; its looks are the settings menu's.
-constexpr int kPlayerFname = 23, kPlayerLname = 103;
-
 struct Looks {
   int sex, hairNo, hairColor, eyeColor, cosNo, megane, fname, lname;
 };
-constexpr int kLecturerNo = 64;
 constexpr Looks kLecturer{1, 1, 2, 1, 11, 2, 201, 1};
 
 Character* personAt(int n) {
@@ -37,7 +35,7 @@ Character* personAt(int n) {
 }  // namespace
 
 void Main::dressLecturer() {
-  Character* c = personAt(kLecturerNo);
+  Character* c = personAt(people::lecturer);
   if (!c) {
     engine::log::warn("StartSpawns: no lecturer in slot 64");
     return;
@@ -63,8 +61,9 @@ void Main::applyFixedPopulation(int n) {
   if (contains(kBoys, n)) c.sex = 1;
   if (contains(kSecondBodyGirls, n)) c.model = 1;
   if (n == playerNo) {
-    c.fname = kPlayerFname;
-    c.lname = kPlayerLname;
+    // The player's fixed name; its looks are the settings menu's.
+    c.fname = director_tables::playerFname;
+    c.lname = director_tables::playerLname;
   } else {
     c.hairNo = hairNo[n];
     c.hairColor = hairEyeColor[2 * n];
@@ -80,16 +79,16 @@ void Main::applyFixedPopulation(int n) {
   if (contains(kArmBandClubs, c.clubNo)) c.isArmBand = true;
   c.UpdateStatusName();
   seatAtDesk(n);
-  if (c.type == 0 && n != playerNo && !c.isDead && !c.isExit) giveSchoolBag(n);
+  if (c.type == kind::student && n != playerNo && !c.isDead && !c.isExit) giveSchoolBag(n);
 }
 
 void Main::seatAtDesk(int n) {
   const Character* c = personAt(n);
-  if (!c || c->type == 50 || c->type == 45) return;
+  if (!c || c->type == kind::zombieMan || c->type == kind::vuruzu) return;
   auto seat = getMyDesk(n);
   if (!seat) return;
-  if (c->type == 1 || c->type == 5) SetTeacherDesk(seat.get());
-  else if (c->type == 0) SetDeskChair(seat.get(), n);
+  if (c->type == kind::classTeacher || c->type == kind::lecturer) SetTeacherDesk(seat.get());
+  else if (c->type == kind::student) SetDeskChair(seat.get(), n);
 }
 
 void Main::nameClubLeaders() {

@@ -11,6 +11,8 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/person/uniform_by_number.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -145,9 +147,9 @@ void student(Main& main, int n, Character& c, engine::SceneObject& ob) {
 
 void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
   switch (c.type) {
-    case 0: return student(main, n, c, ob);
-    case 1:
-    case 2: {
+    case kind::student: return student(main, n, c, ob);
+    case kind::classTeacher:
+    case kind::clerk: {
       c.sex = 0;
       c.hairNo = 2;
       c.rev = mirrorDraw();
@@ -162,24 +164,24 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.money = 2000;
       return;
     }
-    case 3:
-    case 4:
-    case 5:
-    case 44: {
-      if (c.type == 3) setLook(c, {0, 2, false, 0, 0, 1, 2});
-      if (c.type == 4) setLook(c, {0, 2, false, 0, 0, 1, 12});
-      if (c.type == 5) setLook(c, {1, 1, false, 0, 0, 2, 12});
-      if (c.type == 44) setLook(c, {1, 3, false, 1, 0, 0, 12});
-      c.inteli = c.type == 3 ? 50 : 30;
-      c.height = c.type == 5 ? 1.1f : 1.05f;
+    case kind::principal:
+    case kind::nurse:
+    case kind::lecturer:
+    case kind::hairdresser: {
+      if (c.type == kind::principal) setLook(c, {0, 2, false, 0, 0, 1, 2});
+      if (c.type == kind::nurse) setLook(c, {0, 2, false, 0, 0, 1, 12});
+      if (c.type == kind::lecturer) setLook(c, {1, 1, false, 0, 0, 2, 12});
+      if (c.type == kind::hairdresser) setLook(c, {1, 3, false, 1, 0, 0, 12});
+      c.inteli = c.type == kind::principal ? 50 : 30;
+      c.height = c.type == kind::lecturer ? 1.1f : 1.05f;
       scaleTo(ob, c.height);
       fixedVitals(c);
-      c.money = c.type == 3 ? 4000 : 2000;
-      if (c.type == 44) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+      c.money = c.type == kind::principal ? 4000 : 2000;
+      if (c.type == kind::hairdresser) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
       return;
     }
-    case 40:
-    case 41: {
+    case kind::crowd:
+    case kind::crowd2: {
       c.sex = 0;
       c.hairNo = integer(2, 6);
       c.hairColor = integer(0, 7);
@@ -195,7 +197,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
         ob.transform().setPosition(mob->transform().position() + main.getStartPos(&ob, 0.5f));
       return;
     }
-    case 45: {
+    case kind::vuruzu: {
       c.sex = 0;
       c.hairNo = integer(18, 33);
       c.hairColor = integer(0, 11);
@@ -203,7 +205,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.money = 500;
       c.model = 3;
       const bool followsOfficer = n > 0 && n - 1 < static_cast<int>(Main::chcc.size()) && Main::chcc[n - 1] &&
-                                  Main::chcc[n - 1]->type == 45;
+                                  Main::chcc[n - 1]->type == kind::vuruzu;
       if (!followsOfficer) {
         main.captainVuruzu = n;
         c.hairNo = 22;
@@ -213,7 +215,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       wear(c, "Soldier_helmet");
       return;
     }
-    case 46: {
+    case kind::badGirl: {
       c.sex = 0;
       c.hairNo = 34;
       c.hairColor = 11;
@@ -221,7 +223,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.cosNo = 37;
       drawVitals(c, 50, 200, 300);
       c.money = 500;
-      if (n == 63) {
+      if (n == people::badGirl) {
         c.hairNo = 26;
         c.cosNo = 41;
         c.hairColor = 0;
@@ -229,7 +231,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       armDelinquent(main, c);
       return;
     }
-    case 47: {
+    case kind::naoko: {
       c.sex = 0;
       c.hairNo = 23;
       c.hairColor = 0;
@@ -237,17 +239,17 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       drawVitals(c, 50, 50, 100);
       c.money = 500;
       c.model = 2;
-      if (n == 68) {
+      if (n == people::clothesShopNaoko) {
         c.cosNo = 3;
         c.hairNo = 36;
         c.hairColor = 0;
         wear(c, "hats/Tsuyu_hat");
       } else {
-        if (n == 66) {
+        if (n == people::fastFoodNaoko) {
           c.cosNo = 1;
           c.hairNo = 26;
           c.hairColor = 2;
-        } else if (n == 60) {
+        } else if (n == people::naoko2) {
           c.cosNo = 2;
           c.hairNo = 25;
           c.hairColor = 0;
@@ -257,18 +259,18 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
       return;
     }
-    case 48:
+    case kind::badBoy:
       c.sex = 1;
       drawVitals(c, 50, 200, 300);
       c.money = 500;
       armDelinquent(main, c);
       return;
-    case 49:
+    case kind::divaz:
       c.sex = 0;
       drawVitals(c, 50, 100, 200);
       c.money = 1000;
       return;
-    case 50:
+    case kind::zombieMan:
       c.sex = 1;
       c.hungry = value(0, 30);
       c.urine = 0;
@@ -283,7 +285,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
 }
 
 void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
-  if (c.type <= 44 || c.type == 46 || c.type == 48 || c.type == 49) {
+  if (kind::isHuman(c.type) && c.type != kind::vuruzu && c.type != kind::naoko) {
     if (!c.skinRender) {
       if (c.sex == 1) c.skinRender = skinOf(ob, "m01_schoolwear_000_h");
       else if (c.model <= 1) c.skinRender = skinOf(ob, "f02_h_Merged");
@@ -291,7 +293,7 @@ void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
     if (!c.playerHead)
       c.playerHead = c.sex != 1 && c.model >= 2 ? engine::findDeepByName(&ob, "Head_M")
                                                  : engine::findDeepByNamePart(&ob, "Head");
-  } else if (c.type == 50 && !c.skinRender) {
+  } else if (c.type == kind::zombieMan && !c.skinRender) {
     c.skinRender = skinOf(ob, "U_Char");
   }
 }
@@ -303,13 +305,13 @@ void Main::setCharaStatus(int first) {
     if (!ch[n] || n >= static_cast<int>(chcc.size()) || !chcc[n]) continue;
     engine::SceneObject& ob = *ch[n];
     Character& c = *chcc[n];
-    if (c.type == 2) shopperNo = n;
-    if (c.type == 4) nurseNo = n;
-    if (c.no == 58) shopperNo2 = n;
+    if (c.type == kind::clerk) shopperNo = n;
+    if (c.type == kind::nurse) nurseNo = n;
+    if (c.no == people::crowd2) shopperNo2 = n;
     c.height = 1;
     kindLooks(*this, n, c, ob);
     bindSkinAndHead(c, ob);
-    if (c.type >= 0 && c.type <= 5) setStartPos(c.type, n);
+    if (kind::isSchool(c.type)) setStartPos(c.type, n);
   }
 }
 
@@ -326,5 +328,5 @@ void Main::registerStudentChair(int n) {
 
 void Main::setStudentChairs() {
   for (int n = 0; n < static_cast<int>(chcc.size()); ++n)
-    if (chcc[n] && chcc[n]->type == 0 && !chcc[n]->isExit) registerStudentChair(n);
+    if (chcc[n] && chcc[n]->type == kind::student && !chcc[n]->isExit) registerStudentChair(n);
 }

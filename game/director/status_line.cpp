@@ -5,6 +5,9 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 
@@ -68,11 +71,11 @@ void Main::updateStatusText() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     const Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit) continue;
-    if (c->type == 46 || c->type == 48) ++stuCount;
-    else if (c->type == 0 && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax)) ++stuCount;
-    else if (c->type >= 1 && c->type <= 5) ++teaCount;
-    else if (c->type == 45) ++polCount;
-    else if (c->type > 49) ++zomCount;
+    if (kind::isDelinquent(c->type)) ++stuCount;
+    else if (c->type == kind::student && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax)) ++stuCount;
+    else if (kind::isStaff(c->type)) ++teaCount;
+    else if (c->type == kind::vuruzu) ++polCount;
+    else if (kind::isZombie(c->type)) ++zomCount;
     if (c->state == st::gotoCapture) chase = true;
   }
 
@@ -103,14 +106,15 @@ void Main::updateStatusText() {
 }
 
 int Main::chooseMusicMode(bool chase) const {
-  const Character* player = chcc.size() > 2 && ch[2] ? chcc[2].get() : nullptr;
+  const auto body = objectAt(people::player);
+  const Character* player = body ? personAt(people::player) : nullptr;
   int mode = kOrdinary;
   if (chase) mode = kChase;
   if (isZombie) mode = kZombieNear;
   if (player) {
     // The root is what the player rides, when it rides something.
-    const engine::Vec3 p = ch[2]->root()->transform().position();
-    if ((p.z <= -182 && p.y < 5) || (player->isMobile && player->mobileNo == 2)) mode = kSeaside;
+    const engine::Vec3 p = body->root()->transform().position();
+    if ((p.z <= -182 && p.y < 5) || (player->isMobile && player->mobileNo == vehicle::yacht)) mode = kSeaside;
   }
   if (playMusic == 1) mode = kPiano;
   if (isGameOver || (player && player->isDead)) mode = kGameOver;

@@ -12,6 +12,8 @@
 #include "game/director/main.h"
 #include "game/director/school_return.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -23,8 +25,6 @@ constexpr float kAtDeskMetres = 2;
 bool isOneOf(int state, std::initializer_list<int> states) {
   return std::find(states.begin(), states.end(), state) != states.end();
 }
-
-bool isSchoolKind(const Character& c) { return c.type >= 0 && c.type <= 39; }
 
 }  // namespace
 
@@ -39,25 +39,25 @@ void Main::GotoSchool() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->state == st::mobile) continue;
-    if (c->type == 44) {
+    if (c->type == kind::hairdresser) {
       if (c->state != st::barber) c->newGoal0(st::barber, {});
       continue;
     }
-    if (c->type == 46 || c->type == 48) {
+    if (kind::isDelinquent(c->type)) {
       if (c->state != st::bad) c->newGoal0(st::bad, {});
       continue;
     }
-    if (c->type == 49) {
+    if (c->type == kind::divaz) {
       if (c->state != st::divaz) c->newGoal0(st::divaz, {});
       continue;
     }
-    if (c->type > 39) continue;
+    if (!kind::isTimetabled(c->type)) continue;
 
     // Only the living come back from where they went, and the staff who are revived below; a dead
     // student stays down.
-    const bool revived = c->isDead && c->type >= 1 && c->type <= 5;
+    const bool revived = c->isDead && kind::isStaff(c->type);
     if (c->isExit && (!c->isDead || revived)) school_return::bringBack(*c);
-    if (c->type <= 5) c->shoes = 0;
+    if (kind::isSchool(c->type)) c->shoes = 0;
     if (revived) {
       // Staff killed yesterday are back in the morning; students are not.
       c->restoreRagDoll(c->no, true, true);
@@ -110,13 +110,14 @@ void Main::GotoClassRoom() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c) continue;
-    if (c->type == 46 || c->type == 48) {
+    if (kind::isDelinquent(c->type)) {
       c->newGoal0(st::bad, {});
       continue;
     }
-    if (c->type > 39) continue;
+    if (!kind::isTimetabled(c->type)) continue;
     if (isOneOf(c->state, {st::gotoAccident, st::gotoCapture, st::escape, st::mobile})) continue;
-    if ((c->type == 0 || c->type == 1) && getMyClassNo(static_cast<int>(i)) == taikuClass + 1) continue;
+    const bool inTaikuClass = getMyClassNo(static_cast<int>(i)) == taikuClass + 1;
+    if ((c->type == kind::student || c->type == kind::classTeacher) && inTaikuClass) continue;
     c->taikuNo = 0;
     c->newGoal0(st::gotoClassRoom, getMyDesk(static_cast<int>(i)));
   }
@@ -133,8 +134,8 @@ void Main::TaikuClass(int classNo, int taikuNo) {
   const bool known = taikuNo >= 1 && taikuNo <= 10;
   const std::string name = known ? kNames[taikuNo - 1][English ? 1 : 0] : "";
   const std::string classText = std::to_string(classNo + 1);
-  if (chcc.size() > 2 && chcc[2])
-    chcc[2]->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
+  if (Character* player = personAt(people::player))
+    player->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
   if (classNo >= 0 && classNo < static_cast<int>(startStudy.size())) startStudy[classNo] = false;
 
   const bool teaCeremony = taikuNo == 10;
@@ -142,33 +143,35 @@ void Main::TaikuClass(int classNo, int taikuNo) {
   int seat = 0;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || getMyClassNo(static_cast<int>(i)) != classNo + 1) continue;
-    if (c->type == 0 && c->state != st::gotoLocker) {
+    if (!c || !kind::isTimetabled(c->type) || getMyClassNo(static_cast<int>(i)) != classNo + 1) continue;
+    if (c->type == kind::student && c->state != st::gotoLocker) {
       if (teaCeremony) c->mySadohNo = seat++;
       c->taikuNo = taikuNo;
       c->newGoal0(st::gotoLocker, {});
-    } else if (c->type == 1 && c->state != teacherState && c->taikuNo != taikuNo) {
+    } else if (c->type == kind::classTeacher && c->state != teacherState && c->taikuNo != taikuNo) {
       c->taikuNo = taikuNo;
       c->newGoal0(teacherState, {});
     }
   }
-  if (teaCeremony && chcc.size() > 62 && ch[62] && chcc[62]) {
+  if (teaCeremony && chcc.size() > people::divaz && ch[people::divaz] && chcc[people::divaz]) {
     // Divaz leads the ceremony from the head of the room.
-    chcc[62]->mySadohNo = -1;
-    chcc[62]->taikuNo = 10;
-    chcc[62]->newGoal0(st::sadouClub, {});
+    Character& divaz = *chcc[people::divaz];
+    divaz.mySadohNo = -1;
+    divaz.taikuNo = 10;
+    divaz.newGoal0(st::sadouClub, {});
   }
 }
 
 void Main::AllSchoolMeetings() {
   if (state == st::allSchoolMeetings) return;
-  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "All School Meetings" : "接下来将进行全校集会");
+  if (Character* player = personAt(people::player))
+    player->showMessage(English ? "All School Meetings" : "接下来将进行全校集会");
   std::fill(startStudy.begin(), startStudy.end(), false);
   ringBell();
   state = st::allSchoolMeetings;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->type >= 40 || c->type == 2) continue;
+    if (!c || !kind::isTimetabled(c->type) || c->type == kind::clerk) continue;
     if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
     c->newGoal0(st::allSchoolMeetings, {});
   }
@@ -176,14 +179,15 @@ void Main::AllSchoolMeetings() {
 
 void Main::physicalMeasure() {
   if (state == st::physicalMeasure) return;
-  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "Physical measurement" : "接下来将进行身体测量");
+  if (Character* player = personAt(people::player))
+    player->showMessage(English ? "Physical measurement" : "接下来将进行身体测量");
   std::fill(startStudy.begin(), startStudy.end(), false);
   ringBell();
   state = st::physicalMeasure;
   // Only the girls and the nurse; boys and the other staff carry on.
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->sex == 1 || (c->type != 0 && c->type != 4)) continue;
+    if (!c || c->sex == 1 || (c->type != kind::student && c->type != kind::nurse)) continue;
     if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
     c->newGoal0(st::physicalMeasure, {});
   }
@@ -204,12 +208,12 @@ void Main::FreeTime() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->state == st::mobile) continue;
-    if (i == 62 && c->taikuNo != 0) {
+    if (i == people::divaz && c->taikuNo != 0) {
       c->taikuNo = 0;
       c->newGoal0(st::freetime, {});
-    } else if (c->type == 46 || c->type == 48) {
+    } else if (kind::isDelinquent(c->type)) {
       c->newGoal0(st::bad, {});
-    } else if (c->type > 39) {
+    } else if (!kind::isTimetabled(c->type)) {
       continue;
     } else if (static_cast<int>(i) == playerNo && playerAtDesk()) {
       c->pointText("+5 智力", kWhite);
@@ -219,7 +223,7 @@ void Main::FreeTime() {
     } else if (c->taikuNo != 0) {
       c->taikuNo = 0;
       c->newGoal0(st::freetime, {});
-    } else if (c->state == st::gotoClassRoom && c->type <= 5) {
+    } else if (c->state == st::gotoClassRoom && kind::isSchool(c->type)) {
       c->newGoal0(st::finStudy, {});
     }
   }
@@ -234,8 +238,8 @@ void Main::lunchTime() {
   const auto shop = engine::find("/School/shop2");
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || c->state == st::mobile) continue;
-    if (c->type == 2) {
+    if (!c || !kind::isTimetabled(c->type) || c->state == st::mobile) continue;
+    if (c->type == kind::clerk) {
       c->showTalkText(English ? "I'll be busy!" : "我会很忙的!");
       continue;
     }
@@ -253,7 +257,7 @@ void Main::CleanSchool() {
   state = st::cleanSchool;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (c && c->type < 40 && c->state != st::mobile) c->newGoal0(st::cleanSchool, {});
+    if (c && kind::isTimetabled(c->type) && c->state != st::mobile) c->newGoal0(st::cleanSchool, {});
   }
 }
 
@@ -270,12 +274,12 @@ void Main::ClubTime() {
   timeSchedule = 8;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c)) continue;
+    if (!c || !kind::isTimetabled(c->type)) continue;
     if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::escape, st::mobile})) continue;
     if (static_cast<int>(i) == playerNo && playerAtDesk()) {
       c->pointText("+5 智力", kWhite);
       c->inteli += 5;
-    } else if (c->type <= 5) {
+    } else if (kind::isSchool(c->type)) {
       c->newGoal0(st::finStudyAll, {});
     }
   }
@@ -287,7 +291,8 @@ void Main::AfterSchool() {
   ringBell();
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (c && c->type < 40 && !isOneOf(c->state, {st::mobile, st::escape})) c->newGoal0(st::gotoGate2, {});
+    if (c && kind::isTimetabled(c->type) && !isOneOf(c->state, {st::mobile, st::escape}))
+      c->newGoal0(st::gotoGate2, {});
   }
 }
 
@@ -297,7 +302,7 @@ void Main::AfterSchool2() {
   timeSchedule = 11;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || isOneOf(c->state, {st::escape, st::mobile})) continue;
+    if (!c || !kind::isTimetabled(c->type) || isOneOf(c->state, {st::escape, st::mobile})) continue;
     if (c->state == st::sea) {
       // From the beach: into the uniform and onto the bus back before going home.
       c->setSchoolUniform();
@@ -314,7 +319,7 @@ void Main::checkAfterSchool() {
   if (datetime >= 25200 && datetime < 72000) return;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->isDead || c->isExit || !isSchoolKind(*c)) continue;
+    if (!c || c->isDead || c->isExit || !kind::isTimetabled(c->type)) continue;
     if (c->state == st::freetime) c->newGoal0(st::afterSchool, {});
     if (c->state == st::sea) c->newGoal0(st::afterSchool, {});
   }
@@ -329,9 +334,9 @@ void Main::setMyState(int no) {
   engine::Ref<engine::SceneObject> goal;
   switch (state) {
     case st::gotoClassRoom:
-      if (c->type == 2) goal = engine::find("/School/shopChair");
+      if (c->type == kind::clerk) goal = engine::find("/School/shopChair");
       else if (no < TeacherStartNo) goal = getMyDesk(no);
-      else if (c->type == 5) goal = engine::find("/School/TeacherRoom/Chair (7)");
+      else if (c->type == kind::lecturer) goal = engine::find("/School/TeacherRoom/Chair (7)");
       else if (no == 48) goal = engine::find("/School/TeacherRoom/Chair");
       else if (no >= 49 && no <= 53) goal = engine::find("/School/TeacherRoom/Chair (" + std::to_string(no - 48) + ")");
       else if (no == 55) goal = engine::find("/School/TeacherRoom/Chair (6)");
@@ -348,7 +353,7 @@ void Main::setMyState(int no) {
 }
 
 int Main::getMyClassNo(int no) {
-  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no] && chcc[no]->type == 5) return 7;
+  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no] && chcc[no]->type == kind::lecturer) return 7;
   if (no >= TeacherStartNo && no < TeacherStartNo + classMax) return no - TeacherStartNo + 1;
   // Students by number; anyone numbered past the last class counts in the sixth.
   for (int k = 1; k < classMax; ++k)
