@@ -25,6 +25,7 @@
 #include "game/director/save_data.h"
 #include "game/person/character.h"
 #include "game/ui/look_items.h"
+#include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/world/house.h"
@@ -183,7 +184,7 @@ void Main::onCreate() {
 
   state = -1;
   day = 0;
-  datetime = 25200;
+  datetime = at(7);
   timeSchedule = 0;
   shopperNo = shopperNo2 = nurseNo = -1;
   leaders.assign(10, 0);

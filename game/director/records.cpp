@@ -16,6 +16,7 @@
 #include "game/director/object_names.h"
 #include "game/director/save_data.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
@@ -200,7 +201,7 @@ void Main::playLoad(int no) {
   p1b = user2{};
   userCopy2();
   state = Character::st::gotoSchool;
-  datetime = 25200;
+  datetime = at(7);
   timeSchedule = 0;
   copyUser2chcc();
   if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/vocab/vehicles.h"
@@ -53,9 +54,9 @@ void Main::updateStatusText() {
       case st::freetime: word = pick({"自由时间", "FreeTime", "tiempo libre"}); break;
       default: break;
     }
-    if (datetime >= 41400 && timeSchedule == 5) word = pick(kLunch);
-    if (datetime < 25200 && word.empty()) word = pick(kMorning);
-    if (datetime >= 64800) word = pick(kAfterSchool);
+    if (datetime >= at(11, 30) && timeSchedule == 5) word = pick(kLunch);
+    if (datetime < at(7) && word.empty()) word = pick(kMorning);
+    if (datetime >= at(18)) word = pick(kAfterSchool);
   }
 
   const std::string time = getDatetime();

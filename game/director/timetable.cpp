@@ -12,6 +12,7 @@
 #include "game/director/main.h"
 #include "game/director/school_return.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
@@ -316,7 +317,7 @@ void Main::AfterSchool2() {
 }
 
 void Main::checkAfterSchool() {
-  if (datetime >= 25200 && datetime < 72000) return;
+  if (datetime >= at(7) && datetime < at(20)) return;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit || !kind::isTimetabled(c->type)) continue;
