@@ -1,9 +1,13 @@
 // The director's frame step and the game clock: weather, the Ferris wheel, the once-per-second work,
 // the boost label, the lights, and the timetable rows that fire as the clock crosses each period.
+#include <iterator>
+
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
 
@@ -14,18 +18,8 @@ constexpr float kFastFactor = 2.5f;       // the night and club time
 constexpr float kLessonExtra = 0.6f;      // game seconds per real second more while a lesson is on
 constexpr float kWheelDegreesPerSecond = 4;
 
-// One timetable row: when the period is `period` and the clock has reached `from` (or, for a night
-// row, is back below it), the period becomes `next` and the handler runs.
-struct Row {
-  int period;
-  float from;
-  bool beforeFrom;
-  int next;
-  void (Main::*handler)();
-};
-
 // First match wins, so the later boundaries of a period come first.
-constexpr Row kWeekdayRows[] = {
+constexpr TimetableRow kWeekdayRows[] = {
     {11, at(7), true, 0, nullptr},  // past midnight: the night before school
     {10, at(19), false, 11, &Main::AfterSchool2},
     {9, at(18), false, 10, &Main::AfterSchool},
@@ -45,7 +39,7 @@ constexpr Row kWeekdayRows[] = {
     {0, at(7), false, 1, &Main::GotoSchool},  // school starts, the fast night ends
 };
 
-constexpr Row kHolidayRows[] = {
+constexpr TimetableRow kHolidayRows[] = {
     {11, at(7), true, 0, nullptr},
     {8, at(18), false, 11, &Main::AfterSchool2},
     {7, at(16), false, 8, &Main::holiday},
@@ -57,8 +51,8 @@ constexpr Row kHolidayRows[] = {
 };
 
 template <size_t N>
-const Row* firstDueRow(const Row (&rows)[N], int period, float clock) {
-  for (const Row& r : rows)
+const TimetableRow* firstDueRow(const TimetableRow (&rows)[N], int period, float clock) {
+  for (const TimetableRow& r : rows)
     if (r.period == period && (r.beforeFrom ? clock < r.from : clock >= r.from)) return &r;
   return nullptr;
 }
@@ -133,13 +127,13 @@ void Main::stepWeekdayClock(float dt) {
   datetime += rate * kGameSecondsPerRealSecond * (fast ? kFastFactor : 1);
 
   const int period = static_cast<int>(timeSchedule);
-  if (datetime >= at(19) && period >= 1 && period <= 10) {
+  if (datetime >= weekdayRowOf(&Main::AfterSchool2).from && period >= 1 && period <= 10) {
     timeSchedule = 11;
     updateStatusText();
     AfterSchool2();
     return;
   }
-  if (const Row* r = firstDueRow(kWeekdayRows, period, datetime)) {
+  if (const TimetableRow* r = firstDueRow(kWeekdayRows, period, datetime)) {
     timeSchedule = static_cast<float>(r->next);
     updateStatusText();
     if (r->handler) (this->*(r->handler))();
@@ -147,12 +141,31 @@ void Main::stepWeekdayClock(float dt) {
 }
 
 void Main::stepHolidayClock(float dt) {
-  if (const Row* r = firstDueRow(kHolidayRows, static_cast<int>(timeSchedule), datetime)) {
+  if (const TimetableRow* r = firstDueRow(kHolidayRows, static_cast<int>(timeSchedule), datetime)) {
     timeSchedule = static_cast<float>(r->next);
     updateStatusText();
     if (r->handler) (this->*(r->handler))();
   }
   datetime += dt * kGameSecondsPerRealSecond * speed3 * speed4;
+}
+
+const TimetableRow& weekdayRowOf(void (Main::*handler)()) {
+  for (const TimetableRow& r : kWeekdayRows)
+    if (r.handler == handler) return r;
+  engine::log::once("timetable:norow", "weekdayRowOf: a handler without a weekday row; the morning's is used");
+  return kWeekdayRows[std::size(kWeekdayRows) - 1];
+}
+
+void clockAtRow(Main& main, void (Main::*handler)()) {
+  const TimetableRow& r = weekdayRowOf(handler);
+  main.datetime = r.from;
+  main.timeSchedule = static_cast<float>(r.period);
+}
+
+void clockPastRow(Main& main, void (Main::*handler)()) {
+  const TimetableRow& r = weekdayRowOf(handler);
+  main.datetime = r.from;
+  main.timeSchedule = static_cast<float>(r.next);
 }
 
 std::string Main::getDatetime() {

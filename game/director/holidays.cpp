@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/school_return.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
 
@@ -60,8 +61,7 @@ void Main::holiday() {
 
 void Main::NextDay() {
   state = st::gotoSchool;
-  datetime = 25200;
-  timeSchedule = 0;
+  clockAtRow(*this, &Main::GotoSchool);
   ++day;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
-#include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/vocab/vehicles.h"
@@ -54,9 +54,10 @@ void Main::updateStatusText() {
       case st::freetime: word = pick({"自由时间", "FreeTime", "tiempo libre"}); break;
       default: break;
     }
-    if (datetime >= at(11, 30) && timeSchedule == 5) word = pick(kLunch);
-    if (datetime < at(7) && word.empty()) word = pick(kMorning);
-    if (datetime >= at(18)) word = pick(kAfterSchool);
+    const TimetableRow& lunch = weekdayRowOf(&Main::lunchTime);
+    if (datetime >= lunch.from && timeSchedule == lunch.next) word = pick(kLunch);
+    if (datetime < weekdayRowOf(&Main::GotoSchool).from && word.empty()) word = pick(kMorning);
+    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) word = pick(kAfterSchool);
   }
 
   const std::string time = getDatetime();

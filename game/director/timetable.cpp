@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/school_return.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
@@ -34,8 +35,7 @@ void Main::GotoSchool() {
   engine::log::info("main Goto School");
   std::fill(startStudy.begin(), startStudy.end(), false);
   state = st::gotoSchool;
-  datetime = 25200;
-  timeSchedule = 0;
+  clockAtRow(*this, &Main::GotoSchool);
 
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
@@ -234,8 +234,7 @@ void Main::lunchTime() {
   if (state == st::gotoShop) return;
   ringBell();
   state = st::gotoShop;
-  datetime = 41400;
-  timeSchedule = 5;
+  clockPastRow(*this, &Main::lunchTime);
   const auto shop = engine::find("/School/shop2");
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
@@ -252,8 +251,7 @@ void Main::lunchTime() {
 
 void Main::CleanSchool() {
   if (state == st::cleanSchool) return;
-  datetime = 52200;
-  timeSchedule = 8;
+  clockPastRow(*this, &Main::CleanSchool);
   ringBell();
   state = st::cleanSchool;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
@@ -270,9 +268,7 @@ void Main::ClubTime() {
   std::fill(startStudy.begin(), startStudy.end(), false);
   ringBell();
   state = st::finStudyAll;
-  // Period 8 again: the frame step moves it to 9 next frame and this handler returns at once.
-  datetime = 53100;
-  timeSchedule = 8;
+  clockAtRow(*this, &Main::ClubTime);
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || !kind::isTimetabled(c->type)) continue;
@@ -287,8 +283,7 @@ void Main::ClubTime() {
 }
 
 void Main::AfterSchool() {
-  datetime = 64800;
-  timeSchedule = 10;
+  clockPastRow(*this, &Main::AfterSchool);
   ringBell();
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
@@ -299,8 +294,7 @@ void Main::AfterSchool() {
 
 void Main::AfterSchool2() {
   state = st::afterSchool;
-  datetime = 68400;
-  timeSchedule = 11;
+  clockPastRow(*this, &Main::AfterSchool2);
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || !kind::isTimetabled(c->type) || isOneOf(c->state, {st::escape, st::mobile})) continue;
@@ -317,7 +311,7 @@ void Main::AfterSchool2() {
 }
 
 void Main::checkAfterSchool() {
-  if (datetime >= at(7) && datetime < at(20)) return;
+  if (datetime >= weekdayRowOf(&Main::GotoSchool).from && datetime < at(20)) return;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit || !kind::isTimetabled(c->type)) continue;
