@@ -30,19 +30,31 @@ int glassesDraw() {
 
 void scaleTo(engine::SceneObject& ob, float height) { ob.transform().setLocalScale(engine::Vec3(height)); }
 
-// Needs and health drawn for kinds that start the day at random.
-void drawVitals(Character& c, float urineMax, float hpMin, float hpMax) {
-  c.hungry = value(0, 30);
-  c.urine = value(0, urineMax);
-  c.hp = value(hpMin, hpMax);
-  c.hpMax = c.hp;
-}
+// What the kinds that start the day at random draw for their needs and health (hunger 0 to 30, urine
+// 0 to urineMax, health hpMin to hpMax), and the money they carry.
+struct DrawnStart {
+  int kind;
+  float urineMax, hpMin, hpMax;
+  int money;
+};
+constexpr DrawnStart kDrawnStarts[] = {
+    {kind::student, 75, 50, 100, 1000}, {kind::classTeacher, 75, 50, 100, 2000},
+    {kind::clerk, 75, 50, 100, 2000},   {kind::crowd, 75, 50, 100, 1000},
+    {kind::crowd2, 75, 50, 100, 1000},  {kind::vuruzu, 50, 100, 200, 500},
+    {kind::badGirl, 50, 200, 300, 500}, {kind::naoko, 50, 50, 100, 500},
+    {kind::badBoy, 50, 200, 300, 500},  {kind::divaz, 50, 100, 200, 1000},
+};
 
-void fixedVitals(Character& c) {
-  c.hungry = 10;
-  c.urine = 10;
-  c.hp = 100;
-  c.hpMax = c.hp;
+void drawStart(Character& c) {
+  for (const DrawnStart& s : kDrawnStarts) {
+    if (s.kind != c.type) continue;
+    c.hungry = value(0, 30);
+    c.urine = value(0, s.urineMax);
+    c.hp = value(s.hpMin, s.hpMax);
+    c.hpMax = c.hp;
+    c.money = s.money;
+    return;
+  }
 }
 
 struct Look {
@@ -59,6 +71,47 @@ void setLook(Character& c, const Look& l) {
   c.eyeColor = l.eyeColor;
   c.megane = l.megane;
   c.cosNo = l.cosNo;
+}
+
+// The principal, the nurse, the lecturer and the hairdresser start every day the same.
+struct FixedStart {
+  int kind;
+  Look look;
+  float inteli, height;
+  int money;
+};
+constexpr FixedStart kFixedStarts[] = {
+    {kind::principal, {0, 2, false, 0, 0, 1, 2}, 50, 1.05f, 4000},
+    {kind::nurse, {0, 2, false, 0, 0, 1, 12}, 30, 1.05f, 2000},
+    {kind::lecturer, {1, 1, false, 0, 0, 2, 12}, 30, 1.1f, 2000},
+    {kind::hairdresser, {1, 3, false, 1, 0, 0, 12}, 30, 1.05f, 2000},
+};
+
+const FixedStart* fixedStartOf(int k) {
+  for (const FixedStart& s : kFixedStarts)
+    if (s.kind == k) return &s;
+  return nullptr;
+}
+
+// Persons whose hair and costume are their own rather than their kind's.
+struct OwnLook {
+  int no, kind;
+  int cosNo, hairNo, hairColor;
+};
+constexpr OwnLook kOwnLooks[] = {
+    {people::badGirl, kind::badGirl, 41, 26, 0},
+    {people::naoko2, kind::naoko, 2, 25, 0},
+    {people::fastFoodNaoko, kind::naoko, 1, 26, 2},
+    {people::clothesShopNaoko, kind::naoko, 3, 36, 0},
+};
+
+void ownLook(Character& c, int n) {
+  for (const OwnLook& l : kOwnLooks) {
+    if (l.no != n || l.kind != c.type) continue;
+    c.cosNo = l.cosNo;
+    c.hairNo = l.hairNo;
+    c.hairColor = l.hairColor;
+  }
 }
 
 struct BoyLook {
@@ -141,11 +194,24 @@ void student(Main& main, int n, Character& c, engine::SceneObject& ob) {
   }
   if (n != main.playerNo) scaleTo(ob, c.height);
   main.registerStudentChair(n);
-  drawVitals(c, 75, 50, 100);
-  c.money = 1000;
+  drawStart(c);
+}
+
+void fixedStart(Main& main, int n, Character& c, engine::SceneObject& ob, const FixedStart& s) {
+  setLook(c, s.look);
+  c.inteli = s.inteli;
+  c.height = s.height;
+  scaleTo(ob, c.height);
+  c.hungry = 10;
+  c.urine = 10;
+  c.hp = 100;
+  c.hpMax = c.hp;
+  c.money = s.money;
+  if (c.type == kind::hairdresser) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
 
 void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
+  if (const FixedStart* s = fixedStartOf(c.type)) return fixedStart(main, n, c, ob, *s);
   switch (c.type) {
     case kind::student: return student(main, n, c, ob);
     case kind::classTeacher:
@@ -160,24 +226,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.inteli = 30;
       c.height = 1.05f;
       scaleTo(ob, c.height);
-      drawVitals(c, 75, 50, 100);
-      c.money = 2000;
-      return;
-    }
-    case kind::principal:
-    case kind::nurse:
-    case kind::lecturer:
-    case kind::hairdresser: {
-      if (c.type == kind::principal) setLook(c, {0, 2, false, 0, 0, 1, 2});
-      if (c.type == kind::nurse) setLook(c, {0, 2, false, 0, 0, 1, 12});
-      if (c.type == kind::lecturer) setLook(c, {1, 1, false, 0, 0, 2, 12});
-      if (c.type == kind::hairdresser) setLook(c, {1, 3, false, 1, 0, 0, 12});
-      c.inteli = c.type == kind::principal ? 50 : 30;
-      c.height = c.type == kind::lecturer ? 1.1f : 1.05f;
-      scaleTo(ob, c.height);
-      fixedVitals(c);
-      c.money = c.type == kind::principal ? 4000 : 2000;
-      if (c.type == kind::hairdresser) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
+      drawStart(c);
       return;
     }
     case kind::crowd:
@@ -191,8 +240,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.cosNo = 7;
       c.height = value(1, 1.05f);
       scaleTo(ob, c.height);
-      drawVitals(c, 75, 50, 100);
-      c.money = 1000;
+      drawStart(c);
       if (auto mob = engine::find("WayPoint/mob3"))
         ob.transform().setPosition(mob->transform().position() + main.getStartPos(&ob, 0.5f));
       return;
@@ -201,8 +249,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.sex = 0;
       c.hairNo = integer(18, 33);
       c.hairColor = integer(0, 11);
-      drawVitals(c, 50, 100, 200);
-      c.money = 500;
+      drawStart(c);
       c.model = 3;
       const bool followsOfficer = n > 0 && n - 1 < static_cast<int>(Main::chcc.size()) && Main::chcc[n - 1] &&
                                   Main::chcc[n - 1]->type == kind::vuruzu;
@@ -221,13 +268,8 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.hairColor = 11;
       c.eyeColor = 8;
       c.cosNo = 37;
-      drawVitals(c, 50, 200, 300);
-      c.money = 500;
-      if (n == people::badGirl) {
-        c.hairNo = 26;
-        c.cosNo = 41;
-        c.hairColor = 0;
-      }
+      drawStart(c);
+      ownLook(c, n);
       armDelinquent(main, c);
       return;
     }
@@ -236,39 +278,21 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.hairNo = 23;
       c.hairColor = 0;
       c.cosNo = 0;
-      drawVitals(c, 50, 50, 100);
-      c.money = 500;
+      drawStart(c);
       c.model = 2;
-      if (n == people::clothesShopNaoko) {
-        c.cosNo = 3;
-        c.hairNo = 36;
-        c.hairColor = 0;
-        wear(c, "hats/Tsuyu_hat");
-      } else {
-        if (n == people::fastFoodNaoko) {
-          c.cosNo = 1;
-          c.hairNo = 26;
-          c.hairColor = 2;
-        } else if (n == people::naoko2) {
-          c.cosNo = 2;
-          c.hairNo = 25;
-          c.hairColor = 0;
-        }
-        wear(c, "hairband");
-      }
+      ownLook(c, n);
+      wear(c, n == people::clothesShopNaoko ? "hats/Tsuyu_hat" : "hairband");
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
       return;
     }
     case kind::badBoy:
       c.sex = 1;
-      drawVitals(c, 50, 200, 300);
-      c.money = 500;
+      drawStart(c);
       armDelinquent(main, c);
       return;
     case kind::divaz:
       c.sex = 0;
-      drawVitals(c, 50, 100, 200);
-      c.money = 1000;
+      drawStart(c);
       return;
     case kind::zombieMan:
       c.sex = 1;
