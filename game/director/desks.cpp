@@ -6,6 +6,7 @@
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/vocab/kinds.h"
 
 engine::Ref<engine::SceneObject> Main::getMyDesk(int no) {
@@ -13,9 +14,9 @@ engine::Ref<engine::SceneObject> Main::getMyDesk(int no) {
   if (c) {
     switch (c->type) {
       case kind::clerk: return engine::find("/School/shopChair");
-      case kind::principal: return engine::find("/School/TeacherRoom/Chair (6)");
+      case kind::principal: return staff_room::chair(staff_room::principalSeat);
       case kind::nurse: return engine::find("/WayPoint/nurse");
-      case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+      case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
       default: break;
     }
   }

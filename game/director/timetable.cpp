@@ -13,6 +13,8 @@
 #include "game/director/school_return.h"
 #include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/activities.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -103,9 +105,9 @@ void Main::GotoClassRoom() {
 
   // One class has physical education; the game club's activity is never drawn, swimming twice as often.
   const int taikuClass = engine::Random::range(0, classMax);
-  int activity = engine::Random::range(1, 11);
-  if (activity == 3) activity = 2;
-  TaikuClass(taikuClass, activity);
+  int taikuNo = engine::Random::range(activity::tennis, activity::teaCeremony + 1);
+  if (taikuNo == activity::game) taikuNo = activity::swimming;
+  TaikuClass(taikuClass, taikuNo);
   state = st::gotoClassRoom;
 
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
@@ -125,22 +127,16 @@ void Main::GotoClassRoom() {
 }
 
 void Main::TaikuClass(int classNo, int taikuNo) {
-  static const char* kNames[][2] = {{"网球", "tennis"},    {"游泳", "swimming"}, {"游戏", "game"},
-                                    {"空手道", "karate"},  {"篮球", "baske"},    {"园艺", "gardening"},
-                                    {"音乐", "music"},     {"料理", "cooking"},  {"足球", "soccker"},
-                                    {"茶道", "sadoh"}};
-  static const int kTeacherStates[] = {st::toTennisClub,    st::toSwimmingClub, st::toGameClub,
-                                       st::toKarateClub,    st::toBaskeClub,    st::toGardeningClub,
-                                       st::toMusicClub,     st::toCookingClub,  st::toSoccerClub};
-  const bool known = taikuNo >= 1 && taikuNo <= 10;
-  const std::string name = known ? kNames[taikuNo - 1][English ? 1 : 0] : "";
+  const activity::Activity* taught = activity::of(taikuNo);
+  const std::string name = taught ? pickText(taught->english, taught->chinese) : "";
   const std::string classText = std::to_string(classNo + 1);
   if (Character* player = personAt(people::player))
     player->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
   if (classNo >= 0 && classNo < static_cast<int>(startStudy.size())) startStudy[classNo] = false;
 
-  const bool teaCeremony = taikuNo == 10;
-  const int teacherState = taikuNo >= 1 && taikuNo <= 9 ? kTeacherStates[taikuNo - 1] : st::freetime;
+  // The class teacher takes the class to the activity's place; Divaz leads the tea ceremony instead.
+  const bool teaCeremony = taikuNo == activity::teaCeremony;
+  const int teacherState = taught && !teaCeremony ? taught->state : st::freetime;
   int seat = 0;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
@@ -155,11 +151,11 @@ void Main::TaikuClass(int classNo, int taikuNo) {
     }
   }
   if (teaCeremony && chcc.size() > people::divaz && ch[people::divaz] && chcc[people::divaz]) {
-    // Divaz leads the ceremony from the head of the room.
+    // From the head of the room.
     Character& divaz = *chcc[people::divaz];
     divaz.mySadohNo = -1;
-    divaz.taikuNo = 10;
-    divaz.newGoal0(st::sadouClub, {});
+    divaz.taikuNo = activity::teaCeremony;
+    divaz.newGoal0(taught->state, {});
   }
 }
 
@@ -331,11 +327,10 @@ void Main::setMyState(int no) {
     case st::gotoClassRoom:
       if (c->type == kind::clerk) goal = engine::find("/School/shopChair");
       else if (no < TeacherStartNo) goal = getMyDesk(no);
-      else if (c->type == kind::lecturer) goal = engine::find("/School/TeacherRoom/Chair (7)");
-      else if (no == 48) goal = engine::find("/School/TeacherRoom/Chair");
-      else if (no >= 49 && no <= 53) goal = engine::find("/School/TeacherRoom/Chair (" + std::to_string(no - 48) + ")");
-      else if (no == 55) goal = engine::find("/School/TeacherRoom/Chair (6)");
-      else if (no == 56) goal = engine::find("/WayPoint/nurse");
+      else if (c->type == kind::lecturer) goal = staff_room::chair(staff_room::lecturerSeat);
+      else if (people::isClassTeacherNo(no)) goal = staff_room::classTeacherChair(no - TeacherStartNo);
+      else if (no == people::principal) goal = staff_room::chair(staff_room::principalSeat);
+      else if (no == people::nurse) goal = engine::find("/WayPoint/nurse");
       break;
     case st::gotoSchool: goal = getMyDesk(no); break;
     case st::afterSchool:
