@@ -10,6 +10,7 @@
 #include "game/director/timetable_rows.h"
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ void Main::onFrame() {
 }
 
 void Main::turnFerrisWheel(float dt) {
-  if (ch.size() <= 2 || !ch[2] || ch[2]->transform().position().x >= -200) return;
+  const auto player = objectAt(people::player);
+  if (!player || player->transform().position().x >= -200) return;
   kanranAxisAngle += dt * kWheelDegreesPerSecond;
   if (kanranAxisAngle >= 360) kanranAxisAngle -= 360;
   if (kanranAxis) kanranAxis->transform().setLocalRotation(engine::euler(0, 0, kanranAxisAngle));

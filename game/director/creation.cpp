@@ -298,20 +298,11 @@ void Main::numberHouses() {
 }
 
 void Main::dressPlayerForTopMenu() {
-  Character* player = personAt(people::player);
+  Character* p = personAt(people::player);
   const auto body = objectAt(people::player);
-  if (!player || !body) return;
-  Character& p = *player;
+  if (!p || !body) return;
   body->transform().setRotation(engine::euler(0, -100, 0));
-  auto equip = [&p](const std::string& path) {
-    if (auto acce = engine::Templates::create(path)) {
-      std::string name = acce->name();
-      if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);
-      acce->setName(name);
-      p.AcceEquip(acce.get());
-    }
-  };
-  if (p.hatNo > 0 && p.hatNo - 1 < static_cast<int>(hats.size())) equip("hats/" + hats[p.hatNo - 1]);
-  if (p.nekoMimi > 0) equip(p.nekoMimi == 1 ? "Neko01" : p.nekoMimi == 2 ? "Neko02" : "Neko03");
-  setupHair(people::player, p.hairNo, p.rev, p.hairColor, p.eyeColor, p.megane, p.cosNo);
+  if (validHatNo(p->hatNo)) p->wearNew("hats/" + hats[p->hatNo - 1]);
+  if (p->nekoMimi > 0) p->wearNew(p->nekoMimi == 1 ? "Neko01" : p->nekoMimi == 2 ? "Neko02" : "Neko03");
+  setupHair(people::player, p->hairNo, p->rev, p->hairColor, p->eyeColor, p->megane, p->cosNo);
 }

@@ -10,8 +10,7 @@
 #include "game/vocab/kinds.h"
 
 engine::Ref<engine::SceneObject> Main::getMyDesk(int no) {
-  const Character* c = no >= 0 && no < static_cast<int>(chcc.size()) ? chcc[no].get() : nullptr;
-  if (c) {
+  if (const Character* c = personAt(no)) {
     switch (c->type) {
       case kind::clerk: return engine::find("/School/shopChair");
       case kind::principal: return staff_room::chair(staff_room::principalSeat);
@@ -50,9 +49,9 @@ void Main::SetDeskChair(engine::SceneObject* anchor, int no) {
     // The registered anchor now follows the chair wherever it is pushed.
     at.setParent(&chair->transform(), true);
   }
-  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no]) {
-    chcc[no]->myChair = chair;
-    chcc[no]->myDesk = desk;
+  if (Character* c = personAt(no)) {
+    c->myChair = chair;
+    c->myDesk = desk;
   }
 }
 

@@ -28,10 +28,6 @@ struct Looks {
 };
 constexpr Looks kLecturer{1, 1, 2, 1, 11, 2, 201, 1};
 
-Character* personAt(int n) {
-  return n >= 0 && n < static_cast<int>(Main::chcc.size()) ? Main::chcc[n].get() : nullptr;
-}
-
 }  // namespace
 
 void Main::dressLecturer() {

@@ -125,13 +125,6 @@ engine::Ref<engine::render::MeshRenderer> skinOf(engine::SceneObject& root, cons
   return ob ? ob->getComponent<engine::render::MeshRenderer>() : nullptr;
 }
 
-void wear(Character& c, const std::string& templatePath) {
-  auto acce = engine::Templates::create(templatePath);
-  if (!acce) return;
-  removeCloneSuffix(acce.get());
-  c.AcceEquip(acce.get());
-}
-
 // The delinquents carry the scene's item 3 unless their hands are already full.
 void armDelinquent(Main& main, Character& c) {
   if (c.holdItem) return;
@@ -251,15 +244,15 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.hairColor = integer(0, 11);
       drawStart(c);
       c.model = 3;
-      const bool followsOfficer = n > 0 && n - 1 < static_cast<int>(Main::chcc.size()) && Main::chcc[n - 1] &&
-                                  Main::chcc[n - 1]->type == kind::vuruzu;
+      const Character* before = Main::personAt(n - 1);
+      const bool followsOfficer = before && before->type == kind::vuruzu;
       if (!followsOfficer) {
         main.captainVuruzu = n;
         c.hairNo = 22;
       }
       c.playerHead = engine::findDeepByName(&ob, "Head_M");
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
-      wear(c, "Soldier_helmet");
+      c.wearNew("Soldier_helmet");
       return;
     }
     case kind::badGirl: {
@@ -281,7 +274,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       drawStart(c);
       c.model = 2;
       ownLook(c, n);
-      wear(c, n == people::clothesShopNaoko ? "hats/Tsuyu_hat" : "hairband");
+      c.wearNew(n == people::clothesShopNaoko ? "hats/Tsuyu_hat" : "hairband");
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
       return;
     }
@@ -326,9 +319,10 @@ void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
 
 void Main::setCharaStatus(int first) {
   for (int n = std::max(first, 0); n < static_cast<int>(ch.size()); ++n) {
-    if (!ch[n] || n >= static_cast<int>(chcc.size()) || !chcc[n]) continue;
+    Character* found = personAt(n);
+    if (!ch[n] || !found) continue;
     engine::SceneObject& ob = *ch[n];
-    Character& c = *chcc[n];
+    Character& c = *found;
     if (c.type == kind::clerk) shopperNo = n;
     if (c.type == kind::nurse) nurseNo = n;
     if (c.no == people::crowd2) shopperNo2 = n;

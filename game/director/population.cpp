@@ -17,10 +17,6 @@ constexpr int kTownsfolk[] = {kind::crowd, kind::crowd2, kind::naoko, kind::naok
 constexpr int kSpecials[] = {kind::badBoy,  kind::divaz, kind::badGirl,     kind::lecturer,
                              kind::badGirl, kind::naoko, kind::hairdresser, kind::naoko};
 
-Character* personAt(int n) {
-  return n >= 0 && n < static_cast<int>(Main::chcc.size()) ? Main::chcc[n].get() : nullptr;
-}
-
 }  // namespace
 
 engine::Routine Main::StartSpawns() {

@@ -13,7 +13,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
-#include "game/director/object_names.h"
 #include "game/director/save_data.h"
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
@@ -76,13 +75,6 @@ bool savedPerson(int j) {
 
 const char* slotKey(int no) { return no == 1 ? "p1" : "p2"; }
 const char* slotAccessoryKey(int no) { return no == 1 ? "p1b" : "p2b"; }
-
-void wear(Character& c, const std::string& templatePath) {
-  auto acce = engine::Templates::create(templatePath);
-  if (!acce) return;
-  removeCloneSuffix(acce.get());
-  c.AcceEquip(acce.get());
-}
 
 }  // namespace
 
@@ -262,8 +254,8 @@ void Main::copyUser2chcc() {
         c.hatNo = 0;
       }
       c.nekoMimi = at(ub.nekoMimi, n, 0);
-      if (c.hatNo > 0) wear(c, "hats/" + hats[c.hatNo - 1]);
-      if (c.nekoMimi > 0) wear(c, c.nekoMimi == 1 ? "Neko01" : c.nekoMimi == 2 ? "Neko02" : "Neko03");
+      if (c.hatNo > 0) c.wearNew("hats/" + hats[c.hatNo - 1]);
+      if (c.nekoMimi > 0) c.wearNew(c.nekoMimi == 1 ? "Neko01" : c.nekoMimi == 2 ? "Neko02" : "Neko03");
     }
     c.money = std::max(u.money[n], kLoadedMoneyFloor);
     c.inteli = at(u.inteli, n, 0.0f);

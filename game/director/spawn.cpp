@@ -257,6 +257,6 @@ void Main::spawnZombies(int num, engine::Vec3 point) {
 }
 
 std::string Main::getFname(int no) {
-  if (no < 0 || no >= static_cast<int>(chcc.size()) || !chcc[no]) return "";
-  return chcc[no]->getFname(no);
+  Character* c = personAt(no);
+  return c ? c->getFname(no) : "";
 }

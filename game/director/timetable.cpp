@@ -10,6 +10,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/director/school_return.h"
 #include "game/director/timetable_rows.h"
 #include "game/person/character.h"
@@ -150,12 +151,12 @@ void Main::TaikuClass(int classNo, int taikuNo) {
       c->newGoal0(teacherState, {});
     }
   }
-  if (teaCeremony && chcc.size() > people::divaz && ch[people::divaz] && chcc[people::divaz]) {
+  Character* divaz = objectAt(people::divaz) ? personAt(people::divaz) : nullptr;
+  if (teaCeremony && divaz) {
     // From the head of the room.
-    Character& divaz = *chcc[people::divaz];
-    divaz.mySadohNo = -1;
-    divaz.taikuNo = activity::teaCeremony;
-    divaz.newGoal0(taught->state, {});
+    divaz->mySadohNo = -1;
+    divaz->taikuNo = activity::teaCeremony;
+    divaz->newGoal0(taught->state, {});
   }
 }
 
@@ -191,10 +192,10 @@ void Main::physicalMeasure() {
 }
 
 bool Main::playerAtDesk() {
-  if (Auto || playerNo < 0 || playerNo >= static_cast<int>(ch.size()) || !ch[playerNo]) return false;
+  const auto body = objectAt(playerNo);
+  if (Auto || !body) return false;
   const auto desk = getMyDesk(playerNo);
-  return desk &&
-         engine::distance(ch[playerNo]->transform().position(), desk->transform().position()) <= kAtDeskMetres;
+  return desk && engine::distance(body->transform().position(), desk->transform().position()) <= kAtDeskMetres;
 }
 
 void Main::FreeTime() {
@@ -308,20 +309,19 @@ void Main::AfterSchool2() {
 
 void Main::checkAfterSchool() {
   if (datetime >= weekdayRowOf(&Main::GotoSchool).from && datetime < at(20)) return;
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->isDead || c->isExit || !kind::isTimetabled(c->type)) continue;
-    if (c->state == st::freetime) c->newGoal0(st::afterSchool, {});
-    if (c->state == st::sea) c->newGoal0(st::afterSchool, {});
-  }
+  forEachPresentLiving([](Character& c) {
+    if (!kind::isTimetabled(c.type)) return;
+    if (c.state == st::freetime) c.newGoal0(st::afterSchool, {});
+    if (c.state == st::sea) c.newGoal0(st::afterSchool, {});
+  });
 }
 
 void Main::setMyState(int no) {
-  if (no < 0 || no >= static_cast<int>(ch.size()) || no >= static_cast<int>(chcc.size()) || !ch[no] || !chcc[no]) {
+  Character* c = personAt(no);
+  if (!objectAt(no) || !c) {
     engine::log::warn("setMyState: no person " + std::to_string(no));
     return;
   }
-  Character* c = chcc[no].get();
   engine::Ref<engine::SceneObject> goal;
   switch (state) {
     case st::gotoClassRoom:
@@ -343,7 +343,7 @@ void Main::setMyState(int no) {
 }
 
 int Main::getMyClassNo(int no) {
-  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no] && chcc[no]->type == kind::lecturer) return 7;
+  if (const Character* c = personAt(no); c && c->type == kind::lecturer) return 7;
   if (no >= TeacherStartNo && no < TeacherStartNo + classMax) return no - TeacherStartNo + 1;
   // Students by number; anyone numbered past the last class counts in the sixth.
   for (int k = 1; k < classMax; ++k)
