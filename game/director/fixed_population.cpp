@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kBoys[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
-constexpr int kSecondBodyGirls[] = {31, 37, 41, 47};
 // The student council (president, secretary, treasurer) and the safety committee wear armbands.
 constexpr int kArmBandClubs[] = {100, 101, 102, 110};
 // Leader's person number by club 1 (tennis) to 9 (soccer); entry 0, no club, has none.
@@ -54,8 +52,8 @@ void Main::applyFixedPopulation(int n) {
   Character* found = personAt(n);
   if (!found) return;
   Character& c = *found;
-  if (contains(kBoys, n)) c.sex = 1;
-  if (contains(kSecondBodyGirls, n)) c.model = 1;
+  if (director_tables::isBoyNumber(n)) c.sex = 1;
+  if (director_tables::isSecondBodyGirl(n)) c.model = 1;
   if (n == playerNo) {
     // The player's fixed name; its looks are the settings menu's.
     c.fname = director_tables::playerFname;

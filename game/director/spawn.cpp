@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kBoyNumbers[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
-constexpr int kBodyOneGirlNumbers[] = {31, 37, 41, 47};
 constexpr int kNameDraws = 10000;
 
 std::string describe(const engine::Vec3& v) {
@@ -26,8 +24,8 @@ std::string describe(const engine::Vec3& v) {
   return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
 }
 
-bool isBoyNumber(int n) { return std::ranges::find(kBoyNumbers, n) != std::end(kBoyNumbers); }
-bool isBodyOneGirl(int n) { return std::ranges::find(kBodyOneGirlNumbers, n) != std::end(kBodyOneGirlNumbers); }
+using director_tables::isBoyNumber;
+using director_tables::isSecondBodyGirl;
 
 // A boy's body goes to the boy numbers and the lecturer.
 bool getsBoyBody(int n, int k) { return isBoyNumber(n) || k == kind::lecturer; }
@@ -120,7 +118,7 @@ void Main::spawn(int kind) {
   } else {
     rowStart();
     if (getsBoyBody(n, kind)) p.body = "Velmora/m01_h_noRag";
-    else p.body = isBodyOneGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
+    else p.body = isSecondBodyGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
   }
 
   auto root = engine::Templates::create(p.root, p.position, p.rotation);
@@ -169,7 +167,7 @@ void Main::spawnNoRandom(int kind) {
   Character* c = registerPerson(*this, root, boy ? "Velmora/m01_h_noRag" : "Velmora/f02_h_noRag", n);
   if (!c) return;
   c->sex = (boy || kind == kind::badBoy) ? 1 : 0;
-  if (isBodyOneGirl(n)) c->model = 1;
+  if (isSecondBodyGirl(n)) c->model = 1;
   c->isNoRagDoll = true;
   c->isArmBand = false;
   c->hp = 100;

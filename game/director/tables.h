@@ -41,4 +41,9 @@ const std::vector<int>& revMeganeClubNo();
 const std::vector<int>& hairNo();
 const std::vector<float>& sincho();
 
+// The person numbers with a boy's body whatever their kind, and the girls on the second girl's body
+// (model 1).
+bool isBoyNumber(int n);
+bool isSecondBodyGirl(int n);
+
 }  // namespace director_tables

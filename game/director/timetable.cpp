@@ -31,6 +31,22 @@ bool isOneOf(int state, std::initializer_list<int> states) {
   return std::find(states.begin(), states.end(), state) != states.end();
 }
 
+// An assembly in place of a lesson: the player is told, the bell rings, no class has begun, and
+// everyone `joins` picks goes to `phase` unless caught up in a chase, an accident or a vehicle.
+template <class Joins>
+void assemble(Main& m, int phase, const char* english, const char* chinese, Joins joins) {
+  if (Character* player = Main::personAt(people::player)) player->showMessage(Main::pickText(english, chinese));
+  std::fill(Main::startStudy.begin(), Main::startStudy.end(), false);
+  m.ringBell();
+  m.state = phase;
+  for (size_t i = 0; i < Main::ch.size() && i < Main::chcc.size(); ++i) {
+    Character* c = Main::ch[i] ? Main::chcc[i].get() : nullptr;
+    if (!c || !joins(*c)) continue;
+    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
+    c->newGoal0(phase, {});
+  }
+}
+
 }  // namespace
 
 void Main::GotoSchool() {
@@ -162,33 +178,17 @@ void Main::TaikuClass(int classNo, int taikuNo) {
 
 void Main::AllSchoolMeetings() {
   if (state == st::allSchoolMeetings) return;
-  if (Character* player = personAt(people::player))
-    player->showMessage(English ? "All School Meetings" : "接下来将进行全校集会");
-  std::fill(startStudy.begin(), startStudy.end(), false);
-  ringBell();
-  state = st::allSchoolMeetings;
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !kind::isTimetabled(c->type) || c->type == kind::clerk) continue;
-    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
-    c->newGoal0(st::allSchoolMeetings, {});
-  }
+  // Everyone of the school but the clerk.
+  assemble(*this, st::allSchoolMeetings, "All School Meetings", "接下来将进行全校集会",
+           [](const Character& c) { return kind::isTimetabled(c.type) && c.type != kind::clerk; });
 }
 
 void Main::physicalMeasure() {
   if (state == st::physicalMeasure) return;
-  if (Character* player = personAt(people::player))
-    player->showMessage(English ? "Physical measurement" : "接下来将进行身体测量");
-  std::fill(startStudy.begin(), startStudy.end(), false);
-  ringBell();
-  state = st::physicalMeasure;
   // Only the girls and the nurse; boys and the other staff carry on.
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->sex == 1 || (c->type != kind::student && c->type != kind::nurse)) continue;
-    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
-    c->newGoal0(st::physicalMeasure, {});
-  }
+  assemble(*this, st::physicalMeasure, "Physical measurement", "接下来将进行身体测量", [](const Character& c) {
+    return c.sex != 1 && (c.type == kind::student || c.type == kind::nurse);
+  });
 }
 
 bool Main::playerAtDesk() {
