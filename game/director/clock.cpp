@@ -11,6 +11,7 @@
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/people.h"
+#include "game/vocab/windows.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void Main::onFrame() {
   if (paintTimer >= 0) paintTimer -= dt;
   if (pause) return;
   if (isTopMenu && buttonA()) {
-    onButtonClick(1, 1);
+    onButtonClick(window::topMenu, 1);
     return;
   }
   if (ch.empty() || !StatusText || !loadComplete3) return;

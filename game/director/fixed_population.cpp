@@ -24,7 +24,7 @@ bool contains(const Range& r, int v) {
 struct Looks {
   int sex, hairNo, hairColor, eyeColor, cosNo, megane, fname, lname;
 };
-constexpr Looks kLecturer{1, 1, 2, 1, 11, 2, 201, 1};
+constexpr Looks kLecturerLooks{1, 1, 2, 1, 11, 2, 201, 1};
 
 }  // namespace
 
@@ -34,17 +34,17 @@ void Main::dressLecturer() {
     engine::log::warn("StartSpawns: no lecturer in slot 64");
     return;
   }
-  c->sex = kLecturer.sex;
-  c->hairNo = kLecturer.hairNo;
-  c->hairColor = kLecturer.hairColor;
-  c->eyeColor = kLecturer.eyeColor;
-  c->cosNo = kLecturer.cosNo;
-  c->megane = kLecturer.megane;
+  c->sex = kLecturerLooks.sex;
+  c->hairNo = kLecturerLooks.hairNo;
+  c->hairColor = kLecturerLooks.hairColor;
+  c->eyeColor = kLecturerLooks.eyeColor;
+  c->cosNo = kLecturerLooks.cosNo;
+  c->megane = kLecturerLooks.megane;
   c->isArmBand = false;
   c->armBand = nullptr;
   c->clubNo = 0;
-  c->fname = kLecturer.fname;
-  c->lname = kLecturer.lname;
+  c->fname = kLecturerLooks.fname;
+  c->lname = kLecturerLooks.lname;
   c->UpdateStatusName();
 }
 

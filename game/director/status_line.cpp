@@ -18,9 +18,9 @@ struct Words {
   const char* spanish;
 };
 
-constexpr Words kMorning{"早上", "Morning", "mañana"};
-constexpr Words kLunch{"午休", "LunchTime", "hora del almuerzo"};
-constexpr Words kAfterSchool{"放学后", "AfterSchool", "despues de clases"};
+constexpr Words kMorningWords{"早上", "Morning", "mañana"};
+constexpr Words kLunchWords{"午休", "LunchTime", "hora del almuerzo"};
+constexpr Words kAfterSchoolWords{"放学后", "AfterSchool", "despues de clases"};
 
 enum Music { kOrdinary, kChase, kZombieNear, kSeaside, kPiano, kGameOver };
 
@@ -45,7 +45,7 @@ void Main::updateStatusText() {
     switch (state) {
       case st::gotoClassRoom: word = (English ? "Study #" : "上课中 #") + lesson; break;
       case st::gotoSchool:
-      case st::gotoGate: word = pick(kMorning); break;
+      case st::gotoGate: word = pick(kMorningWords); break;
       case st::cleanSchool: word = pick({"打扫时间", "SanityTime", ""}); break;
       case st::finStudyAll: word = pick({"社团活动时间", "ClubTime", "hora de ir al club"}); break;
       case st::allSchoolMeetings: word = pick({"全校集会", "AllMeetings", ""}); break;
@@ -55,9 +55,9 @@ void Main::updateStatusText() {
       default: break;
     }
     const TimetableRow& lunch = weekdayRowOf(&Main::lunchTime);
-    if (datetime >= lunch.from && timeSchedule == lunch.next) word = pick(kLunch);
-    if (datetime < weekdayRowOf(&Main::GotoSchool).from && word.empty()) word = pick(kMorning);
-    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) word = pick(kAfterSchool);
+    if (datetime >= lunch.from && timeSchedule == lunch.next) word = pick(kLunchWords);
+    if (datetime < weekdayRowOf(&Main::GotoSchool).from && word.empty()) word = pick(kMorningWords);
+    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) word = pick(kAfterSchoolWords);
   }
 
   const std::string time = getDatetime();
