@@ -6,13 +6,15 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
 namespace {
 
 // The student council (president, secretary, treasurer) and the safety committee wear armbands.
-constexpr int kArmBandClubs[] = {100, 101, 102, 110};
+constexpr int kArmBandClubs[] = {activity::councilPresident, activity::councilSecretary, activity::councilTreasurer,
+                                 activity::safetyCommittee};
 // Leader's person number by club 1 (tennis) to 9 (soccer); entry 0, no club, has none.
 constexpr int kClubLeaders[] = {-1, 18, 7, 22, 21, 46, 12, 35, 16, 40};
 

@@ -6,6 +6,7 @@
 #include "game/director/school_return.h"
 #include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -50,8 +51,7 @@ void Main::holiday() {
     }
     if (c->isDead || c->isExit) continue;
     if (c->state == st::gotoAccident || c->state == st::gotoCapture || c->state == st::mobile) continue;
-    const bool hasClub = c->clubNo >= 1 && c->clubNo <= 99;
-    if (c->type == kind::student && hasClub && c->state != st::gotoLocker && draw(4000)) {
+    if (c->type == kind::student && activity::isClub(c->clubNo) && c->state != st::gotoLocker && draw(4000)) {
       sendVia(*c, st::gotoLocker);
       continue;
     }
