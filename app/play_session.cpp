@@ -10,20 +10,21 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
 
 namespace {
 
-constexpr double kDaySeconds = 86400;
-constexpr double kHourSeconds = 3600;
+constexpr double kDaySeconds = kDayLength;
+constexpr double kHourSeconds = kHourLength;
 
 double absoluteClock(const Main& director) { return director.day * kDaySeconds + director.datetime; }
 
 // "day 1 07:00" for an absolute clock.
 std::string clockText(double clock) {
-  const auto whole = static_cast<int64_t>(clock);
+  const auto whole = static_cast<long long>(clock);
+  const auto day = static_cast<long long>(kDaySeconds), hour = static_cast<long long>(kHourSeconds);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "day %lld %02lld:%02lld", static_cast<long long>(whole / 86400 + 1),
-                static_cast<long long>(whole % 86400 / 3600), static_cast<long long>(whole % 3600 / 60));
+  std::snprintf(buf, sizeof buf, "day %lld %02lld:%02lld", whole / day + 1, whole % day / hour, whole % hour / 60);
   return buf;
 }
 

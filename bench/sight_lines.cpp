@@ -11,6 +11,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/scene/world.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct World {
     while (static_cast<int>(Main::ch.size()) < kPeople) {
       main->chIndex = static_cast<int>(Main::ch.size());
       const size_t before = Main::ch.size();
-      main->spawn(0);
+      main->spawn(kind::student);
       if (Main::ch.size() == before) return false;
     }
     app.frame(kFrameMicros);

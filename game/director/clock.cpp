@@ -1,66 +1,60 @@
 // The director's frame step and the game clock: weather, the Ferris wheel, the once-per-second work,
 // the boost label, the lights, and the timetable rows that fire as the clock crosses each period.
+#include <iterator>
+
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/people.h"
+#include "game/vocab/windows.h"
 
 namespace {
 
-constexpr float kHour = 3600;
-constexpr float kDay = 86400;
-constexpr float kMorning = 25200;  // 07:00: school starts, the fast night ends
 constexpr float kGameSecondsPerRealSecond = 10;
 constexpr float kFastFactor = 2.5f;       // the night and club time
 constexpr float kLessonExtra = 0.6f;      // game seconds per real second more while a lesson is on
 constexpr float kWheelDegreesPerSecond = 4;
 
-// One timetable row: when the period is `period` and the clock has reached `from` (or, for a night
-// row, is back below it), the period becomes `next` and the handler runs.
-struct Row {
-  int period;
-  float from;
-  bool beforeFrom;
-  int next;
-  void (Main::*handler)();
-};
-
 // First match wins, so the later boundaries of a period come first.
-constexpr Row kWeekdayRows[] = {
-    {11, kMorning, true, 0, nullptr},
-    {10, 68400, false, 11, &Main::AfterSchool2},
-    {9, 64800, false, 10, &Main::AfterSchool},
-    {8, 53100, false, 9, &Main::ClubTime},
-    {7, 52200, false, 8, &Main::CleanSchool},
-    {6, 50400, false, 7, &Main::GotoClassRoom},
-    {6, 48600, false, 6, &Main::FreeTime},
-    {5, 46800, false, 6, &Main::GotoClassRoom},
-    {5, 41400, false, 5, &Main::lunchTime},
-    {4, 39600, false, 5, &Main::GotoClassRoom},
-    {4, 37800, false, 4, &Main::FreeTime},
-    {3, 36000, false, 4, &Main::GotoClassRoom},
-    {3, 34200, false, 3, &Main::FreeTime},
-    {2, 32400, false, 3, &Main::GotoClassRoom},
-    {2, 30600, false, 2, &Main::FreeTime},
-    {1, 28800, false, 2, &Main::GotoClassRoom},
-    {0, kMorning, false, 1, &Main::GotoSchool},
+constexpr TimetableRow kWeekdayRows[] = {
+    {11, at(7), true, 0, nullptr},  // past midnight: the night before school
+    {10, at(19), false, 11, &Main::AfterSchool2},
+    {9, at(18), false, 10, &Main::AfterSchool},
+    {8, at(14, 45), false, 9, &Main::ClubTime},
+    {7, at(14, 30), false, 8, &Main::CleanSchool},
+    {6, at(14), false, 7, &Main::GotoClassRoom},
+    {6, at(13, 30), false, 6, &Main::FreeTime},
+    {5, at(13), false, 6, &Main::GotoClassRoom},
+    {5, at(11, 30), false, 5, &Main::lunchTime},
+    {4, at(11), false, 5, &Main::GotoClassRoom},
+    {4, at(10, 30), false, 4, &Main::FreeTime},
+    {3, at(10), false, 4, &Main::GotoClassRoom},
+    {3, at(9, 30), false, 3, &Main::FreeTime},
+    {2, at(9), false, 3, &Main::GotoClassRoom},
+    {2, at(8, 30), false, 2, &Main::FreeTime},
+    {1, at(8), false, 2, &Main::GotoClassRoom},
+    {0, at(7), false, 1, &Main::GotoSchool},  // school starts, the fast night ends
 };
 
-constexpr Row kHolidayRows[] = {
-    {11, kMorning, true, 0, nullptr},
-    {8, 64800, false, 11, &Main::AfterSchool2},
-    {7, 57600, false, 8, &Main::holiday},
-    {6, 54000, false, 7, &Main::holiday},
-    {5, 46800, false, 6, &Main::holiday},
-    {5, 41400, false, 5, &Main::lunchTime},
-    {1, 32400, false, 5, &Main::holiday},
-    {0, kMorning, false, 1, &Main::holiday},
+constexpr TimetableRow kHolidayRows[] = {
+    {11, at(7), true, 0, nullptr},
+    {8, at(18), false, 11, &Main::AfterSchool2},
+    {7, at(16), false, 8, &Main::holiday},
+    {6, at(15), false, 7, &Main::holiday},
+    {5, at(13), false, 6, &Main::holiday},
+    {5, at(11, 30), false, 5, &Main::lunchTime},
+    {1, at(9), false, 5, &Main::holiday},
+    {0, at(7), false, 1, &Main::holiday},
 };
 
 template <size_t N>
-const Row* firstDueRow(const Row (&rows)[N], int period, float clock) {
-  for (const Row& r : rows)
+const TimetableRow* firstDueRow(const TimetableRow (&rows)[N], int period, float clock) {
+  for (const TimetableRow& r : rows)
     if (r.period == period && (r.beforeFrom ? clock < r.from : clock >= r.from)) return &r;
   return nullptr;
 }
@@ -75,7 +69,7 @@ void Main::onFrame() {
   if (paintTimer >= 0) paintTimer -= dt;
   if (pause) return;
   if (isTopMenu && buttonA()) {
-    onButtonClick(1, 1);
+    onButtonClick(window::topMenu, 1);
     return;
   }
   if (ch.empty() || !StatusText || !loadComplete3) return;
@@ -95,7 +89,7 @@ void Main::onFrame() {
 
   if (!isTopMenu) updateBoostLabel(dt);
 
-  if (datetime < 21600 || datetime >= 64800) LightOn();
+  if (datetime < at(6) || datetime >= at(18)) LightOn();
   else LightOff();
 
   if (day % 7 < 5) stepWeekdayClock(dt);
@@ -103,7 +97,8 @@ void Main::onFrame() {
 }
 
 void Main::turnFerrisWheel(float dt) {
-  if (ch.size() <= 2 || !ch[2] || ch[2]->transform().position().x >= -200) return;
+  const auto player = objectAt(people::player);
+  if (!player || player->transform().position().x >= -200) return;
   kanranAxisAngle += dt * kWheelDegreesPerSecond;
   if (kanranAxisAngle >= 360) kanranAxisAngle -= 360;
   if (kanranAxis) kanranAxis->transform().setLocalRotation(engine::euler(0, 0, kanranAxisAngle));
@@ -135,13 +130,13 @@ void Main::stepWeekdayClock(float dt) {
   datetime += rate * kGameSecondsPerRealSecond * (fast ? kFastFactor : 1);
 
   const int period = static_cast<int>(timeSchedule);
-  if (datetime >= 68400 && period >= 1 && period <= 10) {
+  if (datetime >= weekdayRowOf(&Main::AfterSchool2).from && period >= 1 && period <= 10) {
     timeSchedule = 11;
     updateStatusText();
     AfterSchool2();
     return;
   }
-  if (const Row* r = firstDueRow(kWeekdayRows, period, datetime)) {
+  if (const TimetableRow* r = firstDueRow(kWeekdayRows, period, datetime)) {
     timeSchedule = static_cast<float>(r->next);
     updateStatusText();
     if (r->handler) (this->*(r->handler))();
@@ -149,7 +144,7 @@ void Main::stepWeekdayClock(float dt) {
 }
 
 void Main::stepHolidayClock(float dt) {
-  if (const Row* r = firstDueRow(kHolidayRows, static_cast<int>(timeSchedule), datetime)) {
+  if (const TimetableRow* r = firstDueRow(kHolidayRows, static_cast<int>(timeSchedule), datetime)) {
     timeSchedule = static_cast<float>(r->next);
     updateStatusText();
     if (r->handler) (this->*(r->handler))();
@@ -157,16 +152,35 @@ void Main::stepHolidayClock(float dt) {
   datetime += dt * kGameSecondsPerRealSecond * speed3 * speed4;
 }
 
+const TimetableRow& weekdayRowOf(void (Main::*handler)()) {
+  for (const TimetableRow& r : kWeekdayRows)
+    if (r.handler == handler) return r;
+  engine::log::once("timetable:norow", "weekdayRowOf: a handler without a weekday row; the morning's is used");
+  return kWeekdayRows[std::size(kWeekdayRows) - 1];
+}
+
+void clockAtRow(Main& main, void (Main::*handler)()) {
+  const TimetableRow& r = weekdayRowOf(handler);
+  main.datetime = r.from;
+  main.timeSchedule = static_cast<float>(r.period);
+}
+
+void clockPastRow(Main& main, void (Main::*handler)()) {
+  const TimetableRow& r = weekdayRowOf(handler);
+  main.datetime = r.from;
+  main.timeSchedule = static_cast<float>(r.next);
+}
+
 std::string Main::getDatetime() {
   // The day turns at the first once-per-second run after midnight.
-  if (datetime > kDay) {
+  if (datetime > kDayLength) {
     ++day;
     envSave();
-    datetime -= kDay;
+    datetime -= kDayLength;
   }
   const int whole = static_cast<int>(datetime);
-  const int h = whole / static_cast<int>(kHour);
-  const int m = (whole % static_cast<int>(kHour)) / 60;
+  const int h = whole / static_cast<int>(kHourLength);
+  const int m = (whole % static_cast<int>(kHourLength)) / 60;
   if (loadComplete3 && h != preHour) {
     preHour = h;
     hourlyZombieWave();

@@ -25,6 +25,9 @@
 #include "game/director/save_data.h"
 #include "game/person/character.h"
 #include "game/ui/look_items.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/house.h"
 
 namespace {
@@ -165,10 +168,10 @@ void Main::onCreate() {
   chIndex = 0;
   studentChair.clear();
   engine::Random::seed(static_cast<uint32_t>(std::fmod(engine::Time::secondsSinceStart(), 100.0)));
-  for (int i = 0; i < 3; ++i) spawn(0);
-  if (chcc.size() > 2 && chcc[2]) {
-    chcc[2]->fname = 23;  // the player's default name
-    chcc[2]->lname = 103;
+  for (int n = 0; n <= people::player; ++n) spawn(kind::student);  // the students up to the player
+  if (Character* player = personAt(people::player)) {
+    player->fname = director_tables::playerFname;
+    player->lname = director_tables::playerLname;
   }
 
   freeSeat.assign(37, {});
@@ -181,7 +184,7 @@ void Main::onCreate() {
 
   state = -1;
   day = 0;
-  datetime = 25200;
+  datetime = at(7);
   timeSchedule = 0;
   shopperNo = shopperNo2 = nurseNo = -1;
   leaders.assign(10, 0);
@@ -295,18 +298,11 @@ void Main::numberHouses() {
 }
 
 void Main::dressPlayerForTopMenu() {
-  if (chcc.size() <= 2 || !chcc[2] || !ch[2]) return;
-  Character& p = *chcc[2];
-  ch[2]->transform().setRotation(engine::euler(0, -100, 0));
-  auto equip = [&p](const std::string& path) {
-    if (auto acce = engine::Templates::create(path)) {
-      std::string name = acce->name();
-      if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);
-      acce->setName(name);
-      p.AcceEquip(acce.get());
-    }
-  };
-  if (p.hatNo > 0 && p.hatNo - 1 < static_cast<int>(hats.size())) equip("hats/" + hats[p.hatNo - 1]);
-  if (p.nekoMimi > 0) equip(p.nekoMimi == 1 ? "Neko01" : p.nekoMimi == 2 ? "Neko02" : "Neko03");
-  setupHair(2, p.hairNo, p.rev, p.hairColor, p.eyeColor, p.megane, p.cosNo);
+  Character* p = personAt(people::player);
+  const auto body = objectAt(people::player);
+  if (!p || !body) return;
+  body->transform().setRotation(engine::euler(0, -100, 0));
+  if (validHatNo(p->hatNo)) p->wearNew("hats/" + hats[p->hatNo - 1]);
+  if (p->nekoMimi > 0) p->wearNew(p->nekoMimi == 1 ? "Neko01" : p->nekoMimi == 2 ? "Neko02" : "Neko03");
+  setupHair(people::player, p->hairNo, p->rev, p->hairColor, p->eyeColor, p->megane, p->cosNo);
 }

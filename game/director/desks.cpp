@@ -6,15 +6,16 @@
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/kinds.h"
 
 engine::Ref<engine::SceneObject> Main::getMyDesk(int no) {
-  const Character* c = no >= 0 && no < static_cast<int>(chcc.size()) ? chcc[no].get() : nullptr;
-  if (c) {
+  if (const Character* c = personAt(no)) {
     switch (c->type) {
-      case 2: return engine::find("/School/shopChair");
-      case 3: return engine::find("/School/TeacherRoom/Chair (6)");
-      case 4: return engine::find("/WayPoint/nurse");
-      case 5: return engine::find("/School/TeacherRoom/Chair (7)");
+      case kind::clerk: return engine::find("/School/shopChair");
+      case kind::principal: return staff_room::chair(staff_room::principalSeat);
+      case kind::nurse: return engine::find("/WayPoint/nurse");
+      case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
       default: break;
     }
   }
@@ -48,9 +49,9 @@ void Main::SetDeskChair(engine::SceneObject* anchor, int no) {
     // The registered anchor now follows the chair wherever it is pushed.
     at.setParent(&chair->transform(), true);
   }
-  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no]) {
-    chcc[no]->myChair = chair;
-    chcc[no]->myDesk = desk;
+  if (Character* c = personAt(no)) {
+    c->myChair = chair;
+    c->myDesk = desk;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/ui/adverts.h"
+#include "game/vocab/people.h"
 #include "game/world/trump.h"
 
 bool Main::caniOS() const { return !iOS || (env1.playCount >= 7 && unLockCount > 1); }
@@ -14,10 +15,10 @@ bool Main::caniOS() const { return !iOS || (env1.playCount >= 7 && unLockCount >
 void Main::afterLookingAd() {
   OpenAD::Instance().YSAD("OpenPlayScene", false);
   showFirstPlayHints();
-  if (ch.size() > 2 && ch[2]) {
+  if (const auto body = objectAt(people::player)) {
     auto place = engine::find(env1.playCount > 1 ? "WayPoint/home" : "WayPoint/SpawnP");
-    if (place) ch[2]->transform().setPosition(place->transform().position());
-    ch[2]->transform().setRotation(engine::euler(0, 100, 0));
+    if (place) body->transform().setPosition(place->transform().position());
+    body->transform().setRotation(engine::euler(0, 100, 0));
   }
   if (auto* c = canvas ? canvas->getComponent<engine::ui::Canvas>() : nullptr)
     c->renderMode = engine::ui::RenderMode::Overlay;
@@ -31,8 +32,9 @@ void Main::afterLookingAd() {
 }
 
 void Main::showFirstPlayHints() {
-  if (chcc.size() <= 2 || !chcc[2]) return;
-  Character& player = *chcc[2];
+  Character* found = personAt(people::player);
+  if (!found) return;
+  Character& player = *found;
   const int play = env1.playCount;
   if (play < 1 || play > 3) return;
   player.showMessage("按帮助键会显示游戏提示");

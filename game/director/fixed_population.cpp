@@ -6,13 +6,15 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kBoys[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
-constexpr int kSecondBodyGirls[] = {31, 37, 41, 47};
 // The student council (president, secretary, treasurer) and the safety committee wear armbands.
-constexpr int kArmBandClubs[] = {100, 101, 102, 110};
+constexpr int kArmBandClubs[] = {activity::councilPresident, activity::councilSecretary, activity::councilTreasurer,
+                                 activity::safetyCommittee};
 // Leader's person number by club 1 (tennis) to 9 (soccer); entry 0, no club, has none.
 constexpr int kClubLeaders[] = {-1, 18, 7, 22, 21, 46, 12, 35, 16, 40};
 
@@ -21,38 +23,30 @@ bool contains(const Range& r, int v) {
   return std::ranges::find(r, v) != std::end(r);
 }
 
-// The player's fixed name; its looks are the settings menu's.
-constexpr int kPlayerFname = 23, kPlayerLname = 103;
-
 struct Looks {
   int sex, hairNo, hairColor, eyeColor, cosNo, megane, fname, lname;
 };
-constexpr int kLecturerNo = 64;
-constexpr Looks kLecturer{1, 1, 2, 1, 11, 2, 201, 1};
-
-Character* personAt(int n) {
-  return n >= 0 && n < static_cast<int>(Main::chcc.size()) ? Main::chcc[n].get() : nullptr;
-}
+constexpr Looks kLecturerLooks{1, 1, 2, 1, 11, 2, 201, 1};
 
 }  // namespace
 
 void Main::dressLecturer() {
-  Character* c = personAt(kLecturerNo);
+  Character* c = personAt(people::lecturer);
   if (!c) {
     engine::log::warn("StartSpawns: no lecturer in slot 64");
     return;
   }
-  c->sex = kLecturer.sex;
-  c->hairNo = kLecturer.hairNo;
-  c->hairColor = kLecturer.hairColor;
-  c->eyeColor = kLecturer.eyeColor;
-  c->cosNo = kLecturer.cosNo;
-  c->megane = kLecturer.megane;
+  c->sex = kLecturerLooks.sex;
+  c->hairNo = kLecturerLooks.hairNo;
+  c->hairColor = kLecturerLooks.hairColor;
+  c->eyeColor = kLecturerLooks.eyeColor;
+  c->cosNo = kLecturerLooks.cosNo;
+  c->megane = kLecturerLooks.megane;
   c->isArmBand = false;
   c->armBand = nullptr;
   c->clubNo = 0;
-  c->fname = kLecturer.fname;
-  c->lname = kLecturer.lname;
+  c->fname = kLecturerLooks.fname;
+  c->lname = kLecturerLooks.lname;
   c->UpdateStatusName();
 }
 
@@ -60,11 +54,12 @@ void Main::applyFixedPopulation(int n) {
   Character* found = personAt(n);
   if (!found) return;
   Character& c = *found;
-  if (contains(kBoys, n)) c.sex = 1;
-  if (contains(kSecondBodyGirls, n)) c.model = 1;
+  if (director_tables::isBoyNumber(n)) c.sex = 1;
+  if (director_tables::isSecondBodyGirl(n)) c.model = 1;
   if (n == playerNo) {
-    c.fname = kPlayerFname;
-    c.lname = kPlayerLname;
+    // The player's fixed name; its looks are the settings menu's.
+    c.fname = director_tables::playerFname;
+    c.lname = director_tables::playerLname;
   } else {
     c.hairNo = hairNo[n];
     c.hairColor = hairEyeColor[2 * n];
@@ -80,16 +75,16 @@ void Main::applyFixedPopulation(int n) {
   if (contains(kArmBandClubs, c.clubNo)) c.isArmBand = true;
   c.UpdateStatusName();
   seatAtDesk(n);
-  if (c.type == 0 && n != playerNo && !c.isDead && !c.isExit) giveSchoolBag(n);
+  if (c.type == kind::student && n != playerNo && !c.isDead && !c.isExit) giveSchoolBag(n);
 }
 
 void Main::seatAtDesk(int n) {
   const Character* c = personAt(n);
-  if (!c || c->type == 50 || c->type == 45) return;
+  if (!c || c->type == kind::zombieMan || c->type == kind::vuruzu) return;
   auto seat = getMyDesk(n);
   if (!seat) return;
-  if (c->type == 1 || c->type == 5) SetTeacherDesk(seat.get());
-  else if (c->type == 0) SetDeskChair(seat.get(), n);
+  if (c->type == kind::classTeacher || c->type == kind::lecturer) SetTeacherDesk(seat.get());
+  else if (c->type == kind::student) SetDeskChair(seat.get(), n);
 }
 
 void Main::nameClubLeaders() {

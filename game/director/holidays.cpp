@@ -4,7 +4,10 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/school_return.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -41,15 +44,14 @@ void sendOnOuting(Character& c) {
 void Main::holiday() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->type > 4) continue;
-    if (c->type == 2 || c->type == 4) {  // the clerk and the nurse stay about the school
+    if (!c || c->type > kind::nurse) continue;  // the school's people but the lecturer
+    if (c->type == kind::clerk || c->type == kind::nurse) {  // the clerk and the nurse stay about the school
       c->newGoal0(st::freetime, {});
       continue;
     }
     if (c->isDead || c->isExit) continue;
     if (c->state == st::gotoAccident || c->state == st::gotoCapture || c->state == st::mobile) continue;
-    const bool hasClub = c->clubNo >= 1 && c->clubNo <= 99;
-    if (c->type == 0 && hasClub && c->state != st::gotoLocker && draw(4000)) {
+    if (c->type == kind::student && activity::isClub(c->clubNo) && c->state != st::gotoLocker && draw(4000)) {
       sendVia(*c, st::gotoLocker);
       continue;
     }
@@ -59,12 +61,11 @@ void Main::holiday() {
 
 void Main::NextDay() {
   state = st::gotoSchool;
-  datetime = 25200;
-  timeSchedule = 0;
+  clockAtRow(*this, &Main::GotoSchool);
   ++day;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->isDead || c->type < 0 || c->type > 39) continue;
+    if (!c || c->isDead || !kind::isTimetabled(c->type)) continue;
     if (c->isExit) school_return::bringBack(*c);
     school_return::enableAnimator(*c);
     c->shoes = 0;
@@ -77,7 +78,7 @@ void Main::NextDay() {
       else
         engine::log::warn(std::string("NextDay: no ") + where);
       if (!Auto) continue;
-    } else if (c->type <= 5) {
+    } else if (kind::isSchool(c->type)) {
       c->isIced = c->isRocked = false;
       setStartPos(c->type, static_cast<int>(i));
       setupHair(c->no, c->hairNo, c->rev, c->hairColor, c->eyeColor, c->megane, c->cosNo);

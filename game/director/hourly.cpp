@@ -5,17 +5,16 @@
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
-constexpr int kZombieMan = 50;
-constexpr int kZombieGirl = 54;
 constexpr int kWaveCapPerDay = 3;
 constexpr int kWaveCapBase = 5;
 constexpr int kWaveCapMax = 20;
 
 bool isLivingSchoolPerson(const Character* c) {
-  return c && !c->isDead && !c->isExit && c->type >= 0 && c->type <= 39;
+  return c && !c->isDead && !c->isExit && kind::isTimetabled(c->type);
 }
 
 }  // namespace
@@ -24,18 +23,18 @@ void Main::hourlyZombieWave() {
   if (ZombieSpawn <= 0 || noZombie) return;
   int count = 0;
   for (const auto& c : chcc)
-    if (c && !c->isDead && (c->type == kZombieMan || c->type == kZombieGirl)) ++count;
+    if (c && !c->isDead && kind::isSpawnedZombie(c->type)) ++count;
   // The cap grows with the days survived; the day is held before it is multiplied and the wave is
   // taken as the room left, so no stored day or wave size can overflow the sums.
   const int days = std::clamp(day, 0, (kWaveCapMax - kWaveCapBase) / kWaveCapPerDay + 1);
   const int cap = std::min(kWaveCapPerDay * days + kWaveCapBase, kWaveCapMax);
   const int n = std::min(ZombieSpawn, std::max(cap - count, 0));
   for (int k = 0; k < n; ++k) {
-    const int kind = caniOS() && engine::Random::range(0, 10000) < 3001 ? kZombieGirl : kZombieMan;
+    const int zombieKind = caniOS() && engine::Random::range(0, 10000) < 3001 ? kind::zombieGirl : kind::zombieMan;
     const size_t before = ch.size();
-    spawn(kind);
+    spawn(zombieKind);
     if (ch.size() == before || !ch.back() || !chcc.back()) {
-      engine::log::warn("zombie wave: spawn(" + std::to_string(kind) + ") made no person");
+      engine::log::warn("zombie wave: spawn(" + std::to_string(zombieKind) + ") made no person");
       continue;
     }
     engine::SceneObject* body = ch.back().get();

@@ -11,6 +11,8 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/person/uniform_by_number.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -28,19 +30,31 @@ int glassesDraw() {
 
 void scaleTo(engine::SceneObject& ob, float height) { ob.transform().setLocalScale(engine::Vec3(height)); }
 
-// Needs and health drawn for kinds that start the day at random.
-void drawVitals(Character& c, float urineMax, float hpMin, float hpMax) {
-  c.hungry = value(0, 30);
-  c.urine = value(0, urineMax);
-  c.hp = value(hpMin, hpMax);
-  c.hpMax = c.hp;
-}
+// What the kinds that start the day at random draw for their needs and health (hunger 0 to 30, urine
+// 0 to urineMax, health hpMin to hpMax), and the money they carry.
+struct DrawnStart {
+  int kind;
+  float urineMax, hpMin, hpMax;
+  int money;
+};
+constexpr DrawnStart kDrawnStarts[] = {
+    {kind::student, 75, 50, 100, 1000}, {kind::classTeacher, 75, 50, 100, 2000},
+    {kind::clerk, 75, 50, 100, 2000},   {kind::crowd, 75, 50, 100, 1000},
+    {kind::crowd2, 75, 50, 100, 1000},  {kind::vuruzu, 50, 100, 200, 500},
+    {kind::badGirl, 50, 200, 300, 500}, {kind::naoko, 50, 50, 100, 500},
+    {kind::badBoy, 50, 200, 300, 500},  {kind::divaz, 50, 100, 200, 1000},
+};
 
-void fixedVitals(Character& c) {
-  c.hungry = 10;
-  c.urine = 10;
-  c.hp = 100;
-  c.hpMax = c.hp;
+void drawStart(Character& c) {
+  for (const DrawnStart& s : kDrawnStarts) {
+    if (s.kind != c.type) continue;
+    c.hungry = value(0, 30);
+    c.urine = value(0, s.urineMax);
+    c.hp = value(s.hpMin, s.hpMax);
+    c.hpMax = c.hp;
+    c.money = s.money;
+    return;
+  }
 }
 
 struct Look {
@@ -59,6 +73,47 @@ void setLook(Character& c, const Look& l) {
   c.cosNo = l.cosNo;
 }
 
+// The principal, the nurse, the lecturer and the hairdresser start every day the same.
+struct FixedStart {
+  int kind;
+  Look look;
+  float inteli, height;
+  int money;
+};
+constexpr FixedStart kFixedStarts[] = {
+    {kind::principal, {0, 2, false, 0, 0, 1, 2}, 50, 1.05f, 4000},
+    {kind::nurse, {0, 2, false, 0, 0, 1, 12}, 30, 1.05f, 2000},
+    {kind::lecturer, {1, 1, false, 0, 0, 2, 12}, 30, 1.1f, 2000},
+    {kind::hairdresser, {1, 3, false, 1, 0, 0, 12}, 30, 1.05f, 2000},
+};
+
+const FixedStart* fixedStartOf(int k) {
+  for (const FixedStart& s : kFixedStarts)
+    if (s.kind == k) return &s;
+  return nullptr;
+}
+
+// Persons whose hair and costume are their own rather than their kind's.
+struct OwnLook {
+  int no, kind;
+  int cosNo, hairNo, hairColor;
+};
+constexpr OwnLook kOwnLooks[] = {
+    {people::badGirl, kind::badGirl, 41, 26, 0},
+    {people::naoko2, kind::naoko, 2, 25, 0},
+    {people::fastFoodNaoko, kind::naoko, 1, 26, 2},
+    {people::clothesShopNaoko, kind::naoko, 3, 36, 0},
+};
+
+void ownLook(Character& c, int n) {
+  for (const OwnLook& l : kOwnLooks) {
+    if (l.no != n || l.kind != c.type) continue;
+    c.cosNo = l.cosNo;
+    c.hairNo = l.hairNo;
+    c.hairColor = l.hairColor;
+  }
+}
+
 struct BoyLook {
   int no, hairColor, eyeColor, megane;
 };
@@ -68,13 +123,6 @@ constexpr BoyLook kBoyLooks[] = {{7, 1, 1, 1},  {14, 0, 0, 0}, {22, 2, 2, 0}, {3
 engine::Ref<engine::render::MeshRenderer> skinOf(engine::SceneObject& root, const char* part) {
   engine::SceneObject* ob = engine::findDeepByNamePart(&root, part);
   return ob ? ob->getComponent<engine::render::MeshRenderer>() : nullptr;
-}
-
-void wear(Character& c, const std::string& templatePath) {
-  auto acce = engine::Templates::create(templatePath);
-  if (!acce) return;
-  removeCloneSuffix(acce.get());
-  c.AcceEquip(acce.get());
 }
 
 // The delinquents carry the scene's item 3 unless their hands are already full.
@@ -139,15 +187,28 @@ void student(Main& main, int n, Character& c, engine::SceneObject& ob) {
   }
   if (n != main.playerNo) scaleTo(ob, c.height);
   main.registerStudentChair(n);
-  drawVitals(c, 75, 50, 100);
-  c.money = 1000;
+  drawStart(c);
+}
+
+void fixedStart(Main& main, int n, Character& c, engine::SceneObject& ob, const FixedStart& s) {
+  setLook(c, s.look);
+  c.inteli = s.inteli;
+  c.height = s.height;
+  scaleTo(ob, c.height);
+  c.hungry = 10;
+  c.urine = 10;
+  c.hp = 100;
+  c.hpMax = c.hp;
+  c.money = s.money;
+  if (c.type == kind::hairdresser) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
 
 void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
+  if (const FixedStart* s = fixedStartOf(c.type)) return fixedStart(main, n, c, ob, *s);
   switch (c.type) {
-    case 0: return student(main, n, c, ob);
-    case 1:
-    case 2: {
+    case kind::student: return student(main, n, c, ob);
+    case kind::classTeacher:
+    case kind::clerk: {
       c.sex = 0;
       c.hairNo = 2;
       c.rev = mirrorDraw();
@@ -158,28 +219,11 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.inteli = 30;
       c.height = 1.05f;
       scaleTo(ob, c.height);
-      drawVitals(c, 75, 50, 100);
-      c.money = 2000;
+      drawStart(c);
       return;
     }
-    case 3:
-    case 4:
-    case 5:
-    case 44: {
-      if (c.type == 3) setLook(c, {0, 2, false, 0, 0, 1, 2});
-      if (c.type == 4) setLook(c, {0, 2, false, 0, 0, 1, 12});
-      if (c.type == 5) setLook(c, {1, 1, false, 0, 0, 2, 12});
-      if (c.type == 44) setLook(c, {1, 3, false, 1, 0, 0, 12});
-      c.inteli = c.type == 3 ? 50 : 30;
-      c.height = c.type == 5 ? 1.1f : 1.05f;
-      scaleTo(ob, c.height);
-      fixedVitals(c);
-      c.money = c.type == 3 ? 4000 : 2000;
-      if (c.type == 44) main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
-      return;
-    }
-    case 40:
-    case 41: {
+    case kind::crowd:
+    case kind::crowd2: {
       c.sex = 0;
       c.hairNo = integer(2, 6);
       c.hairColor = integer(0, 7);
@@ -189,86 +233,61 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.cosNo = 7;
       c.height = value(1, 1.05f);
       scaleTo(ob, c.height);
-      drawVitals(c, 75, 50, 100);
-      c.money = 1000;
+      drawStart(c);
       if (auto mob = engine::find("WayPoint/mob3"))
         ob.transform().setPosition(mob->transform().position() + main.getStartPos(&ob, 0.5f));
       return;
     }
-    case 45: {
+    case kind::vuruzu: {
       c.sex = 0;
       c.hairNo = integer(18, 33);
       c.hairColor = integer(0, 11);
-      drawVitals(c, 50, 100, 200);
-      c.money = 500;
+      drawStart(c);
       c.model = 3;
-      const bool followsOfficer = n > 0 && n - 1 < static_cast<int>(Main::chcc.size()) && Main::chcc[n - 1] &&
-                                  Main::chcc[n - 1]->type == 45;
+      const Character* before = Main::personAt(n - 1);
+      const bool followsOfficer = before && before->type == kind::vuruzu;
       if (!followsOfficer) {
         main.captainVuruzu = n;
         c.hairNo = 22;
       }
       c.playerHead = engine::findDeepByName(&ob, "Head_M");
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
-      wear(c, "Soldier_helmet");
+      c.wearNew("Soldier_helmet");
       return;
     }
-    case 46: {
+    case kind::badGirl: {
       c.sex = 0;
       c.hairNo = 34;
       c.hairColor = 11;
       c.eyeColor = 8;
       c.cosNo = 37;
-      drawVitals(c, 50, 200, 300);
-      c.money = 500;
-      if (n == 63) {
-        c.hairNo = 26;
-        c.cosNo = 41;
-        c.hairColor = 0;
-      }
+      drawStart(c);
+      ownLook(c, n);
       armDelinquent(main, c);
       return;
     }
-    case 47: {
+    case kind::naoko: {
       c.sex = 0;
       c.hairNo = 23;
       c.hairColor = 0;
       c.cosNo = 0;
-      drawVitals(c, 50, 50, 100);
-      c.money = 500;
+      drawStart(c);
       c.model = 2;
-      if (n == 68) {
-        c.cosNo = 3;
-        c.hairNo = 36;
-        c.hairColor = 0;
-        wear(c, "hats/Tsuyu_hat");
-      } else {
-        if (n == 66) {
-          c.cosNo = 1;
-          c.hairNo = 26;
-          c.hairColor = 2;
-        } else if (n == 60) {
-          c.cosNo = 2;
-          c.hairNo = 25;
-          c.hairColor = 0;
-        }
-        wear(c, "hairband");
-      }
+      ownLook(c, n);
+      c.wearNew(n == people::clothesShopNaoko ? "hats/Tsuyu_hat" : "hairband");
       main.setupHair(n, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
       return;
     }
-    case 48:
+    case kind::badBoy:
       c.sex = 1;
-      drawVitals(c, 50, 200, 300);
-      c.money = 500;
+      drawStart(c);
       armDelinquent(main, c);
       return;
-    case 49:
+    case kind::divaz:
       c.sex = 0;
-      drawVitals(c, 50, 100, 200);
-      c.money = 1000;
+      drawStart(c);
       return;
-    case 50:
+    case kind::zombieMan:
       c.sex = 1;
       c.hungry = value(0, 30);
       c.urine = 0;
@@ -283,7 +302,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
 }
 
 void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
-  if (c.type <= 44 || c.type == 46 || c.type == 48 || c.type == 49) {
+  if (kind::isHuman(c.type) && c.type != kind::vuruzu && c.type != kind::naoko) {
     if (!c.skinRender) {
       if (c.sex == 1) c.skinRender = skinOf(ob, "m01_schoolwear_000_h");
       else if (c.model <= 1) c.skinRender = skinOf(ob, "f02_h_Merged");
@@ -291,7 +310,7 @@ void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
     if (!c.playerHead)
       c.playerHead = c.sex != 1 && c.model >= 2 ? engine::findDeepByName(&ob, "Head_M")
                                                  : engine::findDeepByNamePart(&ob, "Head");
-  } else if (c.type == 50 && !c.skinRender) {
+  } else if (c.type == kind::zombieMan && !c.skinRender) {
     c.skinRender = skinOf(ob, "U_Char");
   }
 }
@@ -300,16 +319,17 @@ void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
 
 void Main::setCharaStatus(int first) {
   for (int n = std::max(first, 0); n < static_cast<int>(ch.size()); ++n) {
-    if (!ch[n] || n >= static_cast<int>(chcc.size()) || !chcc[n]) continue;
+    Character* found = personAt(n);
+    if (!ch[n] || !found) continue;
     engine::SceneObject& ob = *ch[n];
-    Character& c = *chcc[n];
-    if (c.type == 2) shopperNo = n;
-    if (c.type == 4) nurseNo = n;
-    if (c.no == 58) shopperNo2 = n;
+    Character& c = *found;
+    if (c.type == kind::clerk) shopperNo = n;
+    if (c.type == kind::nurse) nurseNo = n;
+    if (c.no == people::crowd2) shopperNo2 = n;
     c.height = 1;
     kindLooks(*this, n, c, ob);
     bindSkinAndHead(c, ob);
-    if (c.type >= 0 && c.type <= 5) setStartPos(c.type, n);
+    if (kind::isSchool(c.type)) setStartPos(c.type, n);
   }
 }
 
@@ -326,5 +346,5 @@ void Main::registerStudentChair(int n) {
 
 void Main::setStudentChairs() {
   for (int n = 0; n < static_cast<int>(chcc.size()); ++n)
-    if (chcc[n] && chcc[n]->type == 0 && !chcc[n]->isExit) registerStudentChair(n);
+    if (chcc[n] && chcc[n]->type == kind::student && !chcc[n]->isExit) registerStudentChair(n);
 }

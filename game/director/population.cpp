@@ -6,19 +6,16 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 #include "game/world/car_ai.h"
 
 namespace {
 
-// Kinds of the staff and special persons, created in three frames after the class teachers:
-// 54 clerk, 55 principal, 56 nurse; 57, 58 crowd, 59, 60 Naoko; 61 bad boy ... 68 Naoko of the clothes shop.
-constexpr int kTownsfolk[] = {40, 41, 47, 47};
-constexpr int kSpecials[] = {48, 49, 46, 5, 46, 47, 44, 47};
-constexpr int kPoliceKind = 45;
-
-Character* personAt(int n) {
-  return n >= 0 && n < static_cast<int>(Main::chcc.size()) ? Main::chcc[n].get() : nullptr;
-}
+// After the staff, one group a frame: the townsfolk (persons 57 to 60), then the special persons
+// (61 to 68), in person number order.
+constexpr int kTownsfolk[] = {kind::crowd, kind::crowd2, kind::naoko, kind::naoko};
+constexpr int kSpecials[] = {kind::badBoy,  kind::divaz, kind::badGirl,     kind::lecturer,
+                             kind::badGirl, kind::naoko, kind::hairdresser, kind::naoko};
 
 }  // namespace
 
@@ -28,18 +25,18 @@ engine::Routine Main::StartSpawns() {
   // Students 0 to 2 come from the creation step; the rest one per frame.
   while (chIndex < TeacherStartNo) {
     co_await engine::nextFrame();
-    spawn(0);
+    spawn(kind::student);
   }
   if (Character* player = personAt(playerNo); player && player->audioSource)
     player->audioSource->setVolume(env1.vol2);
   else
     engine::log::warn("StartSpawns: the player's person has no audio source for the effects volume");
-  for (int k = 0; k < classMax; ++k) spawn(1);
+  for (int k = 0; k < classMax; ++k) spawn(kind::classTeacher);
   co_await engine::nextFrame();
 
-  spawn(2);
-  spawnNoRandom(3);
-  spawnNoRandom(4);
+  spawn(kind::clerk);
+  spawnNoRandom(kind::principal);
+  spawnNoRandom(kind::nurse);
   co_await engine::nextFrame();
 
   for (int kind : kTownsfolk) spawn(kind);
@@ -54,7 +51,7 @@ engine::Routine Main::StartSpawns() {
 void Main::finishPopulation() {
   // The content gate keeps the armed police back whatever the setting says.
   if (caniOS())
-    for (int i = 0; i < env1.polMax; ++i) spawn(kPoliceKind);
+    for (int i = 0; i < env1.polMax; ++i) spawn(kind::vuruzu);
   setCharaStatus(3);
   dressLecturer();
   const int fixedCount = static_cast<int>(nameNo.size() / 2);
@@ -83,7 +80,7 @@ void Main::finishPopulation() {
 void Main::removeZombiesWhenOff() {
   if (!noZombie) return;
   for (size_t n = 0; n < ch.size() && n < chcc.size(); ++n) {
-    if (!ch[n] || !chcc[n] || (chcc[n]->type != 50 && chcc[n]->type != 54)) continue;
+    if (!ch[n] || !chcc[n] || !kind::isSpawnedZombie(chcc[n]->type)) continue;
     chcc[n]->stopAllRoutines();
     engine::destroy(ch[n].get());
     ch[n] = nullptr;

@@ -15,15 +15,16 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "game/director/main.h"
-#include "game/director/object_names.h"
 #include "game/director/save_data.h"
 #include "game/director/stored_ranges.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kRecordPersons = 70;
-constexpr int kOpinionEntries = kRecordPersons * kRecordPersons;
+constexpr int kOpinionEntries = people::recorded * people::recorded;
 constexpr int kLoadedMoneyFloor = 1500;
 
 // Entry i is written only where both arrays have one: a longer source is cut, a shorter one leaves
@@ -74,18 +75,11 @@ engine::Routine announceSaved(Main* main, engine::Prefs::Write write) {
 bool savedPerson(int j) {
   if (j >= static_cast<int>(Main::ch.size()) || j >= static_cast<int>(Main::chcc.size())) return false;
   const Character* c = Main::chcc[j].get();
-  return Main::ch[j] && c && c->type != 50 && c->type != 54 && c->type != 45;
+  return Main::ch[j] && c && !kind::isSpawnedZombie(c->type) && c->type != kind::vuruzu;
 }
 
 const char* slotKey(int no) { return no == 1 ? "p1" : "p2"; }
 const char* slotAccessoryKey(int no) { return no == 1 ? "p1b" : "p2b"; }
-
-void wear(Character& c, const std::string& templatePath) {
-  auto acce = engine::Templates::create(templatePath);
-  if (!acce) return;
-  removeCloneSuffix(acce.get());
-  c.AcceEquip(acce.get());
-}
 
 }  // namespace
 
@@ -152,7 +146,7 @@ void Main::copyChcc2user() {
     u.clubNo = p.clubNo;
     u.model = p.model;
   }
-  for (int j = 0; j < kRecordPersons && j < static_cast<int>(ch.size()); ++j) {
+  for (int j = 0; j < people::recorded && j < static_cast<int>(ch.size()); ++j) {
     if (j >= static_cast<int>(u.money.size()) || !savedPerson(j)) continue;
     const Character& c = *chcc[j];
     const auto put = [j](auto& array, auto value) {
@@ -162,8 +156,8 @@ void Main::copyChcc2user() {
     put(u.isExit, c.isExit);
     u.money[j] = c.money;
     put(u.inteli, c.inteli);
-    for (int k = 0; k < kRecordPersons && k < static_cast<int>(c.reputation.size()); ++k) {
-      const size_t at = static_cast<size_t>(j) * kRecordPersons + k;
+    for (int k = 0; k < people::recorded && k < static_cast<int>(c.reputation.size()); ++k) {
+      const size_t at = static_cast<size_t>(j) * people::recorded + k;
       if (at < u.reputation.size() && at < kOpinionEntries) u.reputation[at] = c.reputation[k];
     }
     put(u.lover, c.lover);
@@ -185,8 +179,8 @@ void Main::playLoad(int no) {
   p1b = user2{};
   userCopy2();
   logHeld("slot", stored_ranges::hold(*p1b));
-  state = 12;
-  datetime = 25200;
+  state = Character::st::gotoSchool;
+  datetime = at(7);
   timeSchedule = 0;
   copyUser2chcc();
   if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])
@@ -232,29 +226,29 @@ void Main::copyUser2chcc() {
   const auto at = [](const auto& array, int n, auto fallback) {
     return n < static_cast<int>(array.size()) ? static_cast<decltype(fallback)>(array[n]) : fallback;
   };
-  for (int n = 0; n < kRecordPersons && n < static_cast<int>(ch.size()); ++n) {
+  for (int n = 0; n < people::recorded && n < static_cast<int>(ch.size()); ++n) {
     if (n >= static_cast<int>(u.money.size()) || !savedPerson(n)) continue;
     Character& c = *chcc[n];
-    if (c.type == 2) shopperNo = n;
-    if (c.type == 4) nurseNo = n;
-    if (n != 2) {
+    if (c.type == kind::clerk) shopperNo = n;
+    if (c.type == kind::nurse) nurseNo = n;
+    if (n != people::player) {
       c.isDead = at(u.isDead, n, false);
       c.isExit = at(u.isExit, n, false);
-      if (c.type >= 1 && c.type <= 5) c.isDead = c.isExit = false;  // the staff always come back
+      if (kind::isStaff(c.type)) c.isDead = c.isExit = false;  // the staff always come back
       c.hatNo = at(ub.hatNo, n, 0);
       if (c.hatNo != 0 && !validHatNo(c.hatNo)) {
         engine::log::warn("load: person " + std::to_string(n) + " had unknown hat " + std::to_string(c.hatNo));
         c.hatNo = 0;
       }
       c.nekoMimi = at(ub.nekoMimi, n, 0);
-      if (c.hatNo > 0) wear(c, "hats/" + hats[c.hatNo - 1]);
-      if (c.nekoMimi > 0) wear(c, c.nekoMimi == 1 ? "Neko01" : c.nekoMimi == 2 ? "Neko02" : "Neko03");
+      if (c.hatNo > 0) c.wearNew("hats/" + hats[c.hatNo - 1]);
+      if (c.nekoMimi > 0) c.wearNew(c.nekoMimi == 1 ? "Neko01" : c.nekoMimi == 2 ? "Neko02" : "Neko03");
     }
     c.money = std::max(u.money[n], kLoadedMoneyFloor);
     c.inteli = at(u.inteli, n, 0.0f);
     c.lover = at(u.lover, n, -1);
-    for (int k = 0; k < kRecordPersons && k < static_cast<int>(c.reputation.size()); ++k)
-      c.reputation[k] = at(u.reputation, n * kRecordPersons + k, 0.0f);
+    for (int k = 0; k < people::recorded && k < static_cast<int>(c.reputation.size()); ++k)
+      c.reputation[k] = at(u.reputation, n * people::recorded + k, 0.0f);
     c.UpdateStatusName();
     c.hungry = engine::Random::range(0.0f, 30.0f);
     c.urine = engine::Random::range(0.0f, 75.0f);
@@ -275,9 +269,9 @@ void Main::copyUser2chcc() {
       }
       c.restoreRagDoll(n, false, false);
       c.isExit = true;
-    } else if (n != 2 && !c.isExit) {
+    } else if (n != people::player && !c.isExit) {
       setStartPos(c.type, n);
-      c.state = 7;
+      c.state = Character::st::gotoGate;
       c.newGoal();
     }
   }

@@ -12,11 +12,11 @@
 #include "game/director/main.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kBoyNumbers[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
-constexpr int kBodyOneGirlNumbers[] = {31, 37, 41, 47};
 constexpr int kNameDraws = 10000;
 
 std::string describe(const engine::Vec3& v) {
@@ -24,11 +24,11 @@ std::string describe(const engine::Vec3& v) {
   return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
 }
 
-bool isBoyNumber(int n) { return std::ranges::find(kBoyNumbers, n) != std::end(kBoyNumbers); }
-bool isBodyOneGirl(int n) { return std::ranges::find(kBodyOneGirlNumbers, n) != std::end(kBodyOneGirlNumbers); }
+using director_tables::isBoyNumber;
+using director_tables::isSecondBodyGirl;
 
-// A boy's body goes to the boy numbers, the lecturer and person 44 whatever its kind.
-bool getsBoyBody(int n, int kind) { return isBoyNumber(n) || kind == 5 || n == 44; }
+// A boy's body goes to the boy numbers and the lecturer.
+bool getsBoyBody(int n, int k) { return isBoyNumber(n) || k == kind::lecturer; }
 
 // Draws an index whose text nobody has yet; after kNameDraws misses the last draw stands, unrecorded.
 int drawUnusedName(const std::vector<std::string>& table, std::unordered_map<std::string, int>& used) {
@@ -89,22 +89,22 @@ void Main::spawn(int kind) {
     p.position += engine::vec3::right * (n * 0.4f);
   };
   switch (kind) {
-    case 45: p.body = "Velmora/Vuruzu_noRag"; break;
-    case 46: p.body = n == 63 ? "Velmora/f02_h_noRag" : "Velmora/f05_h_noRag"; break;
-    case 47: p.body = "Velmora/Naoko_noRag"; break;
-    case 48: p.body = "Velmora/furyo_norag"; break;
-    case 49: p.body = "Velmora/Divaz_norag"; divazNo = n; break;
-    case 50: p.body = "Velmora/zomOyaji"; break;
-    case 54: p.body = "Velmora/zgirl_noRag"; break;
+    case kind::vuruzu: p.body = "Velmora/Vuruzu_noRag"; break;
+    case kind::badGirl: p.body = n == people::badGirl ? "Velmora/f02_h_noRag" : "Velmora/f05_h_noRag"; break;
+    case kind::naoko: p.body = "Velmora/Naoko_noRag"; break;
+    case kind::badBoy: p.body = "Velmora/furyo_norag"; break;
+    case kind::divaz: p.body = "Velmora/Divaz_norag"; divazNo = n; break;
+    case kind::zombieMan: p.body = "Velmora/zomOyaji"; break;
+    case kind::zombieGirl: p.body = "Velmora/zgirl_noRag"; break;
     default: break;
   }
-  if (kind >= 45 && kind <= 49) {
+  if (kind >= kind::vuruzu && kind <= kind::divaz) {
     if (points.size() > 23) placeAt(p, points[23]);
     else engine::log::error("spawn: Main::points has no entry 23");
-  } else if (kind == 50 || kind == 54) {
+  } else if (kind::isSpawnedZombie(kind)) {
     placeAt(p, SpawnZ);
     p.replaceAfterBody = true;
-  } else if (kind == 44) {
+  } else if (kind == kind::hairdresser) {
     rowStart();
     p.body = "Velmora/m01_h_noRag";
   } else if (n == playerNo) {
@@ -118,7 +118,7 @@ void Main::spawn(int kind) {
   } else {
     rowStart();
     if (getsBoyBody(n, kind)) p.body = "Velmora/m01_h_noRag";
-    else p.body = isBodyOneGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
+    else p.body = isSecondBodyGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
   }
 
   auto root = engine::Templates::create(p.root, p.position, p.rotation);
@@ -131,17 +131,17 @@ void Main::spawn(int kind) {
     c->model = env1.model;
     c->sex = env1.sex;
   }
-  if (kind <= 49) {
+  if (kind::isHuman(kind)) {
     const bool english = English;
     c->lname = drawUnusedName(english ? lnamesE : lnames, hensu);
     c->fname = drawUnusedName(english ? fnamesE : fnames, hensu);
     c->character = (c->fname + 3 * c->lname) % 100;
     c->sex = 0;
-    if (kind == 44) {
+    if (kind == kind::hairdresser) {
       c->fname = 170;
       c->sex = 1;
     }
-    if (isBoyNumber(n) || kind == 48 || kind == 5) c->sex = 1;
+    if (isBoyNumber(n) || kind == kind::badBoy || kind == kind::lecturer) c->sex = 1;
   }
   c->isExit = false;
   c->isDead = false;
@@ -150,7 +150,7 @@ void Main::spawn(int kind) {
   c->power = 100;
   c->type = kind;
   c->o2 = 100;
-  if (n == 65) c->model = 1;
+  if (n == people::badGirl2) c->model = 1;
   c->no = n;
 }
 
@@ -166,8 +166,8 @@ void Main::spawnNoRandom(int kind) {
   auto root = engine::Templates::create("Velmora/npc", position, rotation);
   Character* c = registerPerson(*this, root, boy ? "Velmora/m01_h_noRag" : "Velmora/f02_h_noRag", n);
   if (!c) return;
-  c->sex = (boy || kind == 48) ? 1 : 0;
-  if (isBodyOneGirl(n)) c->model = 1;
+  c->sex = (boy || kind == kind::badBoy) ? 1 : 0;
+  if (isSecondBodyGirl(n)) c->model = 1;
   c->isNoRagDoll = true;
   c->isArmBand = false;
   c->hp = 100;
@@ -178,7 +178,7 @@ void Main::spawnNoRandom(int kind) {
   c->o2 = 100;
   c->isExit = false;
   c->isDead = false;
-  if (n == 65) c->model = 1;
+  if (n == people::badGirl2) c->model = 1;
   c->no = n;
 }
 
@@ -200,11 +200,12 @@ void Main::setStartPos(int kind, int i) {
   const auto toPoint = [&](int k) {
     if (k < static_cast<int>(points.size()) && points[k]) t.setPosition(points[k]->transform().position());
   };
-  if (kind == 0 && i == 0) return toPoint(9);
-  if (kind == 0 && i == 1) return toPoint(11);
-  if (kind == 0 && i == 2) return;
-  if (kind == 0 && i == 3) return toPoint(16);
-  if (kind == 0 && i >= 4 && i <= 7) {
+  const bool student = kind == kind::student;
+  if (student && i == 0) return toPoint(9);
+  if (student && i == 1) return toPoint(11);
+  if (student && i == people::player) return;
+  if (student && i == 3) return toPoint(16);
+  if (student && i >= 4 && i <= 7) {
     // A flat's home point is its child "home".
     for (const char* side : {"M", "L", "R"}) {
       auto flat = engine::find("/OneRooms/OneRoom" + std::string(side) + std::to_string(i));
@@ -214,7 +215,7 @@ void Main::setStartPos(int kind, int i) {
     }
     return;
   }
-  if (kind == 0 && i >= 8 && i <= 27) {
+  if (student && i >= 8 && i <= 27) {
     const int k = i - 8;
     if (k >= static_cast<int>(myHome.size()) || !myHome[k]) {
       engine::log::warn("setStartPos: no house home for person " + std::to_string(i));
@@ -224,7 +225,7 @@ void Main::setStartPos(int kind, int i) {
     t.setPosition(h.position() + h.forward() - h.right() * 4.0f + engine::vec3::down * 2.8f);
     return;
   }
-  if ((kind == 0 && i >= 28) || (kind >= 1 && kind <= 5)) {
+  if ((student && i >= 28) || kind::isStaff(kind)) {
     const auto& base = engine::Random::range(0, 10000) < 5000 ? Spawn : Spawn2;
     if (base) t.setPosition(base->transform().position());
     t.setPosition(t.position() + getStartPos(ch[i].get(), 4));
@@ -237,7 +238,7 @@ void Main::spawnZombies(int num, engine::Vec3 point) {
   engine::log::info("a1");
   for (int k = 0; k < num; ++k) {
     engine::log::info("a2");
-    spawn(50);
+    spawn(kind::zombieMan);
     engine::log::info("a3");
     const auto& ob = ch.back();
     Character* c = chcc.back().get();
@@ -254,6 +255,6 @@ void Main::spawnZombies(int num, engine::Vec3 point) {
 }
 
 std::string Main::getFname(int no) {
-  if (no < 0 || no >= static_cast<int>(chcc.size()) || !chcc[no]) return "";
-  return chcc[no]->getFname(no);
+  Character* c = personAt(no);
+  return c ? c->getFname(no) : "";
 }

@@ -4,7 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 
@@ -14,9 +18,9 @@ struct Words {
   const char* spanish;
 };
 
-constexpr Words kMorning{"早上", "Morning", "mañana"};
-constexpr Words kLunch{"午休", "LunchTime", "hora del almuerzo"};
-constexpr Words kAfterSchool{"放学后", "AfterSchool", "despues de clases"};
+constexpr Words kMorningWords{"早上", "Morning", "mañana"};
+constexpr Words kLunchWords{"午休", "LunchTime", "hora del almuerzo"};
+constexpr Words kAfterSchoolWords{"放学后", "AfterSchool", "despues de clases"};
 
 enum Music { kOrdinary, kChase, kZombieNear, kSeaside, kPiano, kGameOver };
 
@@ -41,7 +45,7 @@ void Main::updateStatusText() {
     switch (state) {
       case st::gotoClassRoom: word = (English ? "Study #" : "上课中 #") + lesson; break;
       case st::gotoSchool:
-      case st::gotoGate: word = pick(kMorning); break;
+      case st::gotoGate: word = pick(kMorningWords); break;
       case st::cleanSchool: word = pick({"打扫时间", "SanityTime", ""}); break;
       case st::finStudyAll: word = pick({"社团活动时间", "ClubTime", "hora de ir al club"}); break;
       case st::allSchoolMeetings: word = pick({"全校集会", "AllMeetings", ""}); break;
@@ -50,9 +54,10 @@ void Main::updateStatusText() {
       case st::freetime: word = pick({"自由时间", "FreeTime", "tiempo libre"}); break;
       default: break;
     }
-    if (datetime >= 41400 && timeSchedule == 5) word = pick(kLunch);
-    if (datetime < 25200 && word.empty()) word = pick(kMorning);
-    if (datetime >= 64800) word = pick(kAfterSchool);
+    const TimetableRow& lunch = weekdayRowOf(&Main::lunchTime);
+    if (datetime >= lunch.from && timeSchedule == lunch.next) word = pick(kLunchWords);
+    if (datetime < weekdayRowOf(&Main::GotoSchool).from && word.empty()) word = pick(kMorningWords);
+    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) word = pick(kAfterSchoolWords);
   }
 
   const std::string time = getDatetime();
@@ -68,11 +73,11 @@ void Main::updateStatusText() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     const Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit) continue;
-    if (c->type == 46 || c->type == 48) ++stuCount;
-    else if (c->type == 0 && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax)) ++stuCount;
-    else if (c->type >= 1 && c->type <= 5) ++teaCount;
-    else if (c->type == 45) ++polCount;
-    else if (c->type > 49) ++zomCount;
+    if (kind::isDelinquent(c->type)) ++stuCount;
+    else if (c->type == kind::student && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax)) ++stuCount;
+    else if (kind::isStaff(c->type)) ++teaCount;
+    else if (c->type == kind::vuruzu) ++polCount;
+    else if (kind::isZombie(c->type)) ++zomCount;
     if (c->state == st::gotoCapture) chase = true;
   }
 
@@ -103,14 +108,15 @@ void Main::updateStatusText() {
 }
 
 int Main::chooseMusicMode(bool chase) const {
-  const Character* player = chcc.size() > 2 && ch[2] ? chcc[2].get() : nullptr;
+  const auto body = objectAt(people::player);
+  const Character* player = body ? personAt(people::player) : nullptr;
   int mode = kOrdinary;
   if (chase) mode = kChase;
   if (isZombie) mode = kZombieNear;
   if (player) {
     // The root is what the player rides, when it rides something.
-    const engine::Vec3 p = ch[2]->root()->transform().position();
-    if ((p.z <= -182 && p.y < 5) || (player->isMobile && player->mobileNo == 2)) mode = kSeaside;
+    const engine::Vec3 p = body->root()->transform().position();
+    if ((p.z <= -182 && p.y < 5) || (player->isMobile && player->mobileNo == vehicle::yacht)) mode = kSeaside;
   }
   if (playMusic == 1) mode = kPiano;
   if (isGameOver || (player && player->isDead)) mode = kGameOver;

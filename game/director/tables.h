@@ -29,6 +29,9 @@ const std::vector<std::string>& HelpSpa_iOS();
 const std::vector<std::string>& missionJ();
 const std::vector<std::string>& missionE();
 
+// The player's default name, as row 2 of the population tables gives it.
+inline constexpr int playerFname = 23, playerLname = 103;
+
 // Looks of the fixed population 0..58: nameNo[2n] family and [2n + 1] given name, hairEyeColor[2n]
 // hair and [2n + 1] eye colour, revMeganeClubNo[3n] mirrored hair, [3n + 1] glasses, [3n + 2] club,
 // hairNo[n] hair style (63 entries, the last four unused), sincho[n] height of students 0..47.
@@ -37,5 +40,10 @@ const std::vector<int>& hairEyeColor();
 const std::vector<int>& revMeganeClubNo();
 const std::vector<int>& hairNo();
 const std::vector<float>& sincho();
+
+// The person numbers with a boy's body whatever their kind, and the girls on the second girl's body
+// (model 1).
+bool isBoyNumber(int n);
+bool isSecondBodyGirl(int n);
 
 }  // namespace director_tables

@@ -1,5 +1,6 @@
 // Names and looks of the fixed population, persons 0..58, applied by the start-up routine to everyone
 // present except the player.
+#include <algorithm>
 #include <iterator>
 
 #include "game/director/tables.h"
@@ -85,6 +86,9 @@ constexpr Person kPopulation[] = {
 };
 static_assert(std::size(kPopulation) == 59);
 
+constexpr int kBoyNumbers[] = {7, 14, 22, 30, 34, 36, 38, 40, 44, 45};
+constexpr int kSecondBodyGirls[] = {31, 37, 41, 47};
+
 constexpr int kStudents = 48;
 // The hair style table reaches 63 entries; the ones past the population stay 0.
 constexpr size_t kHairStyleEntries = 63;
@@ -132,5 +136,8 @@ const std::vector<float>& sincho() {
   }();
   return t;
 }
+
+bool isBoyNumber(int n) { return std::ranges::find(kBoyNumbers, n) != std::end(kBoyNumbers); }
+bool isSecondBodyGirl(int n) { return std::ranges::find(kSecondBodyGirls, n) != std::end(kSecondBodyGirls); }
 
 }  // namespace director_tables

@@ -10,8 +10,15 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/director/school_return.h"
+#include "game/director/timetable_rows.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -24,7 +31,21 @@ bool isOneOf(int state, std::initializer_list<int> states) {
   return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-bool isSchoolKind(const Character& c) { return c.type >= 0 && c.type <= 39; }
+// An assembly in place of a lesson: the player is told, the bell rings, no class has begun, and
+// everyone `joins` picks goes to `phase` unless caught up in a chase, an accident or a vehicle.
+template <class Joins>
+void assemble(Main& m, int phase, const char* english, const char* chinese, Joins joins) {
+  if (Character* player = Main::personAt(people::player)) player->showMessage(Main::pickText(english, chinese));
+  std::fill(Main::startStudy.begin(), Main::startStudy.end(), false);
+  m.ringBell();
+  m.state = phase;
+  for (size_t i = 0; i < Main::ch.size() && i < Main::chcc.size(); ++i) {
+    Character* c = Main::ch[i] ? Main::chcc[i].get() : nullptr;
+    if (!c || !joins(*c)) continue;
+    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
+    c->newGoal0(phase, {});
+  }
+}
 
 }  // namespace
 
@@ -33,31 +54,30 @@ void Main::GotoSchool() {
   engine::log::info("main Goto School");
   std::fill(startStudy.begin(), startStudy.end(), false);
   state = st::gotoSchool;
-  datetime = 25200;
-  timeSchedule = 0;
+  clockAtRow(*this, &Main::GotoSchool);
 
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->state == st::mobile) continue;
-    if (c->type == 44) {
+    if (c->type == kind::hairdresser) {
       if (c->state != st::barber) c->newGoal0(st::barber, {});
       continue;
     }
-    if (c->type == 46 || c->type == 48) {
+    if (kind::isDelinquent(c->type)) {
       if (c->state != st::bad) c->newGoal0(st::bad, {});
       continue;
     }
-    if (c->type == 49) {
+    if (c->type == kind::divaz) {
       if (c->state != st::divaz) c->newGoal0(st::divaz, {});
       continue;
     }
-    if (c->type > 39) continue;
+    if (!kind::isTimetabled(c->type)) continue;
 
     // Only the living come back from where they went, and the staff who are revived below; a dead
     // student stays down.
-    const bool revived = c->isDead && c->type >= 1 && c->type <= 5;
+    const bool revived = c->isDead && kind::isStaff(c->type);
     if (c->isExit && (!c->isDead || revived)) school_return::bringBack(*c);
-    if (c->type <= 5) c->shoes = 0;
+    if (kind::isSchool(c->type)) c->shoes = 0;
     if (revived) {
       // Staff killed yesterday are back in the morning; students are not.
       c->restoreRagDoll(c->no, true, true);
@@ -102,98 +122,80 @@ void Main::GotoClassRoom() {
 
   // One class has physical education; the game club's activity is never drawn, swimming twice as often.
   const int taikuClass = engine::Random::range(0, classMax);
-  int activity = engine::Random::range(1, 11);
-  if (activity == 3) activity = 2;
-  TaikuClass(taikuClass, activity);
+  int taikuNo = engine::Random::range(activity::tennis, activity::teaCeremony + 1);
+  if (taikuNo == activity::game) taikuNo = activity::swimming;
+  TaikuClass(taikuClass, taikuNo);
   state = st::gotoClassRoom;
 
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c) continue;
-    if (c->type == 46 || c->type == 48) {
+    if (kind::isDelinquent(c->type)) {
       c->newGoal0(st::bad, {});
       continue;
     }
-    if (c->type > 39) continue;
+    if (!kind::isTimetabled(c->type)) continue;
     if (isOneOf(c->state, {st::gotoAccident, st::gotoCapture, st::escape, st::mobile})) continue;
-    if ((c->type == 0 || c->type == 1) && getMyClassNo(static_cast<int>(i)) == taikuClass + 1) continue;
+    const bool inTaikuClass = getMyClassNo(static_cast<int>(i)) == taikuClass + 1;
+    if ((c->type == kind::student || c->type == kind::classTeacher) && inTaikuClass) continue;
     c->taikuNo = 0;
     c->newGoal0(st::gotoClassRoom, getMyDesk(static_cast<int>(i)));
   }
 }
 
 void Main::TaikuClass(int classNo, int taikuNo) {
-  static const char* kNames[][2] = {{"网球", "tennis"},    {"游泳", "swimming"}, {"游戏", "game"},
-                                    {"空手道", "karate"},  {"篮球", "baske"},    {"园艺", "gardening"},
-                                    {"音乐", "music"},     {"料理", "cooking"},  {"足球", "soccker"},
-                                    {"茶道", "sadoh"}};
-  static const int kTeacherStates[] = {st::toTennisClub,    st::toSwimmingClub, st::toGameClub,
-                                       st::toKarateClub,    st::toBaskeClub,    st::toGardeningClub,
-                                       st::toMusicClub,     st::toCookingClub,  st::toSoccerClub};
-  const bool known = taikuNo >= 1 && taikuNo <= 10;
-  const std::string name = known ? kNames[taikuNo - 1][English ? 1 : 0] : "";
+  const activity::Activity* taught = activity::of(taikuNo);
+  const std::string name = taught ? pickText(taught->english, taught->chinese) : "";
   const std::string classText = std::to_string(classNo + 1);
-  if (chcc.size() > 2 && chcc[2])
-    chcc[2]->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
+  if (Character* player = personAt(people::player))
+    player->showMessage(English ? "Class#" + classText + ": next is " + name : classText + "班是" + name + "的课程");
   if (classNo >= 0 && classNo < static_cast<int>(startStudy.size())) startStudy[classNo] = false;
 
-  const bool teaCeremony = taikuNo == 10;
-  const int teacherState = taikuNo >= 1 && taikuNo <= 9 ? kTeacherStates[taikuNo - 1] : st::freetime;
+  // The class teacher takes the class to the activity's place; Divaz leads the tea ceremony instead.
+  const bool teaCeremony = taikuNo == activity::teaCeremony;
+  const int teacherState = taught && !teaCeremony ? taught->state : st::freetime;
   int seat = 0;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || getMyClassNo(static_cast<int>(i)) != classNo + 1) continue;
-    if (c->type == 0 && c->state != st::gotoLocker) {
+    if (!c || !kind::isTimetabled(c->type) || getMyClassNo(static_cast<int>(i)) != classNo + 1) continue;
+    if (c->type == kind::student && c->state != st::gotoLocker) {
       if (teaCeremony) c->mySadohNo = seat++;
       c->taikuNo = taikuNo;
       c->newGoal0(st::gotoLocker, {});
-    } else if (c->type == 1 && c->state != teacherState && c->taikuNo != taikuNo) {
+    } else if (c->type == kind::classTeacher && c->state != teacherState && c->taikuNo != taikuNo) {
       c->taikuNo = taikuNo;
       c->newGoal0(teacherState, {});
     }
   }
-  if (teaCeremony && chcc.size() > 62 && ch[62] && chcc[62]) {
-    // Divaz leads the ceremony from the head of the room.
-    chcc[62]->mySadohNo = -1;
-    chcc[62]->taikuNo = 10;
-    chcc[62]->newGoal0(st::sadouClub, {});
+  Character* divaz = objectAt(people::divaz) ? personAt(people::divaz) : nullptr;
+  if (teaCeremony && divaz) {
+    // From the head of the room.
+    divaz->mySadohNo = -1;
+    divaz->taikuNo = activity::teaCeremony;
+    divaz->newGoal0(taught->state, {});
   }
 }
 
 void Main::AllSchoolMeetings() {
   if (state == st::allSchoolMeetings) return;
-  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "All School Meetings" : "接下来将进行全校集会");
-  std::fill(startStudy.begin(), startStudy.end(), false);
-  ringBell();
-  state = st::allSchoolMeetings;
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->type >= 40 || c->type == 2) continue;
-    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
-    c->newGoal0(st::allSchoolMeetings, {});
-  }
+  // Everyone of the school but the clerk.
+  assemble(*this, st::allSchoolMeetings, "All School Meetings", "接下来将进行全校集会",
+           [](const Character& c) { return kind::isTimetabled(c.type) && c.type != kind::clerk; });
 }
 
 void Main::physicalMeasure() {
   if (state == st::physicalMeasure) return;
-  if (chcc.size() > 2 && chcc[2]) chcc[2]->showMessage(English ? "Physical measurement" : "接下来将进行身体测量");
-  std::fill(startStudy.begin(), startStudy.end(), false);
-  ringBell();
-  state = st::physicalMeasure;
   // Only the girls and the nurse; boys and the other staff carry on.
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->sex == 1 || (c->type != 0 && c->type != 4)) continue;
-    if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::mobile})) continue;
-    c->newGoal0(st::physicalMeasure, {});
-  }
+  assemble(*this, st::physicalMeasure, "Physical measurement", "接下来将进行身体测量", [](const Character& c) {
+    return c.sex != 1 && (c.type == kind::student || c.type == kind::nurse);
+  });
 }
 
 bool Main::playerAtDesk() {
-  if (Auto || playerNo < 0 || playerNo >= static_cast<int>(ch.size()) || !ch[playerNo]) return false;
+  const auto body = objectAt(playerNo);
+  if (Auto || !body) return false;
   const auto desk = getMyDesk(playerNo);
-  return desk &&
-         engine::distance(ch[playerNo]->transform().position(), desk->transform().position()) <= kAtDeskMetres;
+  return desk && engine::distance(body->transform().position(), desk->transform().position()) <= kAtDeskMetres;
 }
 
 void Main::FreeTime() {
@@ -204,12 +206,12 @@ void Main::FreeTime() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->state == st::mobile) continue;
-    if (i == 62 && c->taikuNo != 0) {
+    if (i == people::divaz && c->taikuNo != 0) {
       c->taikuNo = 0;
       c->newGoal0(st::freetime, {});
-    } else if (c->type == 46 || c->type == 48) {
+    } else if (kind::isDelinquent(c->type)) {
       c->newGoal0(st::bad, {});
-    } else if (c->type > 39) {
+    } else if (!kind::isTimetabled(c->type)) {
       continue;
     } else if (static_cast<int>(i) == playerNo && playerAtDesk()) {
       c->pointText("+5 智力", kWhite);
@@ -219,7 +221,7 @@ void Main::FreeTime() {
     } else if (c->taikuNo != 0) {
       c->taikuNo = 0;
       c->newGoal0(st::freetime, {});
-    } else if (c->state == st::gotoClassRoom && c->type <= 5) {
+    } else if (c->state == st::gotoClassRoom && kind::isSchool(c->type)) {
       c->newGoal0(st::finStudy, {});
     }
   }
@@ -229,13 +231,12 @@ void Main::lunchTime() {
   if (state == st::gotoShop) return;
   ringBell();
   state = st::gotoShop;
-  datetime = 41400;
-  timeSchedule = 5;
+  clockPastRow(*this, &Main::lunchTime);
   const auto shop = engine::find("/School/shop2");
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || c->state == st::mobile) continue;
-    if (c->type == 2) {
+    if (!c || !kind::isTimetabled(c->type) || c->state == st::mobile) continue;
+    if (c->type == kind::clerk) {
       c->showTalkText(English ? "I'll be busy!" : "我会很忙的!");
       continue;
     }
@@ -247,13 +248,12 @@ void Main::lunchTime() {
 
 void Main::CleanSchool() {
   if (state == st::cleanSchool) return;
-  datetime = 52200;
-  timeSchedule = 8;
+  clockPastRow(*this, &Main::CleanSchool);
   ringBell();
   state = st::cleanSchool;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (c && c->type < 40 && c->state != st::mobile) c->newGoal0(st::cleanSchool, {});
+    if (c && kind::isTimetabled(c->type) && c->state != st::mobile) c->newGoal0(st::cleanSchool, {});
   }
 }
 
@@ -265,39 +265,36 @@ void Main::ClubTime() {
   std::fill(startStudy.begin(), startStudy.end(), false);
   ringBell();
   state = st::finStudyAll;
-  // Period 8 again: the frame step moves it to 9 next frame and this handler returns at once.
-  datetime = 53100;
-  timeSchedule = 8;
+  clockAtRow(*this, &Main::ClubTime);
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c)) continue;
+    if (!c || !kind::isTimetabled(c->type)) continue;
     if (isOneOf(c->state, {st::gotoCapture, st::gotoAccident, st::escape, st::mobile})) continue;
     if (static_cast<int>(i) == playerNo && playerAtDesk()) {
       c->pointText("+5 智力", kWhite);
       c->inteli += 5;
-    } else if (c->type <= 5) {
+    } else if (kind::isSchool(c->type)) {
       c->newGoal0(st::finStudyAll, {});
     }
   }
 }
 
 void Main::AfterSchool() {
-  datetime = 64800;
-  timeSchedule = 10;
+  clockPastRow(*this, &Main::AfterSchool);
   ringBell();
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (c && c->type < 40 && !isOneOf(c->state, {st::mobile, st::escape})) c->newGoal0(st::gotoGate2, {});
+    if (c && kind::isTimetabled(c->type) && !isOneOf(c->state, {st::mobile, st::escape}))
+      c->newGoal0(st::gotoGate2, {});
   }
 }
 
 void Main::AfterSchool2() {
   state = st::afterSchool;
-  datetime = 68400;
-  timeSchedule = 11;
+  clockPastRow(*this, &Main::AfterSchool2);
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || !isSchoolKind(*c) || isOneOf(c->state, {st::escape, st::mobile})) continue;
+    if (!c || !kind::isTimetabled(c->type) || isOneOf(c->state, {st::escape, st::mobile})) continue;
     if (c->state == st::sea) {
       // From the beach: into the uniform and onto the bus back before going home.
       c->setSchoolUniform();
@@ -311,31 +308,29 @@ void Main::AfterSchool2() {
 }
 
 void Main::checkAfterSchool() {
-  if (datetime >= 25200 && datetime < 72000) return;
-  for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
-    Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->isDead || c->isExit || !isSchoolKind(*c)) continue;
-    if (c->state == st::freetime) c->newGoal0(st::afterSchool, {});
-    if (c->state == st::sea) c->newGoal0(st::afterSchool, {});
-  }
+  if (datetime >= weekdayRowOf(&Main::GotoSchool).from && datetime < at(20)) return;
+  forEachPresentLiving([](Character& c) {
+    if (!kind::isTimetabled(c.type)) return;
+    if (c.state == st::freetime) c.newGoal0(st::afterSchool, {});
+    if (c.state == st::sea) c.newGoal0(st::afterSchool, {});
+  });
 }
 
 void Main::setMyState(int no) {
-  if (no < 0 || no >= static_cast<int>(ch.size()) || no >= static_cast<int>(chcc.size()) || !ch[no] || !chcc[no]) {
+  Character* c = personAt(no);
+  if (!objectAt(no) || !c) {
     engine::log::warn("setMyState: no person " + std::to_string(no));
     return;
   }
-  Character* c = chcc[no].get();
   engine::Ref<engine::SceneObject> goal;
   switch (state) {
     case st::gotoClassRoom:
-      if (c->type == 2) goal = engine::find("/School/shopChair");
+      if (c->type == kind::clerk) goal = engine::find("/School/shopChair");
       else if (no < TeacherStartNo) goal = getMyDesk(no);
-      else if (c->type == 5) goal = engine::find("/School/TeacherRoom/Chair (7)");
-      else if (no == 48) goal = engine::find("/School/TeacherRoom/Chair");
-      else if (no >= 49 && no <= 53) goal = engine::find("/School/TeacherRoom/Chair (" + std::to_string(no - 48) + ")");
-      else if (no == 55) goal = engine::find("/School/TeacherRoom/Chair (6)");
-      else if (no == 56) goal = engine::find("/WayPoint/nurse");
+      else if (c->type == kind::lecturer) goal = staff_room::chair(staff_room::lecturerSeat);
+      else if (people::isClassTeacherNo(no)) goal = staff_room::classTeacherChair(no - TeacherStartNo);
+      else if (no == people::principal) goal = staff_room::chair(staff_room::principalSeat);
+      else if (no == people::nurse) goal = engine::find("/WayPoint/nurse");
       break;
     case st::gotoSchool: goal = getMyDesk(no); break;
     case st::afterSchool:
@@ -348,7 +343,7 @@ void Main::setMyState(int no) {
 }
 
 int Main::getMyClassNo(int no) {
-  if (no >= 0 && no < static_cast<int>(chcc.size()) && chcc[no] && chcc[no]->type == 5) return 7;
+  if (const Character* c = personAt(no); c && c->type == kind::lecturer) return 7;
   if (no >= TeacherStartNo && no < TeacherStartNo + classMax) return no - TeacherStartNo + 1;
   // Students by number; anyone numbered past the last class counts in the sixth.
   for (int k = 1; k < classMax; ++k)

@@ -50,7 +50,7 @@ SceneObject* centred(engine::Scene& scene, const std::string& name, SceneObject*
   return o;
 }
 
-// The least stick for a play screen built without one.
+// A bare stick, its base and its cursor, for a play screen built without one.
 SceneObject* makeStick(engine::Scene& scene, SceneObject* game, const std::string& name, float atWidth) {
   SceneObject* stick = scene.create(name, game).get();
   stick->addComponent<UiRect>()->place({atWidth, 0.3f}, {0, 0}, kStickSize);

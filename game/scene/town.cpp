@@ -1,10 +1,12 @@
 // The town south and east of the school: the main road and the avenue with its houses, the
 // one-room flats, the shops and cafe in front of the gate, the Ferris wheel's place in the west,
 // and the places the traffic and vehicles start from.
+#include <iterator>
 #include <string>
 
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/vocab/vehicles.h"
 #include "game/world/car_ai.h"
 #include "game/world/house.h"
 
@@ -101,12 +103,14 @@ void buildFerrisWheelPlace(engine::Scene& scene) {
 void buildVehicles(engine::Scene& scene) {
   Material* paintJob = paint("VehicleBody", Vec4(0.8f, 0.15f, 0.15f, 1));
   SceneObject* mobiles = scene.create("Mobiles").get();
+  // By vehicle number.
   const char* names[] = {"mountine_bike2", "Vespa", "yacht", "Jeep", "Heli", "Car", "Bike", "OpenCar"};
   const Vec3 sizes[] = {{0.5f, 1, 1.7f}, {0.7f, 1.1f, 1.8f}, {3, 2.5f, 9}, {1.9f, 1.8f, 4},
                         {2.5f, 3, 9},    {1.8f, 1.5f, 4.2f}, {0.8f, 1.1f, 2.1f}, {1.8f, 1.3f, 4.2f}};
-  for (int i = 0; i < 8; ++i) {
+  static_assert(std::size(names) == vehicle::count && std::size(sizes) == vehicle::count);
+  for (int i = 0; i < vehicle::count; ++i) {
     // The yacht lies at the pier, the rest in the car park by the gate.
-    const Vec3 at = i == 2 ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
+    const Vec3 at = i == vehicle::yacht ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
     box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
   }
   scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ))->addComponent<CarAI>();

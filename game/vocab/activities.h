@@ -18,6 +18,16 @@ inline constexpr int cooking = 8;
 inline constexpr int soccer = 9;
 inline constexpr int teaCeremony = 10;
 
+// The committees share the club numbers from 100 on.
+inline constexpr int councilPresident = 100;
+inline constexpr int councilSecretary = 101;
+inline constexpr int councilTreasurer = 102;
+inline constexpr int libraryCommittee = 103;
+inline constexpr int safetyCommittee = 110;
+
+// A club number of a club (1 to 99), not of a committee or of none.
+constexpr bool isClub(int clubNo) { return clubNo >= tennis && clubNo < councilPresident; }
+
 struct Activity {
   int number;
   int state;                    // the schedule state of the club or the lesson

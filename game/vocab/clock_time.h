@@ -3,4 +3,5 @@
 
 constexpr float at(int hour, int minute = 0) { return static_cast<float>(hour * 3600 + minute * 60); }
 
+inline constexpr float kHourLength = at(1);
 inline constexpr float kDayLength = at(24);

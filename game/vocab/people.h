@@ -13,7 +13,16 @@ inline constexpr int classTeachers = 6;
 inline constexpr int clerk = 54;
 inline constexpr int principal = 55;
 inline constexpr int nurse = 56;
+inline constexpr int crowd = 57, crowd2 = 58;
+inline constexpr int naoko = 59, naoko2 = 60;  // the cafe's staff
+inline constexpr int badBoy = 61;
+inline constexpr int divaz = 62;
+inline constexpr int badGirl = 63;
 inline constexpr int lecturer = 64;  // teaches class 7
+inline constexpr int badGirl2 = 65;
+inline constexpr int fastFoodNaoko = 66;
+inline constexpr int hairdresser = 67;
+inline constexpr int clothesShopNaoko = 68;
 inline constexpr int firstPolice = 69;
 
 // Stored records hold this many persons; people numbered from here on are never saved.

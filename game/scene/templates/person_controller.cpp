@@ -164,8 +164,8 @@ void addShotsAndPoses(AnimatorController& c) {
 }
 
 void addUpperLayers(AnimatorController& c) {
-  // Layers 1 and 2 carry the face and the hands' holds; they drive nothing of their own yet but keep
-  // the swing layer at the number the game reads.
+  // Layers 1 and 2 are the face's and the hands' holds, one empty state each; they put the swing layer
+  // at the number the game reads.
   for (const char* name : {"Face", "Hands"}) {
     const int l = c.addLayer(name, 0, false, engine::upperBody());
     c.addState(l, "Empty", {});
