@@ -53,16 +53,17 @@ void App::frame(int64_t frameMicros) {
 }
 
 void App::stepPhysics(int64_t frameMicros) {
+  const int64_t step = Time::physicsStepMicros();
   physicsAccumulator_ += frameMicros;
   int steps = 0;
-  while (physicsAccumulator_ >= Time::kPhysicsStepMicros && steps < kMaxPhysicsStepsPerFrame) {
+  while (physicsAccumulator_ >= step && steps < kMaxPhysicsStepsPerFrame) {
     scene_.forEachBehaviour([](Behaviour& b) { b.onPhysicsStep(); });
     for (auto* s : scene_.services()) s->physicsStep(Time::physicsStep());
-    physicsAccumulator_ -= Time::kPhysicsStepMicros;
+    physicsAccumulator_ -= step;
     ++steps;
   }
   // A long frame drops the steps it could not run rather than catching up later.
-  if (physicsAccumulator_ >= Time::kPhysicsStepMicros) physicsAccumulator_ %= Time::kPhysicsStepMicros;
+  if (physicsAccumulator_ >= step) physicsAccumulator_ %= step;
 }
 
 }  // namespace engine
