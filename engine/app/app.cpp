@@ -1,6 +1,7 @@
 #include "engine/app/app.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ void App::frame(int64_t frameMicros) {
     ScopedPhase t(phaseTimes_, FramePhase::Input);
     if (inputPoll_) inputPoll_();
     for (auto* s : scene_.services()) s->inputStep();
+    ui::beginGuiPass();
+    scene_.forEachBehaviour([](Behaviour& b) { b.onGui(); });
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Frame);
