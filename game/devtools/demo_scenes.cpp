@@ -1,0 +1,31 @@
+#include "game/devtools/demo_scenes.h"
+
+#include "game/devtools/scenes/demo_builders.h"
+
+namespace devtools {
+
+const std::vector<DemoScene>& demoScenes() {
+  using namespace scenes;
+  static const std::vector<DemoScene> all{
+      {"controller", "the test controller walking, probing the nav mesh and pulling faces; the frame counter",
+       buildControllerScene},
+      {"ragdoll", "the kiss and hug pose test, a ragdoll space throws up, a block walked with the keys",
+       buildRagdollScene},
+      {"crowd", "the crowd stress test", buildCrowdScene},
+  };
+  return all;
+}
+
+const DemoScene* findDemoScene(std::string_view name) {
+  for (const auto& s : demoScenes())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::string demoSceneList() {
+  std::string line = "scenes:";
+  for (size_t i = 0; i < demoScenes().size(); ++i) line += (i ? ", " : " ") + std::string(demoScenes()[i].name);
+  return line;
+}
+
+}  // namespace devtools
