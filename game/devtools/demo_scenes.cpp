@@ -12,6 +12,8 @@ const std::vector<DemoScene>& demoScenes() {
       {"ragdoll", "the kiss and hug pose test, a ragdoll space throws up, a block walked with the keys",
        buildRagdollScene},
       {"crowd", "the crowd stress test", buildCrowdScene},
+      {"swingers", "a flail (A, S) and a chain (D) swung by hinge motors", buildSwingerScene},
+      {"ship", "the cannon ship: arrows to sail, Z X C to fire, the wheel to zoom", buildShipScene},
   };
   return all;
 }
