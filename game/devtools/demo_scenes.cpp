@@ -14,6 +14,13 @@ const std::vector<DemoScene>& demoScenes() {
       {"crowd", "the crowd stress test", buildCrowdScene},
       {"swingers", "a flail (A, S) and a chain (D) swung by hinge motors", buildSwingerScene},
       {"ship", "the cannon ship: arrows to sail, Z X C to fire, the wheel to zoom", buildShipScene},
+      {"rope", "a bear on a rope and a bear dragged with the mouse", buildRopeScene},
+      {"character", "the keyboard character and its wind vane", buildCharacterScene},
+      {"car", "the wheel-collider car", buildCarScene},
+      {"orbit", "the viewport camera: drag with the mouse's buttons", buildOrbitScene},
+      {"animation", "the animation button panel and the paired models", buildAnimationScene},
+      {"meshtools", "the mesh swap (space), the texture atlas, a camera dragged to look around", buildMeshToolsScene},
+      {"navtest", "the path test (pad A) and the spawn test (space)", buildNavTestScene},
   };
   return all;
 }

@@ -3,6 +3,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/devtools/frame_counter.h"
+#include "game/devtools/idle_behaviours.h"
 #include "game/devtools/scenes/demo_builders.h"
 #include "game/devtools/scenes/demo_stage.h"
 #include "game/devtools/scenes/doll.h"
@@ -44,6 +45,7 @@ void buildControllerScene(engine::Scene& scene) {
   frameRateLabel(scene);
   SceneObject* counter = scene.create("FrameCounter").get();
   counter->addComponent<test0>();
+  counter->addComponent<dummy>();
 }
 
 }  // namespace devtools::scenes
