@@ -37,6 +37,7 @@ void navtest::onFrame() {
 
 void navtest::LineRender() {
   if (!LR) return;
+  LR->setColours(engine::Vec4(1, 0, 0, 1), engine::Vec4(0, 0, 1, 1));
   std::vector<engine::Vec3> points;
   for (const auto& c : path.corners) points.push_back(c + engine::Vec3(0, kLineLift, 0));
   LR->setPositions(std::move(points));

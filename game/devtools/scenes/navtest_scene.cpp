@@ -43,7 +43,7 @@ void buildNavTestScene(engine::Scene& scene) {
   flag(scene, "GOAL", Vec3(0, 0.5f, 8), Vec4(0.1f, 0.8f, 0.2f, 1));
   for (const char* marker : {"NAV1", "NAV2", "NAV3"}) flag(scene, marker, Vec3(-10, 0.5f, -10), Vec4(0.9f, 0.9f, 0.2f, 1));
   SceneObject* walker = scene.create("NavTest", Vec3(0, 0, -8)).get();
-  walker->addComponent<engine::render::LineRenderer>()->setColour(Vec4(1, 0.2f, 0.2f, 1));
+  walker->addComponent<engine::render::LineRenderer>();
   walker->addComponent<engine::NavAgent>();
   walker->addComponent<navtest>();
 

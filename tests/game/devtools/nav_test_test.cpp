@@ -35,6 +35,8 @@ TEST_F(NavTest, PadAPlacesTheThreeMarkersOnThePathAroundTheWall) {
   ASSERT_EQ(line.size(), nav->path.corners.size());
   for (size_t i = 0; i < line.size(); ++i) EXPECT_EQ(line[i], nav->path.corners[i] + Vec3(0, 0.5f, 0));
   EXPECT_FLOAT_EQ(nav->LR->width(), 0.1f);
+  EXPECT_EQ(nav->LR->colour(), engine::Vec4(1, 0, 0, 1)) << "red at the start";
+  EXPECT_EQ(nav->LR->endColour(), engine::Vec4(0, 0, 1, 1)) << "blue at the end";
 }
 
 TEST_F(NavTest, APathOfTwoCornersMovesOnlyTheFirstTwoMarkers) {
