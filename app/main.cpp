@@ -1,7 +1,9 @@
 // The wyrdhaven program: reads the command line, builds the world and runs the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_options.h"
@@ -17,15 +19,46 @@
 #include "engine/render/window.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/draw.h"
+#include "game/devtools/demo_scenes.h"
 #include "game/director/main.h"
 #include "game/scene/world.h"
 
+namespace {
+
+struct SceneChoice {
+  const devtools::DemoScene* demo = nullptr;  // null: the game's own scene
+  std::string error;
+};
+
+// Takes "--scene NAME" out of `args`: a developer scene opens instead of the game's own.
+SceneChoice takeSceneOption(std::vector<std::string>& args) {
+  SceneChoice choice;
+  const auto at = std::find(args.begin(), args.end(), "--scene");
+  if (at == args.end()) return choice;
+  if (at + 1 == args.end()) {
+    choice.error = "--scene needs a name";
+  } else if (!(choice.demo = devtools::findDemoScene(*(at + 1)))) {
+    choice.error = "there is no scene named " + *(at + 1);
+  }
+  args.erase(at, std::min(at + 2, args.end()));
+  return choice;
+}
+
+std::string sceneUsage() {
+  return "  --scene NAME       open a developer scene instead of the game\n" + devtools::demoSceneList() + "\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  SceneChoice choice = takeSceneOption(args);
   const GameRunOptions game = takeGameOptions(args);
   const engine::Options options = engine::parseOptions(args);
-  const std::string usage = engine::usage() + gameUsage();
-  for (const std::string* error : {&game.error, &options.error})
+  const std::string usage = engine::usage() + gameUsage() + sceneUsage();
+  if (choice.demo && (game.autoPlay || game.gameHours))
+    choice.error = "--scene opens a developer scene; --auto and --game-hours play the game's own";
+  for (const std::string* error : {&std::as_const(choice.error), &game.error, &options.error})
     if (!error->empty()) {
       std::fprintf(stderr, "%s\n%s", error->c_str(), usage.c_str());
       return 2;
@@ -46,8 +79,11 @@ int main(int argc, char** argv) {
 
   engine::Scene scene;
   engine::Scene::setCurrent(&scene);
+  // A developer scene may load the game's own, so the game's templates are there either way.
   registerTemplates();
-  scene.setBuilder(buildWorld);
+  scene.setBuilder(choice.demo ? choice.demo->build : buildWorld);
+  if (choice.demo)
+    engine::log::info("developer scene " + std::string(choice.demo->name) + ": " + std::string(choice.demo->about));
   scene.load();
 
   engine::App app(scene);

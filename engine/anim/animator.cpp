@@ -121,6 +121,12 @@ const std::string& Animator::currentStateName(int layer) const {
   return l->states[layers_[layer].current.state].name;
 }
 
+bool Animator::currentStateHasTag(std::string_view tag, int layer) const {
+  const AnimatorLayer* l = layerData(layer, "currentStateHasTag");
+  if (!l || layers_[layer].current.state < 0) return false;
+  return l->states[layers_[layer].current.state].settings.tag == tag;
+}
+
 const std::string& Animator::nextStateName(int layer) const {
   const AnimatorLayer* l = layerData(layer, "nextStateName");
   if (!l || !layers_[layer].inTransition()) return kNoName;

@@ -53,6 +53,8 @@ class Animator : public Component {
   // The state a layer plays; during a transition, the one it leaves.
   bool stateIs(std::string_view name, int layer = 0) const;
   const std::string& currentStateName(int layer = 0) const;
+  // Whether the state a layer plays (the one it leaves, during a transition) carries the tag.
+  bool currentStateHasTag(std::string_view tag, int layer = 0) const;
   // The state a transition leads to, empty when none runs.
   const std::string& nextStateName(int layer = 0) const;
   bool isInTransition(int layer = 0) const;

@@ -42,6 +42,7 @@ struct StateSettings {
   std::string speedParameter{};  // a float that multiplies the speed, or empty
   std::string pose{};            // a pose generator's name; empty drives nothing (an idle upper layer)
   std::vector<AnimationEvent> events{};
+  std::string tag{};  // a label code may test the current state for
 };
 
 struct TransitionSettings {

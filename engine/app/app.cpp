@@ -1,6 +1,7 @@
 #include "engine/app/app.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ void App::frame(int64_t frameMicros) {
     ScopedPhase t(phaseTimes_, FramePhase::Input);
     if (inputPoll_) inputPoll_();
     for (auto* s : scene_.services()) s->inputStep();
+    ui::beginGuiPass();
+    scene_.forEachBehaviour([](Behaviour& b) { b.onGui(); });
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Frame);
@@ -53,16 +56,17 @@ void App::frame(int64_t frameMicros) {
 }
 
 void App::stepPhysics(int64_t frameMicros) {
+  const int64_t step = Time::physicsStepMicros();
   physicsAccumulator_ += frameMicros;
   int steps = 0;
-  while (physicsAccumulator_ >= Time::kPhysicsStepMicros && steps < kMaxPhysicsStepsPerFrame) {
+  while (physicsAccumulator_ >= step && steps < kMaxPhysicsStepsPerFrame) {
     scene_.forEachBehaviour([](Behaviour& b) { b.onPhysicsStep(); });
     for (auto* s : scene_.services()) s->physicsStep(Time::physicsStep());
-    physicsAccumulator_ -= Time::kPhysicsStepMicros;
+    physicsAccumulator_ -= step;
     ++steps;
   }
   // A long frame drops the steps it could not run rather than catching up later.
-  if (physicsAccumulator_ >= Time::kPhysicsStepMicros) physicsAccumulator_ %= Time::kPhysicsStepMicros;
+  if (physicsAccumulator_ >= step) physicsAccumulator_ %= step;
 }
 
 }  // namespace engine

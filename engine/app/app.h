@@ -2,7 +2,8 @@
 // The frame loop. Nothing else calls behaviours. One frame, in order:
 //  1. onStart for behaviours not started yet
 //  2. fixed physics steps (0.02 s each, at most 5 a frame): onPhysicsStep, the step, its callbacks
-//  3. input: poll the source, then the canvas dispatches pointer events
+//  3. input: poll the source, then the canvas dispatches pointer events, then the button panel's
+//     pass (onGui)
 //  4. onFrame
 //  5. routines whose wait is over, then delayed calls
 //  6. animation (the animator service also calls onIK)

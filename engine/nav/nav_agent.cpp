@@ -18,6 +18,12 @@ void NavAgent::activityChanged() {
 
 bool NavAgent::warp(const Vec3& p) { return snap(p, true); }
 
+bool NavAgent::raycast(const Vec3& target, NavHit& hit) const {
+  // An agent that moves its object stands where the object is; one that does not, where it snapped.
+  const Vec3 from = updatePosition ? transform().position() : meshPosition_;
+  return scene().service<NavMesh>().castRay(from, target, areaMask, hit);
+}
+
 bool NavAgent::snap(const Vec3& p, bool moveObject) {
   NavHit hit;
   onMesh_ = scene().service<NavMesh>().findNearest(p, kSnapDistance, areaMask, hit);

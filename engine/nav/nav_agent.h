@@ -22,6 +22,9 @@ class NavAgent : public Component {
 
   // Moves the object to the mesh point nearest p; false (the object stays) when none is near.
   bool warp(const Vec3& p);
+  // Walks the mesh straight from where the agent stands toward target over its areas: true when an
+  // edge blocks the way, with hit at the edge; else false with hit at the target's point on the mesh.
+  bool raycast(const Vec3& target, NavHit& hit) const;
   // Enabled and standing on the mesh since its last snap or warp.
   bool isOnNavMesh() const { return isActiveAndEnabled() && onMesh_; }
   // The mesh point the agent stands on (its object's position when updatePosition is on).

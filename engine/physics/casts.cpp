@@ -178,6 +178,26 @@ std::vector<Collider*> Physics::overlapSphere(const Vec3& centre, float radius, 
   return overlaps.found;
 }
 
+bool Collider::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const {
+  if (badDirection(direction, "Collider::raycast") || !isActiveAndEnabled()) return false;
+  const float length = std::min(maxDistance, kLongestCast);
+  if (!(length > 0)) return false;
+  if (world_) world_->flushChanges();
+  if (!shape_) return false;
+  const Transform& t = transform();
+  const btTransform pose = bt::pose(t.transformPoint(localCentre()), t.rotation());
+  const btVector3 from = bt::vec(origin), to = bt::vec(origin + normalized(direction) * length);
+  btCollisionObject probe;
+  probe.setCollisionShape(shape_.get());
+  probe.setWorldTransform(pose);
+  btCollisionWorld::ClosestRayResultCallback ray(from, to);
+  btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), &probe, shape_.get(), pose, ray);
+  if (!ray.hasHit()) return false;
+  fill(hit, const_cast<Collider*>(this), ray.m_hitPointWorld, ray.m_hitNormalWorld, ray.m_closestHitFraction * length);
+  return true;
+}
+
 Vec3 Physics::gravity() { return Scene::current().service<PhysicsWorld>().gravity(); }
 void Physics::setGravity(const Vec3& g) { Scene::current().service<PhysicsWorld>().setGravity(g); }
 

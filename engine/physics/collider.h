@@ -16,6 +16,7 @@ namespace engine {
 
 class RigidBody;
 class PhysicsWorld;
+struct RaycastHit;
 
 class Collider : public Component {
  public:
@@ -35,6 +36,9 @@ class Collider : public Component {
   bool isStatic() const;
   // The body this collider moves with, or null.
   RigidBody* attachedRigidBody() const;
+  // The ray against this collider alone, whatever else is in the way; triggers are hit too. False
+  // when it misses within maxDistance or the collider is off (engine/physics/casts.h has the rest).
+  bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
 
   void attached() override;
   void detached() override;

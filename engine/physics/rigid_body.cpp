@@ -161,6 +161,27 @@ void RigidBody::addTorque(const Vec3& t, ForceMode mode) {
   body_->activate(true);
 }
 
+void RigidBody::addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceMode mode) {
+  if (kinematic_) return;
+  const btVector3 v = bt::vec(f);
+  // Bullet's body origin is the centre of mass.
+  const btVector3 arm = bt::vec(worldPoint) - body_->getCenterOfMassPosition();
+  if (mode == ForceMode::Impulse) body_->applyImpulse(v, arm);
+  else body_->applyForce(mode == ForceMode::Acceleration ? v * mass_ : v, arm);
+  body_->activate(true);
+}
+
+Vec3 RigidBody::pointVelocity(const Vec3& worldPoint) const {
+  return bt::vec(body_->getVelocityInLocalPoint(bt::vec(worldPoint) - body_->getCenterOfMassPosition()));
+}
+
+void RigidBody::setCentreOfMass(const Vec3& local) {
+  centreOfMass_ = local;
+  if (world_) world_->changed(*this);
+}
+
+Vec3 RigidBody::worldCentreOfMass() const { return transform().transformPoint(centreOfMass_); }
+
 bool RigidBody::isSleeping() const { return !kinematic_ && body_->getActivationState() == ISLAND_SLEEPING; }
 
 void RigidBody::sleep() {

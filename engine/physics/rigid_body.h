@@ -62,6 +62,15 @@ class RigidBody : public Component {
   void setAngularVelocity(const Vec3& w);
   void addForce(const Vec3& f, ForceMode mode = ForceMode::Force);
   void addTorque(const Vec3& t, ForceMode mode = ForceMode::Force);
+  // A force (or impulse) at a world point: it pushes and, off the centre of mass, turns.
+  void addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
+  // The velocity of the body's material at a world point.
+  Vec3 pointVelocity(const Vec3& worldPoint) const;
+
+  // The centre of mass in the object's local frame (origin by default); the body turns about it.
+  Vec3 centreOfMass() const { return centreOfMass_; }
+  void setCentreOfMass(const Vec3& local);
+  Vec3 worldCentreOfMass() const;
 
   bool isSleeping() const;
   void sleep();
@@ -94,6 +103,7 @@ class RigidBody : public Component {
   float angularDrag_ = 0.05f;
   float maxAngularVelocity_ = 7;
   int constraints_ = kFreezeNone;
+  Vec3 centreOfMass_{0};
   bool inWorld_ = false;
   bool queued_ = false;
   uint64_t syncedVersion_ = ~0ull;

@@ -23,7 +23,18 @@ btTransform colliderPose(const Collider& c, const Vec3& localCentre) {
   return bt::pose(t.transformPoint(localCentre), t.rotation());
 }
 
-btTransform objectPose(const Transform& t) { return bt::pose(t.position(), t.rotation()); }
+// Bullet's body frame sits at the centre of mass, turned as the object is.
+btTransform bodyPose(const RigidBody& b) {
+  const Transform& t = b.transform();
+  return bt::pose(t.transformPoint(b.centreOfMass()), t.rotation());
+}
+
+// Where the object stands for a body frame (its scale carries the centre of mass along).
+void placeObject(const RigidBody& b, const btTransform& pose, Transform& t) {
+  const Quat rotation = bt::quat(pose.getRotation());
+  const Vec3 offset = rotation * (t.lossyScale() * b.centreOfMass());
+  t.setPositionAndRotation(bt::vec(pose.getOrigin()) - offset, rotation);
+}
 
 // Which broadphase pairs get a narrow-phase test: layers that collide, never two static colliders,
 // never two parts of one body, and between non-dynamic objects only where a trigger is involved (that
@@ -279,8 +290,8 @@ void PhysicsWorld::rebuild(RigidBody& b) {
   takeOut(b);
   if (!b.isActiveAndEnabled()) return;
   const Transform& t = b.transform();
-  const btTransform bodyPose = objectPose(t);
-  const btTransform toBody = bodyPose.inverse();
+  const btTransform pose = bodyPose(b);
+  const btTransform toBody = pose.inverse();
   for (auto* c : b.members_) {
     if (!c->inCompound()) continue;
     c->childIndex_ = b.compound_->getNumChildShapes();
@@ -302,8 +313,8 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     rb.forceActivationState(ACTIVE_TAG);
     rb.activate(true);
   }
-  rb.setWorldTransform(bodyPose);
-  rb.setInterpolationWorldTransform(bodyPose);
+  rb.setWorldTransform(pose);
+  rb.setInterpolationWorldTransform(pose);
   rb.updateInertiaTensor();
   const int layer = b.object().layer();
   world_->addRigidBody(&rb, bt::layerBit(layer), Layers::collisionMask(layer));
@@ -401,7 +412,7 @@ void PhysicsWorld::followTransforms() {
     if (v == b->syncedVersion_) continue;
     // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to.
     btRigidBody& rb = *b->body_;
-    rb.setWorldTransform(objectPose(t));
+    rb.setWorldTransform(bodyPose(*b));
     if (b->dynamic()) {
       rb.setInterpolationWorldTransform(rb.getWorldTransform());
       rb.activate(true);
@@ -413,9 +424,8 @@ void PhysicsWorld::followTransforms() {
 void PhysicsWorld::writeBack() {
   for (auto* b : bodies_) {
     if (!b->inWorld_ || !b->dynamic() || !b->body_->isActive()) continue;
-    const btTransform& pose = b->body_->getWorldTransform();
     Transform& t = b->transform();
-    t.setPositionAndRotation(bt::vec(pose.getOrigin()), bt::quat(pose.getRotation()));
+    placeObject(*b, b->body_->getWorldTransform(), t);
     b->syncedVersion_ = t.version();
   }
 }

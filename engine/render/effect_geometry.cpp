@@ -59,8 +59,11 @@ void appendTrail(const TrailRenderer& trail, const Viewer& viewer, std::vector<E
 }
 
 void appendLine(const LineRenderer& line, const Viewer& viewer, std::vector<EffectVertex>& out) {
-  appendRibbon(
-      line.positions(), viewer, [&](size_t) { return line.width(); }, [&](size_t) { return line.colour(); }, out);
+  const size_t last = line.positions().size() > 1 ? line.positions().size() - 1 : 1;
+  const auto colourAt = [&](size_t i) {
+    return glm::mix(line.colour(), line.endColour(), static_cast<float>(i) / static_cast<float>(last));
+  };
+  appendRibbon(line.positions(), viewer, [&](size_t) { return line.width(); }, colourAt, out);
 }
 
 }  // namespace engine::render

@@ -1,5 +1,5 @@
 #pragma once
-// A line through points in world space, of one width and colour, facing the camera.
+// A line through points in world space, of one width, facing the camera.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,8 +18,15 @@ class LineRenderer : public Component {
   void setPosition(int index, const Vec3& p);
   float width() const { return width_; }
   void setWidth(float metres) { width_ = metres; }
+  // The line shades from its colour at the first point to its end colour at the last; one colour sets
+  // both.
   const Vec4& colour() const { return colour_; }
-  void setColour(const Vec4& c) { colour_ = c; }
+  const Vec4& endColour() const { return endColour_; }
+  void setColour(const Vec4& c) { colour_ = endColour_ = c; }
+  void setColours(const Vec4& start, const Vec4& end) {
+    colour_ = start;
+    endColour_ = end;
+  }
 
   void attached() override;
   void detached() override;
@@ -28,6 +35,7 @@ class LineRenderer : public Component {
   std::vector<Vec3> positions_;
   float width_ = 0.05f;
   Vec4 colour_{1, 1, 1, 1};
+  Vec4 endColour_{1, 1, 1, 1};
 };
 
 }  // namespace engine::render

@@ -20,6 +20,8 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // width * height * 4 bytes, top row first (empty for an empty texture).
+  const std::vector<uint8_t>& pixels() const { return rgba_; }
 
   // Engine-internal: the GL texture name, uploading first when needed (0 when empty).
   uint32_t handle();

@@ -25,6 +25,8 @@ class Behaviour : public Component {
   virtual void onContactStay(const Collision& contact) {}
   virtual void onIK(int layer) {}
   virtual void onWillRender() {}
+  // The button panel's pass (engine/ui/immediate_gui.h), once a frame after input.
+  virtual void onGui() {}
   virtual void onDestroy() {}
 
   // Runs the routine's first part now, up to its first wait. The routine belongs to this behaviour.

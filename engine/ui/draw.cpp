@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_service.h"
 #include "engine/ui/image.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/sprites.h"
@@ -173,6 +174,7 @@ void drawCanvas(Scene& scene, float screenWidth, float screenHeight) {
   }
   Painter painter(*ImGui::GetBackgroundDrawList(), screenHeight);
   walkCanvases(scene, service.screenSize(), [&](const WidgetVisit& v) { drawWidget(painter, v); });
+  drawImmediateGui(screenHeight);
 }
 
 }  // namespace engine::ui

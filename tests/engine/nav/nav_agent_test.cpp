@@ -70,4 +70,20 @@ TEST_F(NavAgentTest, WarpMovesOntoTheMeshNearTheTarget) {
   EXPECT_LT(offBy(person->transform().position(), {8, 0, 8}), kOnMesh);
 }
 
+TEST_F(NavAgentTest, RaycastRunsFromWhereTheAgentStands) {
+  auto person = world.scene.create("person", {2, 0, 5});
+  auto* agent = person->addComponent<NavAgent>();
+  engine::NavHit hit;
+  EXPECT_FALSE(agent->raycast({8, 0, 5}, hit));
+  EXPECT_LT(offBy(hit.position, {8, 0, 5}), kOnMesh);
+  EXPECT_TRUE(agent->raycast({15, 0, 5}, hit)) << "the mesh ends at x = 10";
+  EXPECT_GT(hit.position.x, 8.5f);
+  EXPECT_LT(hit.position.x, 10.0f);
+
+  // An agent that leaves its object alone casts from the point it snapped to.
+  agent->updatePosition = false;
+  person->transform().setPosition({50, 0, 50});
+  EXPECT_FALSE(agent->raycast({4, 0, 5}, hit));
+}
+
 }  // namespace

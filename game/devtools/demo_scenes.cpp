@@ -1,0 +1,40 @@
+#include "game/devtools/demo_scenes.h"
+
+#include "game/devtools/scenes/demo_builders.h"
+
+namespace devtools {
+
+const std::vector<DemoScene>& demoScenes() {
+  using namespace scenes;
+  static const std::vector<DemoScene> all{
+      {"controller", "the test controller walking, probing the nav mesh and pulling faces; the frame counter",
+       buildControllerScene},
+      {"ragdoll", "the kiss and hug pose test, a ragdoll space throws up, a block walked with the keys",
+       buildRagdollScene},
+      {"crowd", "the crowd stress test", buildCrowdScene},
+      {"swingers", "a flail (A, S) and a chain (D) swung by hinge motors", buildSwingerScene},
+      {"ship", "the cannon ship: arrows to sail, Z X C to fire, the wheel to zoom", buildShipScene},
+      {"rope", "a bear on a rope and a bear dragged with the mouse", buildRopeScene},
+      {"character", "the keyboard character and its wind vane", buildCharacterScene},
+      {"car", "the wheel-collider car", buildCarScene},
+      {"orbit", "the viewport camera: drag with the mouse's buttons", buildOrbitScene},
+      {"animation", "the animation button panel and the paired models", buildAnimationScene},
+      {"meshtools", "the mesh swap (space), the texture atlas, a camera dragged to look around", buildMeshToolsScene},
+      {"navtest", "the path test (pad A) and the spawn test (space)", buildNavTestScene},
+  };
+  return all;
+}
+
+const DemoScene* findDemoScene(std::string_view name) {
+  for (const auto& s : demoScenes())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::string demoSceneList() {
+  std::string line = "scenes:";
+  for (size_t i = 0; i < demoScenes().size(); ++i) line += (i ? ", " : " ") + std::string(demoScenes()[i].name);
+  return line;
+}
+
+}  // namespace devtools
