@@ -7,6 +7,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 using namespace school_day;
 
@@ -25,11 +27,11 @@ const char* const kStaffRoomChairs[] = {
 // Where each person sits in the morning; none keeps the goal it was given.
 Character::ObjectRef morningSeat(Character& person) {
   switch (person.type) {
-    case kClerk: return engine::find("/School/shopChair");
-    case kPrincipal: return engine::find("/School/TeacherRoom/Chair (6)");
-    case kNurse: return engine::find("/WayPoint/nurse");
-    case kLecturer: return engine::find("/School/TeacherRoom/Chair (7)");
-    case kStudent: return person.getMyDesk(person.no);
+    case kind::clerk: return engine::find("/School/shopChair");
+    case kind::principal: return engine::find("/School/TeacherRoom/Chair (6)");
+    case kind::nurse: return engine::find("/WayPoint/nurse");
+    case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::student: return person.getMyDesk(person.no);
     default: break;
   }
   const int k = person.no - Main::TeacherStartNo;
@@ -40,7 +42,7 @@ Character::ObjectRef morningSeat(Character& person) {
 void staffGreetPrincipal() {
   for (auto& c : Main::chcc) {
     if (!c || c->isDead || c->isExit || !c->isGoal) continue;
-    if (c->type != kClassTeacher && c->type != kLecturer) continue;
+    if (c->type != kind::classTeacher && c->type != kind::lecturer) continue;
     if (c->anim) c->anim->setTrigger("Greet");
     say(*c, "Good morning\nPrincipal", "早上好!校长先生");
   }
@@ -48,11 +50,11 @@ void staffGreetPrincipal() {
 }  // namespace
 
 engine::Routine Character::stateGotoGate() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
-  if (type == kStudent && no != kPlayer) {
+  if (type == kind::student && no != people::player) {
     if (!myBag)
       say("My bag \nis gone!", "我的包不见了！");
     else if (!holdItem2)
@@ -64,7 +66,7 @@ engine::Routine Character::stateGotoGate() {
   }
   goal = {};
   goalNo = -1;
-  if (type == kClerk) {
+  if (type == kind::clerk) {
     if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
     handOver(*this, st::gotoSchool);
     co_return;
@@ -93,9 +95,9 @@ engine::Routine Character::stateGotoGate() {
   }
 
   personalSpace();
-  if (type >= kStudent && type <= kLecturer) {
+  if (type >= kind::student && type <= kind::lecturer) {
     LookAtNow(door.get());
-    openShoeLockerDoor(*door, doorNumber, type != kStudent);
+    openShoeLockerDoor(*door, doorNumber, type != kind::student);
     co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
     closeDoor(door);
     say("I changed \nmy shoes", "我换了鞋子");
@@ -105,7 +107,7 @@ engine::Routine Character::stateGotoGate() {
 }
 
 engine::Routine Character::stateGotoSchool() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -119,8 +121,8 @@ engine::Routine Character::stateGotoSchool() {
     co_await engine::waitSeconds(speedDivided(kStuckToSeat) + kStuckToSeatExtra);
   }
 
-  if (type == kPrincipal) staffGreetPrincipal();
-  if (type == kStudent) parkBagsOnDesk(*this, false);
+  if (type == kind::principal) staffGreetPrincipal();
+  if (type == kind::student) parkBagsOnDesk(*this, false);
 
   const int nearest = GetNearest();
   if (const Character* other = personAt(nearest)) {

@@ -7,12 +7,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 namespace {
 using st = Character::st;
-constexpr int kStudent = 0;
-constexpr int kPlayersPerson = 2;  // the straddling player is always this person number
 
 Character* personAt(int no) {
   if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
@@ -70,7 +70,7 @@ void getOffPlayersVehicle(Character& person) {
 
 void releaseHolds(Character& person) {
   if (person.anim) {
-    if (person.type == kStudent) person.anim->setBool("Sanity", false);
+    if (person.type == kind::student) person.anim->setBool("Sanity", false);
     person.anim->crossFade("idle", 0);
   }
   person.wait = false;
@@ -102,7 +102,7 @@ void leavePreviousActivity(Character& person) {
   }
   if (person.no == person.playerNo && person.isMobile) getOffPlayersVehicle(person);
 
-  if (Character* player = personAt(kPlayersPerson); player && player->isStraddle == person.no) {
+  if (Character* player = personAt(people::player); player && player->isStraddle == person.no) {
     detach(person);
     player->isStraddle = -1;
     person.wait = false;

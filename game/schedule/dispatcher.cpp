@@ -14,13 +14,11 @@
 #include "game/schedule/lesson_end.h"
 #include "game/schedule/state_routines.h"
 #include "game/schedule/walking_pace.h"
+#include "game/vocab/kinds.h"
 #include "game/world/trump.h"
 
 namespace {
 using st = Character::st;
-constexpr int kStudent = 0;
-constexpr int kFirstZombieKind = 50;
-constexpr int kPolice = 45;
 
 constexpr int kSpreadDraws = 100;
 constexpr float kSpreadRadius = 1.5f, kSpreadAtLeast = 0.7f;
@@ -31,7 +29,7 @@ constexpr float kVisitSpreadRadius = 1, kVisitSpreadAtLeast = 0.3f;
 constexpr float kUnwrittenPause = 3, kUnwrittenPauseExtra = 1;
 float unwrittenPause() { return kUnwrittenPause / Main::speed4 + kUnwrittenPauseExtra; }
 
-bool isZombie(const Character& person) { return person.type >= kFirstZombieKind; }
+bool isZombie(const Character& person) { return kind::isZombie(person.type); }
 
 bool seatedAtCardGame(const Character& person) {
   const Main* director = person.main.get();
@@ -129,7 +127,7 @@ engine::Routine Character::eventSystem() {
       }
     }
 
-    if (state == st::gotoGate2 && type == kStudent && !isUniform(no)) {
+    if (state == st::gotoGate2 && type == kind::student && !isUniform(no)) {
       state = st::gotoLocker2;  // changes back into uniform before leaving
       next = createStateRoutine(*this, state);
     } else if (state == -1) {
@@ -150,7 +148,7 @@ engine::Routine Character::eventSystem() {
       // errand and bounce back within one frame. Other such states are kept until the timetable's
       // next switch.
       int instead = stateInsteadOfUnwritten(state);
-      if (state == st::gotoShop2 && type == kPolice) instead = st::freetime;  // the police have no home
+      if (state == st::gotoShop2 && type == kind::vuruzu) instead = st::freetime;  // the police have no home
       if (instead >= 0) {
         engine::log::once("no routine " + stateLabel(state),
                           "state " + stateLabel(state) + " has no routine yet: " + stateLabel(instead) + " instead");

@@ -8,6 +8,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 using namespace school_day;
@@ -17,7 +19,6 @@ using st = Character::st;
 constexpr float kGirlsToLocker = 2;  // walking speed factor on the way to change
 constexpr float kChanging = 5, kChangingExtra = 1;
 constexpr int kBathTowel = 4;
-constexpr int kLibraryCommittee = 103, kFirstCouncil = 100, kLastCouncil = 102;
 constexpr int kLibraryBelow = 500;
 constexpr float kStuck = 10;
 constexpr float kSettleMin = 3, kSettleMax = 6;
@@ -47,7 +48,7 @@ bool atToilet(const Character& person) {
 }  // namespace
 
 engine::Routine Character::freeTimeUniformChange() {
-  if (type != kStudent || isUniform(no)) co_return;
+  if (type != kind::student || isUniform(no)) co_return;
   goal = {};
   if (sex == 0) speed = kGirlsToLocker;
   const ObjectRef locker = changingLocker(*this);
@@ -70,11 +71,11 @@ engine::Routine Character::freeTimeCampusLoop() {
       emotion += engine::Time::frameTime();
       co_await engine::nextFrame();
     }
-    if (clubNo == kLibraryCommittee || engine::Random::range(0, 10000) < kLibraryBelow) {
+    if (clubNo == activity::libraryCommittee || engine::Random::range(0, 10000) < kLibraryBelow) {
       handOver(*this, st::library);
       co_return;
     }
-    if (clubNo >= kFirstCouncil && clubNo <= kLastCouncil) {
+    if (clubNo >= activity::councilPresident && clubNo <= activity::councilTreasurer) {
       handOver(*this, st::council);
       co_return;
     }

@@ -8,6 +8,7 @@
 #include "game/person/character.h"
 #include "game/schedule/free_time_choices.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
 
 using namespace school_day;
 
@@ -66,7 +67,7 @@ engine::Routine Character::freeTimeStaffLoop() {
   }
   const bool seated = isGoal && nameHas(goal, "Chair");
   if (seated) sitTyping(*this);
-  if (type == kClerk) co_return;
+  if (type == kind::clerk) co_return;
   while (true) {
     co_await engine::waitSeconds(speedDivided(engine::Random::range(kCommentMin, kCommentMax)));
     if (seated && goal) sitTyping(*this);

@@ -10,6 +10,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 using namespace school_day;
 
@@ -20,7 +22,6 @@ constexpr float kPauseMin = 2, kPauseMax = 4;
 constexpr float kShock = 2;  // real seconds, twice, before the tears
 constexpr float kCrying = 12, kCryingExtra = 3;
 constexpr float kOnlookersWithin = 10;
-constexpr int kLastOnlookerKind = 49;
 constexpr float kSadness = 50;
 constexpr float kChangingShoes = 10, kChangingShoesExtra = 0.5f;
 constexpr float kDetourRadius = 4;  // a stuck walk to the shoe locker tries a nearby point instead
@@ -33,7 +34,7 @@ float goodbyePause() { return speedDivided(engine::Random::range(kPauseMin, kPau
 
 void callOnlookers(Character& crying) {
   for (auto& c : Main::chcc) {
-    if (!c || c->no == crying.no || c->isDead || c->isExit || c->type > kLastOnlookerKind) continue;
+    if (!c || c->no == crying.no || c->isDead || c->isExit || kind::isZombie(c->type)) continue;
     if (!c->lookable(crying.no, kOnlookersWithin)) continue;
     c->state = st::Call;
     c->goal = {};
@@ -68,7 +69,7 @@ bool setHomeGoal(Character& person) {
   Character::ObjectRef home;
   if (n == 0) home = directorPoint(person, 9);
   else if (n == 1) home = directorPoint(person, 11);
-  else if (n == kPlayer) home = person.home;
+  else if (n == people::player) home = person.home;
   else if (n == 3) home = directorPoint(person, 16);
   else if (n <= kLastWithFlat) home = flatDoor(n);
   if (n >= 0 && n <= kLastWithFlat && !home)
@@ -126,7 +127,7 @@ engine::Routine Character::stateGotoGate2() {
   co_await engine::waitSeconds(speedDivided(engine::Random::range(kBeforeLeavingMin, kBeforeLeavingMax)));
   goal = {};
 
-  if (type == kStudent && !holdItem && !holdItem2) {
+  if (type == kind::student && !holdItem && !holdItem2) {
     goal = getMyDesk(no);
     goalNo = -1;
     planWalk(*this);
@@ -134,7 +135,7 @@ engine::Routine Character::stateGotoGate2() {
       if (isGoal2) planWalk(*this);
       co_await engine::nextFrame();
     }
-    if (!myBag && no != kPlayer) {
+    if (!myBag && no != people::player) {
       say("My bag \nis gone!", "我的包不见了！");
       co_await engine::waitSeconds(kShock);
       if (anim) anim->setBool("APPREHENDED", true);
@@ -147,7 +148,7 @@ engine::Routine Character::stateGotoGate2() {
       if (anim) anim->setBool("APPREHENDED", false);
       emotion -= kSadness;
       pointText("-50情绪", engine::Vec4(0, 0, 1, 1));
-    } else if (myBag && !holdItem2 && no != kPlayer) {
+    } else if (myBag && !holdItem2 && no != people::player) {
       wearOwnBag(*this);
     }
     co_await startRoutine(sayGoodbyeToNearest());
@@ -158,7 +159,7 @@ engine::Routine Character::stateGotoGate2() {
     goalNo = -1;
     ObjectRef door;
     bool canChange = true;
-    if (type == kClerk) {
+    if (type == kind::clerk) {
       if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
     } else if ((door = shoeLockerDoor(*this))) {
       goalPos = inFrontOf(*door);
@@ -178,9 +179,9 @@ engine::Routine Character::stateGotoGate2() {
         while (!isGoal && !isGoal2) co_await engine::nextFrame();
       }
       personalSpace();
-      if (door && (type == kStudent || usesStaffShoeLocker(type))) {
+      if (door && (type == kind::student || usesStaffShoeLocker(type))) {
         LookAtNow(door.get());
-        openShoeLockerDoor(*door, no % 8 + 1, type != kStudent);
+        openShoeLockerDoor(*door, no % 8 + 1, type != kind::student);
         co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
         closeDoor(door);
         say("Shoes change", "更换室内鞋");
@@ -195,7 +196,7 @@ engine::Routine Character::stateGotoGate2() {
 }
 
 engine::Routine Character::stateAfterSchool() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -222,7 +223,7 @@ engine::Routine Character::stateAfterSchool() {
   }
 
   say("I'm home.", "我回来了");
-  if (type == kStudent) putBagDown(*this);
+  if (type == kind::student) putBagDown(*this);
   if (sex == 0) {
     cosNo = kPajamasCostume;
     if (main) main->costumeEyeChange(no, kPajamasCostume, eyeColor, 0);

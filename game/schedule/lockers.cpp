@@ -5,6 +5,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
 
 using namespace school_day;
 
@@ -88,7 +89,7 @@ engine::Routine Character::goToChangingLocker(ObjectRef locker) {
 }
 
 engine::Routine Character::stateLocker() {
-  if (type > kStudent) {
+  if (type > kind::student) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -126,7 +127,7 @@ engine::Routine Character::stateLocker() {
 }
 
 engine::Routine Character::stateLocker2() {
-  if (type > kStudent) {
+  if (type > kind::student) {
     handOver(*this, st::freetime);
     co_return;
   }

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 namespace school_day {
@@ -30,7 +32,7 @@ const BagOnDesk kBagsOnDesk[] = {
 
 int mensLockerNumber(int no) {
   switch (no) {
-    case 2: return 1;
+    case people::player: return 1;
     case 7: return 2;
     case 14: return 3;
     case 22: return 4;
@@ -78,8 +80,8 @@ bool nameHas(const ObjectRef& object, const char* text) {
 
 float speedDivided(float seconds) { return seconds / Main::speed4; }
 
-bool usesStaffShoeLocker(int kind) {
-  return kind == kClassTeacher || kind == kPrincipal || kind == kNurse || kind == kLecturer;
+bool usesStaffShoeLocker(int type) {
+  return kind::isStaff(type) && type != kind::clerk;
 }
 
 ObjectRef shoeLockerDoor(Character& person) {
@@ -135,7 +137,7 @@ void openChangingLockerDoor(const ObjectRef& locker) {
 }
 
 void wearOwnBag(Character& person) {
-  if (Character* p = personAt(kPlayer)) {
+  if (Character* p = personAt(people::player)) {
     if (p->holdItem && p->holdItem == person.myBag) {
       p->holdItem = {};
       p->isItemHave = -1;

@@ -14,9 +14,6 @@ namespace school_day {
 
 using ObjectRef = engine::Ref<engine::SceneObject>;
 
-constexpr int kStudent = 0, kClassTeacher = 1, kClerk = 2, kPrincipal = 3, kNurse = 4, kLecturer = 5;
-constexpr int kFirstTownKind = 40;  // crowd, police, shop staff, delinquents: no school day
-constexpr int kPlayer = 2;
 constexpr int kBagOnTheBack = 14;  // isItemHave2 while the school bag is worn
 
 Character* personAt(int no);  // none for a number without a person
@@ -33,7 +30,7 @@ float speedDivided(float seconds);  // seconds of game time, shortened by the ga
 // The shoe locker door the person changes at (door number d = no mod 8 + 1): staff at the staff
 // locker, everyone else at its class's; logs once and gives none when the door is not there.
 ObjectRef shoeLockerDoor(Character& person);
-bool usesStaffShoeLocker(int kind);
+bool usesStaffShoeLocker(int type);
 engine::Vec3 inFrontOf(const engine::SceneObject& object);  // 0.5 m along its forward
 void openShoeLockerDoor(engine::SceneObject& door, int doorNumber, bool staff);
 void closeDoor(const ObjectRef& door);

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/people.h"
 
 namespace {
 constexpr float kShock = 2;               // real seconds before the puddle
@@ -20,7 +21,7 @@ engine::Routine Character::statePee() {
   const engine::Vec3 hip = playerHipmaster ? playerHipmaster->transform().position() : transform().position();
   engine::Templates::create("Urine", hip);
   urine = 0;
-  co_await engine::waitSeconds(no == 2 ? kPlayerShame : kOthersShame / Main::speed4 + kOthersShameExtra);
+  co_await engine::waitSeconds(no == people::player ? kPlayerShame : kOthersShame / Main::speed4 + kOthersShameExtra);
   wait = false;
   if (anim) anim->setBool("APPREHENDED", false);
   isSitdown = false;
