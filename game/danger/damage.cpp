@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 namespace {
@@ -49,7 +50,7 @@ void Character::noBloodkill(engine::Vec3 /*forward*/, float /*attackPower*/, flo
   stopAllRoutines();
   isDead = true;
   if (no == playerNo) Main::isGameOver = true;
-  if (type == 50 || type == 54) ztimer = kZombieBodyLife;
+  if (kind::isSpawnedZombie(type)) ztimer = kZombieBodyLife;
   restoreRagDoll(no, false, false);
 }
 
@@ -57,7 +58,7 @@ void Character::updateMurderNo() {
   for (auto& person : Main::chcc) {
     if (!person || person->isDead || person->murderNo < 0) continue;
     const Character* culprit = personAt(person->murderNo);
-    if (!culprit || culprit->isDead || culprit->type > 49) person->murderNo = -1;
+    if (!culprit || culprit->isDead || kind::isZombie(culprit->type)) person->murderNo = -1;
   }
 }
 

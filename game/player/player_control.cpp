@@ -12,6 +12,7 @@
 #include "game/player/animator_params.h"
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 using engine::Vec3;
@@ -189,7 +190,7 @@ void Character::PlayerControl() {
     return;
   }
   if (cc && !cc->enabled()) cc->setEnabled(true);
-  if (type > 49) {
+  if (kind::isZombie(type)) {
     zombieControl();
     return;
   }
@@ -278,7 +279,7 @@ bool Character::zombieMenu() {
     showTalkText(Main::English ? "Uuuuunnnngg" : "喂");
     for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
       const auto& z = Main::chcc[i];
-      if (i == no || !z || z->isExit || z->type <= 49 || !Main::ch[i]) continue;
+      if (i == no || !z || z->isExit || kind::isHuman(z->type) || !Main::ch[i]) continue;
       if (getDistance(i) <= kFollowerReach) z->zomMaster = master;
     }
   };
@@ -293,7 +294,8 @@ bool Character::zombieMenu() {
     m.dance(no);
     for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
       const auto& z = Main::chcc[i];
-      if (i == no || !z || z->isExit || z->isDead || z->type <= 49 || z->zomMaster != playerNo || !Main::ch[i]) continue;
+      if (i == no || !z || z->isExit || z->isDead || kind::isHuman(z->type) || z->zomMaster != playerNo || !Main::ch[i])
+        continue;
       if (getDistance(i) < kFollowerReach) m.dance(i);
     }
   } else {
@@ -311,7 +313,8 @@ void Character::humanControl() {
                        _transitionInfo != "idle -> SitDown2" && _transitionInfo != "idle -> SitDown";
   if (!isSitdown && !isSleep && !isCrouch && !isSki && _stateInfo == "idle" && named(holdItem, "deckbrush")) {
     animBool(anim, "Sanity", true);
-  } else if (type <= 49 && _stateInfo == "Sanity" && (isSitdown || isSleep || isSki || !named(holdItem, "deckbrush"))) {
+  } else if (kind::isHuman(type) && _stateInfo == "Sanity" &&
+             (isSitdown || isSleep || isSki || !named(holdItem, "deckbrush"))) {
     animBool(anim, "Sanity", false);
   }
 

@@ -4,6 +4,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ float* opinionOf(int a, int b) {
     return nullptr;
   Character* holder = Main::chcc[a].get();
   const Character* other = Main::chcc[b].get();
-  if (!holder || !other || holder->isDead || other->isDead || holder->type > 49 || other->type > 49) return nullptr;
+  if (!holder || !other || holder->isDead || other->isDead || kind::isZombie(holder->type) || kind::isZombie(other->type)) return nullptr;
   if (b >= static_cast<int>(holder->reputation.size())) return nullptr;
   return &holder->reputation[b];
 }
