@@ -18,11 +18,6 @@ constexpr double kDamageCoolDown = 0.4;  // seconds; one blow lands once however
 constexpr float kZombieBodyLife = 600;
 constexpr float kFleeStartle = 0.5f;   // seconds frozen before running
 
-Character* personAt(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[n].get();
-}
-
 }  // namespace
 
 void Character::getDamage2(int /*attacker*/, std::string /*part*/, engine::Vec3 /*point*/, engine::Vec3 push,
@@ -57,7 +52,7 @@ void Character::noBloodkill(engine::Vec3 /*forward*/, float /*attackPower*/, flo
 void Character::updateMurderNo() {
   for (auto& person : Main::chcc) {
     if (!person || person->isDead || person->murderNo < 0) continue;
-    const Character* culprit = personAt(person->murderNo);
+    const Character* culprit = Main::personAt(person->murderNo);
     if (!culprit || culprit->isDead || kind::isZombie(culprit->type)) person->murderNo = -1;
   }
 }

@@ -29,7 +29,7 @@ void Character::itemEquipTorso(engine::SceneObject* item) {
 }
 
 void Main::giveSchoolBag(int n) {
-  Character* c = n >= 0 && n < static_cast<int>(chcc.size()) ? chcc[n].get() : nullptr;
+  Character* c = personAt(n);
   if (!c) return;
   if (gameItems.size() <= kOtherBagItem || gameItems[kBagItem].empty() || gameItems[kOtherBagItem].empty()) {
     engine::log::once("schoolBags", "StartSpawns: the director has no school bag templates (items 1 and 2)");

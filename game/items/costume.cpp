@@ -10,11 +10,6 @@ bool keepsOwnLooks(int type) {
   return type == kind::divaz || type == kind::zombieMan || type == kind::zombieGirl || type == kind::zombieDivaz;
 }
 
-Character* personAt(int no) {
-  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[no].get();
-}
-
 }  // namespace
 
 void Main::setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo) {

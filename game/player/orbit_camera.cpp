@@ -43,9 +43,7 @@ bool seeThrough(const engine::RaycastHit& hit) {
   return n == "deckbrush" || n == "Broom" || n == "tray";
 }
 
-Character* player() {
-  return people::player < static_cast<int>(Main::chcc.size()) ? Main::chcc[people::player].get() : nullptr;
-}
+Character* player() { return Main::personAt(people::player); }
 
 }  // namespace
 
@@ -66,7 +64,7 @@ void TPSCamera::onCreate() {
 
 void TPSCamera::onAfterAnimation() {
   if (!main || !main->SmartPhoneFrame || !target) return;
-  if (people::player < static_cast<int>(Main::ch.size()) && Main::ch[people::player] && !LookAtTarget) LookAtTarget = Main::ch[people::player];
+  if (!LookAtTarget) LookAtTarget = Main::objectAt(people::player);
   Character* p = player();
   if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) return;
 

@@ -71,13 +71,9 @@ void leaveWhatHeldThePlayer(Character& c, Main& m) {
   };
   leaveSwing(m.onSwing, m.swing_axis, m.swing);
   leaveSwing(m.onSwing2, m.swing_axis2, m.swing2);
-  if (c.ridingLover >= 0) {
-    const auto& lover =
-        c.ridingLover < static_cast<int>(Main::chcc.size()) ? Main::chcc[c.ridingLover] : engine::Ref<Character>();
-    if (lover && lover->wait) {
-      lover->wait = false;
-      c.ridingLover = -1;
-    }
+  if (Character* lover = Main::personAt(c.ridingLover); lover && lover->wait) {
+    lover->wait = false;
+    c.ridingLover = -1;
   }
   m.playMusic = -1;
   for (size_t i = 0; i < m.FreeSeats.size(); ++i) {
@@ -161,8 +157,8 @@ void Character::PlayerControl() {
   Main* m = main.get();
   const float dt = engine::Time::frameTime();
 
-  if (isDakko >= 0 && !dakkoAnimal && isDakko < static_cast<int>(Main::ch.size()) && Main::ch[isDakko]) {
-    engine::Transform& carried = Main::ch[isDakko]->transform();
+  if (const auto held = Main::objectAt(isDakko); held && !dakkoAnimal) {
+    engine::Transform& carried = held->transform();
     if (model == 2 || model == 3) {
       carried.setLocalPosition(Vec3(1.157f, -0.08f, 0.029f));
       carried.setLocalRotation(engine::euler(5.64f, -2.184f, 77.78f));
@@ -199,8 +195,7 @@ void Character::PlayerControl() {
 
 void Character::walkAstride() {
   speed = (ax * ax + ay * ay) * kStickPace;
-  const Ref<Character> mount =
-      isStraddle < static_cast<int>(Main::chcc.size()) ? Main::chcc[isStraddle] : Ref<Character>();
+  Character* mount = Main::personAt(isStraddle);
   if (ax == 0 && ay == 0) {
     if (mount) animFloat(mount->anim, "AnimSpeed", 0);
     return;
@@ -268,7 +263,8 @@ void Character::zombieControl() {
 
 bool Character::zombieMenu() {
   Main& m = *main;
-  showActionText1(Main::English ? "(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance" : "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞");
+  showActionText1(
+      Main::pickText("(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance", "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞"));
   auto closeMenu = [&] {
     messageWindow = false;
     showImage(PanelImage, false);
@@ -276,7 +272,7 @@ bool Character::zombieMenu() {
   auto callZombies = [&](int master) {
     closeMenu();
     if (anim) anim->setTrigger("ZomAttack");
-    showTalkText(Main::English ? "Uuuuunnnngg" : "喂");
+    say("Uuuuunnnngg", "喂");
     for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
       const auto& z = Main::chcc[i];
       if (i == no || !z || z->isExit || kind::isHuman(z->type) || !Main::ch[i]) continue;

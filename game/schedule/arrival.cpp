@@ -5,7 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -19,33 +21,27 @@ constexpr float kStuckToSeat = 3, kStuckToSeatExtra = 1;
 constexpr float kAfterGreeting = 3;
 constexpr float kSettleMin = 3, kSettleMax = 6;
 
-const char* const kStaffRoomChairs[] = {
-    "/School/TeacherRoom/Chair",     "/School/TeacherRoom/Chair (1)", "/School/TeacherRoom/Chair (2)",
-    "/School/TeacherRoom/Chair (3)", "/School/TeacherRoom/Chair (4)", "/School/TeacherRoom/Chair (5)",
-};
-
 // Where each person sits in the morning; none keeps the goal it was given.
 Character::ObjectRef morningSeat(Character& person) {
   switch (person.type) {
     case kind::clerk: return engine::find("/School/shopChair");
-    case kind::principal: return engine::find("/School/TeacherRoom/Chair (6)");
+    case kind::principal: return staff_room::chair(staff_room::principalSeat);
     case kind::nurse: return engine::find("/WayPoint/nurse");
-    case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
     case kind::student: return person.getMyDesk(person.no);
     default: break;
   }
   const int k = person.no - Main::TeacherStartNo;
-  if (k >= 0 && k < Main::classMax) return engine::find(kStaffRoomChairs[k]);
+  if (k >= 0 && k < Main::classMax) return staff_room::chair(k);
   return person.goal;
 }
 
 void staffGreetPrincipal() {
-  for (auto& c : Main::chcc) {
-    if (!c || c->isDead || c->isExit || !c->isGoal) continue;
-    if (c->type != kind::classTeacher && c->type != kind::lecturer) continue;
-    if (c->anim) c->anim->setTrigger("Greet");
-    say(*c, "Good morning\nPrincipal", "早上好!校长先生");
-  }
+  forEachPresentLiving([](Character& c) {
+    if (!c.isGoal || (c.type != kind::classTeacher && c.type != kind::lecturer)) return;
+    if (c.anim) c.anim->setTrigger("Greet");
+    c.say("Good morning\nPrincipal", "早上好!校长先生");
+  });
 }
 }  // namespace
 
@@ -125,7 +121,7 @@ engine::Routine Character::stateGotoSchool() {
   if (type == kind::student) parkBagsOnDesk(*this, false);
 
   const int nearest = GetNearest();
-  if (const Character* other = personAt(nearest)) {
+  if (const Character* other = Main::personAt(nearest)) {
     LookAtNow(nearest);
     LookAtMe(nearest);
     std::string greeting = "Greet";

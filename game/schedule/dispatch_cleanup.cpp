@@ -14,11 +14,6 @@
 namespace {
 using st = Character::st;
 
-Character* personAt(int no) {
-  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[no].get();
-}
-
 bool holdsItemNamed(const Character& person, const char* a, const char* b) {
   if (!person.holdItem) return false;
   const std::string& held = person.holdItem->name();
@@ -33,7 +28,7 @@ void freeAbandonedCafeChairs(Main& director) {
     if (!seat) continue;
     chair* c = seat->getComponent<chair>();
     if (!c || c->reserveNo == -1) continue;
-    const Character* holder = personAt(c->reserveNo);
+    const Character* holder = Main::personAt(c->reserveNo);
     if (!holder) {
       // A removed zombie leaves its slot empty; there is nobody to ask about the seat.
       engine::log::once("cafe chair " + seat->name() + " holder " + std::to_string(c->reserveNo),
@@ -60,7 +55,7 @@ void getOffPlayersVehicle(Character& person) {
   detach(person);
   person.isMobile = false;
   person.mobileNo = -1;
-  if (Character* lover = personAt(person.lover)) {
+  if (Character* lover = Main::personAt(person.lover)) {
     detach(*lover);
     lover->freeze = false;
     if (lover->anim) lover->anim->setBool("SitDown", false);
@@ -102,7 +97,7 @@ void leavePreviousActivity(Character& person) {
   }
   if (person.no == person.playerNo && person.isMobile) getOffPlayersVehicle(person);
 
-  if (Character* player = personAt(people::player); player && player->isStraddle == person.no) {
+  if (Character* player = Main::personAt(people::player); player && player->isStraddle == person.no) {
     detach(person);
     player->isStraddle = -1;
     person.wait = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/schedule/free_time_choices.h"
 #include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
@@ -41,17 +42,18 @@ Character::ObjectRef directorPoint(const Character& person, size_t index) {
   return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
 }
 
-// The staff room's chairs: one per class teacher, then the principal's and the lecturer's.
+// Where the staff sit in free time: the clerk at the shop, the others in the staff room; anyone else
+// keeps its goal.
 Character::ObjectRef staffSeat(const Character& person) {
   switch (person.type) {
     case kind::clerk: return engine::find("/School/shopChair");
-    case kind::principal: return engine::find("/School/TeacherRoom/Chair (6)");
-    case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::principal: return staff_room::chair(staff_room::principalSeat);
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
     default: break;
   }
   const int k = person.no - Main::TeacherStartNo;
   if (k < 0 || k >= Main::classMax) return person.goal;
-  return engine::find(k == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(k) + ")");
+  return staff_room::chair(k);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/schedule/free_time_choices.h"
 
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/person/character.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
@@ -29,17 +30,17 @@ int outingState(const Character& person, bool holiday, int draw) {
 StudentsByIntelligence studentsByIntelligence() {
   StudentsByIntelligence found;
   float best = kNoticedAbove, lowest = kNoticedBelow;
-  for (const auto& c : Main::chcc) {
-    if (!c || c->isExit || c->isDead || c->type != kind::student) continue;
-    if (c->inteli > best) {
-      best = c->inteli;
-      found.best = c->no;
+  forEachPresentLiving([&](const Character& c) {
+    if (c.type != kind::student) return;
+    if (c.inteli > best) {
+      best = c.inteli;
+      found.best = c.no;
     }
-    if (c->inteli < lowest) {
-      lowest = c->inteli;
-      found.lowest = c->no;
+    if (c.inteli < lowest) {
+      lowest = c.inteli;
+      found.lowest = c.no;
     }
-  }
+  });
   return found;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
@@ -33,17 +34,16 @@ constexpr int kLastWithHome = 3, kLastWithFlat = 7, kLastInAHouse = 27, kFirstIn
 float goodbyePause() { return speedDivided(engine::Random::range(kPauseMin, kPauseMax)); }
 
 void callOnlookers(Character& crying) {
-  for (auto& c : Main::chcc) {
-    if (!c || c->no == crying.no || c->isDead || c->isExit || kind::isZombie(c->type)) continue;
-    if (!c->lookable(crying.no, kOnlookersWithin)) continue;
-    c->state = st::Call;
-    c->goal = {};
-    c->reportNo = crying.no;
-    c->goalPos = crying.transform().position();
-    c->goalNo = -1;
-    c->newGoal();
-    say(*c, "That's \ntoo bad.", "太糟糕了");
-  }
+  forEachPresentLiving([&crying](Character& c) {
+    if (c.no == crying.no || kind::isZombie(c.type) || !c.lookable(crying.no, kOnlookersWithin)) return;
+    c.state = st::Call;
+    c.goal = {};
+    c.reportNo = crying.no;
+    c.goalPos = crying.transform().position();
+    c.goalNo = -1;
+    c.newGoal();
+    c.say("That's \ntoo bad.", "太糟糕了");
+  });
 }
 
 Character::ObjectRef spawnPoint() {
@@ -115,7 +115,7 @@ void putBagDown(Character& person) {
 
 engine::Routine Character::sayGoodbyeToNearest() {
   const int nearest = GetNearest();
-  if (!personAt(nearest)) co_return;
+  if (!Main::personAt(nearest)) co_return;
   LookAtNow(nearest);
   say("Good bye", "再见");
   if (anim) anim->setTrigger("Greet2");

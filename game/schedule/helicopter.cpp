@@ -32,8 +32,10 @@ engine::Routine Character::stateVuruzu2() {
   isMobile = false;
   if (main && mobileNo >= 0 && mobileNo < static_cast<int>(main->mobiles.size())) main->mobiles[mobileNo] = -1;
   mobileNo = -1;
-  const Character* player = personAt(people::player);
-  ObjectRef helicopter = player && vehicle::helicopter < static_cast<int>(player->mobiles.size()) ? player->mobiles[vehicle::helicopter] : ObjectRef();
+  const Character* player = Main::personAt(people::player);
+  ObjectRef helicopter = player && vehicle::helicopter < static_cast<int>(player->mobiles.size())
+                             ? player->mobiles[vehicle::helicopter]
+                             : ObjectRef();
   if (!helicopter || !pad) co_return;
   helicopter->transform().setParent(nullptr, true);
   if (auto* cc = helicopter->getComponent<engine::CharacterController>()) cc->setEnabled(true);

@@ -39,20 +39,17 @@ void stepForward(Character& person, float metres) {
 
 // The player sitting in class 1 answers the teacher's opening.
 void playerAnswersOpening() {
-  Character* player = personAt(people::player);
+  Character* player = Main::personAt(people::player);
   if (!player) return;
   const auto seat = player->getMyDesk(people::player);
   if (!seat || glm::distance(seat->transform().position(), player->transform().position()) >= kNearOwnSeat) return;
   if (player->anim) player->anim->setTrigger("Greet");
-  say(*player, "Yes,please.", "拜托了");
+  player->say("Yes,please.", "拜托了");
 }
 
 void complainAboutTakenChair(Character& person, int holder) {
   person.personalSpace();
-  if (Main::English)
-    person.showTalkText("EXCUSE ME!!");
-  else
-    person.showTalkText(person.lover == people::player ? "嗨" : person.sex != 0 ? "走开" : "让开");
+  person.say("EXCUSE ME!!", person.lover == people::player ? "嗨" : person.sex != 0 ? "走开" : "让开");
   person.LookAtNow(holder);
 }
 
@@ -146,7 +143,7 @@ engine::Routine Character::stateGotoClassRoom() {
       while (!lessonBegun(classNo)) co_await engine::nextFrame();
       if (goal) transform().setRotation(goal->transform().rotation());
       const int teacher = GetNearestTeacher();
-      if (personAt(teacher)) {
+      if (Main::personAt(teacher)) {
         // Everyone stands to greet the teacher, then sits again.
         LookAtTarget(teacher);
         seat = chairOf(goal);

@@ -32,10 +32,10 @@ void putOnCostume(Character& person, int costume) {
 void sayCostume(Character& person, int costume) {
   switch (costume) {
     case 1:
-    case 3: say(person, "I changed to swimsuit", "换上泳衣"); break;
-    case 2: say(person, "I changed to jersey", "换上体操服"); break;
-    case 5: say(person, "I changed to the gym suit", "换上体操服"); break;
-    case 11: say(person, "I changed to karate suit", "换上空手道服"); break;
+    case 3: person.say("I changed to swimsuit", "换上泳衣"); break;
+    case 2: person.say("I changed to jersey", "换上体操服"); break;
+    case 5: person.say("I changed to the gym suit", "换上体操服"); break;
+    case 11: person.say("I changed to karate suit", "换上空手道服"); break;
     default: break;
   }
 }
@@ -46,8 +46,7 @@ std::string clubName(const std::vector<std::string>& names, int number) {
 
 void announceLocker(Character& person, int number) {
   const std::string en = person.taikuNo != 0 ? " class\nI'll go to my locker" : " club \nI'll go to my locker";
-  person.showTalkText(Main::English ? clubName(person.clubNameE, number) + en
-                                    : clubName(person.clubNameJ, number) + "我要去我的储物柜");
+  person.say(clubName(person.clubNameE, number) + en, clubName(person.clubNameJ, number) + "我要去我的储物柜");
 }
 }  // namespace
 

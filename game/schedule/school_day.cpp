@@ -43,14 +43,6 @@ int mensLockerNumber(int no) {
 }
 }  // namespace
 
-Character* personAt(int no) {
-  return no >= 0 && no < static_cast<int>(Main::chcc.size()) ? Main::chcc[no].get() : nullptr;
-}
-
-void say(Character& person, const char* english, const char* chinese) {
-  person.showTalkText(Main::English ? english : chinese);
-}
-
 void handOver(Character& person, int state) {
   person.state = state;
   person.newGoalTanomu = true;
@@ -137,7 +129,7 @@ void openChangingLockerDoor(const ObjectRef& locker) {
 }
 
 void wearOwnBag(Character& person) {
-  if (Character* p = personAt(people::player)) {
+  if (Character* p = Main::personAt(people::player)) {
     if (p->holdItem && p->holdItem == person.myBag) {
       p->holdItem = {};
       p->isItemHave = -1;

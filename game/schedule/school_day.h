@@ -1,6 +1,6 @@
 #pragma once
-// Small steps the school day's routines share: speaking in the current language, handing over,
-// planning a walk, sitting, and the doors and bags of the shoe lockers, changing lockers and desks.
+// Small steps the school day's routines share: handing over, planning a walk, sitting, and the doors
+// and bags of the shoe lockers, changing lockers and desks.
 #include <string>
 
 #include "engine/core/math.h"
@@ -16,8 +16,6 @@ using ObjectRef = engine::Ref<engine::SceneObject>;
 
 constexpr int kBagOnTheBack = 14;  // isItemHave2 while the school bag is worn
 
-Character* personAt(int no);  // none for a number without a person
-void say(Character& person, const char* english, const char* chinese);
 // Writes the next state and asks the dispatcher to run it once the routine ends.
 void handOver(Character& person, int state);
 // Plans toward the person's goal (or goalPos) and forgets the last walk's arrival.

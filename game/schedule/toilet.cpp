@@ -13,7 +13,7 @@ constexpr float kOthersShameExtra = 3;
 }  // namespace
 
 engine::Routine Character::statePee() {
-  showTalkText(Main::English ? "I had an accident." : "我发生了事故");
+  say("I had an accident.", "我发生了事故");
   isSitdown = true;
   if (anim) anim->setBool("APPREHENDED", true);
   wait = true;
@@ -25,7 +25,7 @@ engine::Routine Character::statePee() {
   wait = false;
   if (anim) anim->setBool("APPREHENDED", false);
   isSitdown = false;
-  showTalkText(Main::English ? "It's awful" : "可怕");
+  say("It's awful", "可怕");
   emotion -= 50;
   pointText("-50情绪", engine::Vec4(0, 0, 1, 1));
 }

@@ -16,12 +16,7 @@ struct Pair {
   const char* chinese;
 };
 
-std::string pick(const Pair& p) { return Main::English ? p.english : p.chinese; }
-
-const Character* personAt(int no2) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[no2].get();
-}
+std::string pick(const Pair& p) { return Main::pickText(p.english, p.chinese); }
 
 bool isMasked(const Character& c) {
   return c.holdItem2 && (c.holdItem2->name() == "Anbumask" || c.holdItem2->name() == "Anbumask2");
@@ -51,7 +46,7 @@ std::string tableEntry(const std::vector<std::string>& english, const std::vecto
 const std::string* chosenName(const Character& self, int no2) {
   if (!self.main) return nullptr;
   const Main::envData& env = self.main->env1;
-  const Character* player = personAt(self.playerNo);
+  const Character* player = Main::personAt(self.playerNo);
   if (player && player->lover == no2 && !env.loverName.empty()) return &env.loverName;
   if (no2 == self.playerNo && !env.userName.empty()) return &env.userName;
   return nullptr;
@@ -60,7 +55,7 @@ const std::string* chosenName(const Character& self, int no2) {
 }  // namespace
 
 std::string Character::getLname(int no2) {
-  const Character* c = personAt(no2);
+  const Character* c = Main::personAt(no2);
   if (!c) return "";
   if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
@@ -79,7 +74,7 @@ std::string Character::getLname(int no2) {
 }
 
 std::string Character::getFname(int no2) {
-  const Character* c = personAt(no2);
+  const Character* c = Main::personAt(no2);
   if (!c) return "";
   if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
@@ -89,7 +84,7 @@ std::string Character::getFname(int no2) {
 }
 
 std::string Character::getName(int no2) {
-  const Character* c = personAt(no2);
+  const Character* c = Main::personAt(no2);
   if (!c) return "";
   if (isMasked(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(*this, no2)) return *chosen;

@@ -13,8 +13,8 @@ void Character::talkNearest() {
   if (timer2 > 0 || isCommunicate || Main::isZombie || type == kind::vuruzu || type == kind::naoko) return;
   if (no == playerNo && !Main::Auto) return;
   const int n = lookableNearestNo;
-  if (n < 0 || n == no || n >= static_cast<int>(Main::chcc.size())) return;
-  Character* partner = Main::chcc[n].get();
+  if (n == no) return;
+  Character* partner = Main::personAt(n);
   // The partner accepts only when free to talk.
   if (!partner || partner->isDead || partner->isExit || partner->isCommunicate || kind::isZombie(partner->type) ||
       partner->sleep || partner->freeze || (n == playerNo && !Main::Auto))

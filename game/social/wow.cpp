@@ -11,17 +11,16 @@ bool staffOrPolice(int type) { return kind::isStaff(type) || type == kind::vuruz
 }  // namespace
 
 void Character::wow(int flag) {
-  const bool en = Main::English;
-  const Character* player = people::player < static_cast<int>(Main::chcc.size()) ? Main::chcc[people::player].get() : nullptr;
+  const Character* player = Main::personAt(people::player);
   for (int j = 0; j < static_cast<int>(Main::chcc.size()); ++j) {
     Character* c = Main::chcc[j].get();
     if (!c || j == no || c->isExit || c->isDead || c->sleep || c->isSleep || c->freeze || c->isRocked) continue;
     if (kind::isZombie(c->type) || staffOrPolice(c->type) || !c->lookable(no, kSeenWithin)) continue;
     c->LookAtNow(no);
     if (flag != 0 && lover == j)
-      c->showTalkText(en ? "drop dead!" : "开什么玩笑");
+      c->say("drop dead!", "开什么玩笑");
     else
-      c->showTalkText(en ? "wow" : "哇喔");
+      c->say("wow", "哇喔");
     if (player && player->isDakko == j && !player->dakkoAnimal) continue;  // held in the player's arms, it can only look
     c->state = st::Call;
     c->goal = {};

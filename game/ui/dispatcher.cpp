@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/person/character.h"
 #include "game/ui/adverts.h"
 #include "game/vocab/windows.h"
 
@@ -28,7 +29,7 @@ void Main::onButtonClick(int a, int b) {
   if (a == window::kuji || a == window::lookItems) return;
   const bool turnsModel = a == window::topMenu && (b == 13 || b == 14);
   if (!turnsModel && audioSource) audioSource->playOneShot(se22);
-  cc = playerNo < static_cast<int>(chcc.size()) ? chcc[playerNo] : engine::Ref<Character>();
+  cc = personAt(playerNo);
   if (!cc) return;
   if (a == window::topMenu) topMenuButtonClick(b);
 }
@@ -47,7 +48,7 @@ void Main::beginPlay(int mode) {
   allWindowFalse();
   if (AdFlag) return afterLookingAd();
   SetActive(canvas.get(), "Kakunin", true);
-  setText("/Canvas/Kakunin/Text", English ? "Game start after AdMovie" : "是否开始游戏");
+  setText("/Canvas/Kakunin/Text", pickText("Game start after AdMovie", "是否开始游戏"));
   KakuninMode = 3;
   OpenAD::Instance().YSAD("OpenPlayScene", false);
 }

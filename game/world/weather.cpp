@@ -64,7 +64,7 @@ void Main::Rainny() {
   setSnow(0);
   whether = 1;
   if (rainEffect) engine::destroy(rainEffect.get());
-  engine::SceneObject* player = ch.size() > people::player ? ch[people::player].get() : nullptr;
+  engine::SceneObject* player = objectAt(people::player).get();
   if (!player) {
     engine::log::once("rain:noplayer", "Rainny: no player's person to rain around");
     return;
