@@ -1,5 +1,5 @@
-// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: the least the
-// person core needs of them, kept small until the rest of the danger code joins them.
+// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: a blow takes hit
+// points once per cool-down, and a person without any dies without blood.
 #include <string>
 
 #include "engine/anim/animator.h"

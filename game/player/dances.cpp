@@ -2,8 +2,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 
-// The dances come with the director's weapon and dance routines; until then a dancer only stops and
-// counts as posing, which the next walk ends.
+// A dancer stops and counts as posing, which the next walk ends.
 void Main::dance(int no) {
   Character* dancer = personAt(no);
   if (!dancer) return;

@@ -178,7 +178,7 @@ void Character::PlayerControl() {
   if (ax2 == 0) ax2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.x;
   if (ay2 == 0) ay2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.y;
   if (isSki) return;
-  // Riding is the vehicle's own drive; until it comes the player sits still on the vehicle.
+  // On a vehicle the player sits still: the sticks move neither the player nor the vehicle.
   if (isMobile) return;
 
   if (isStraddle != -1) {

@@ -1,5 +1,5 @@
-// Starting a chat with the nearest person in sight. The talk itself (topics, evaluation) belongs
-// to the conversation code; this pairs the two up for a while and then lets the cool-down run.
+// Starting a chat with the nearest person in sight: the two are paired up for a while, then this
+// person's cool-down runs.
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
