@@ -155,7 +155,6 @@ void walkWithStick(Character& c, Main& m) {
 void Character::PlayerControl() {
   if (no != playerNo) return;
   Main* m = main.get();
-  const float dt = engine::Time::frameTime();
 
   if (const auto held = Main::objectAt(isDakko); held && !dakkoAnimal) {
     engine::Transform& carried = held->transform();
