@@ -24,7 +24,7 @@ constexpr float kSettleMin = 3, kSettleMax = 6;
 // Where each person sits in the morning; none keeps the goal it was given.
 Character::ObjectRef morningSeat(Character& person) {
   switch (person.type) {
-    case kind::clerk: return engine::find("/School/shopChair");
+    case kind::clerk: return clerkChair();
     case kind::principal: return staff_room::chair(staff_room::principalSeat);
     case kind::nurse: return engine::find("/WayPoint/nurse");
     case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
@@ -63,12 +63,11 @@ engine::Routine Character::stateGotoGate() {
   goal = {};
   goalNo = -1;
   if (type == kind::clerk) {
-    if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
+    if (auto seat = clerkChair()) goalPos = seat->transform().position();
     handOver(*this, st::gotoSchool);
     co_return;
   }
 
-  const int doorNumber = no % 8 + 1;
   const ObjectRef door = shoeLockerDoor(*this);
   if (!door) {  // nowhere to change: on to the seat as one who needs no change
     handOver(*this, st::gotoSchool);
@@ -93,7 +92,7 @@ engine::Routine Character::stateGotoGate() {
   personalSpace();
   if (type >= kind::student && type <= kind::lecturer) {
     LookAtNow(door.get());
-    openShoeLockerDoor(*door, doorNumber, type != kind::student);
+    openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
     co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
     closeDoor(door);
     say("I changed \nmy shoes", "我换了鞋子");

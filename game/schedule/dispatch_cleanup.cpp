@@ -7,18 +7,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 namespace {
 using st = Character::st;
-
-bool holdsItemNamed(const Character& person, const char* a, const char* b) {
-  if (!person.holdItem) return false;
-  const std::string& held = person.holdItem->name();
-  return held == a || held == b;
-}
 
 void detach(Character& person) { person.object().transform().setParent(nullptr); }
 
@@ -41,9 +36,9 @@ void freeAbandonedCafeChairs(Main& director) {
 }
 
 void giveUpShopPosts(Character& person, Main& director) {
-  if (director.clothes == person.no && !holdsItemNamed(person, "ClothTicket", "ClothUndoTicket"))
+  if (director.clothes == person.no && !school_day::holdsEither(person, "ClothTicket", "ClothUndoTicket"))
     director.clothes = -1;
-  if (director.barber == person.no && !holdsItemNamed(person, "HairTicket", "HairUndoTicket"))
+  if (director.barber == person.no && !school_day::holdsEither(person, "HairTicket", "HairUndoTicket"))
     director.barber = -1;
 }
 

@@ -28,25 +28,16 @@ constexpr float kPoliceRoam = 3, kCrowdRoam = 10;
 constexpr int kPolicePostBelow = 100;  // of 1000: a police officer checks one of the two posts
 constexpr size_t kShopPoint = 0, kPolicePostA = 23, kPolicePostB = 20;
 
-bool holds(const Character& person, const char* a, const char* b) {
-  return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);
-}
-
 void switchNow(Character& person, int state) {
   person.state = state;
   person.newGoal();
-}
-
-Character::ObjectRef directorPoint(const Character& person, size_t index) {
-  const Main* m = person.main.get();
-  return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
 }
 
 // Where the staff sit in free time: the clerk at the shop, the others in the staff room; anyone else
 // keeps its goal.
 Character::ObjectRef staffSeat(const Character& person) {
   switch (person.type) {
-    case kind::clerk: return engine::find("/School/shopChair");
+    case kind::clerk: return clerkChair();
     case kind::principal: return staff_room::chair(staff_room::principalSeat);
     case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
     default: break;
@@ -65,11 +56,11 @@ engine::Routine Character::stateFreeTime() {
     handOver(*this, st::basement);
     co_return;
   }
-  if (holds(*this, "HairTicket", "HairUndoTicket")) {
+  if (holdsEither(*this, "HairTicket", "HairUndoTicket")) {
     switchNow(*this, st::barber);
     co_return;
   }
-  if (holds(*this, "ClothTicket", "ClothUndoTicket")) {
+  if (holdsEither(*this, "ClothTicket", "ClothUndoTicket")) {
     switchNow(*this, st::clothes);
     co_return;
   }

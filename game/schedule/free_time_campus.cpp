@@ -18,7 +18,6 @@ namespace {
 using st = Character::st;
 constexpr float kGirlsToLocker = 2;  // walking speed factor on the way to change
 constexpr float kChanging = 5, kChangingExtra = 1;
-constexpr int kBathTowel = 4;
 constexpr int kLibraryBelow = 500;
 constexpr float kStuck = 10;
 constexpr float kSettleMin = 3, kSettleMax = 6;
@@ -55,8 +54,7 @@ engine::Routine Character::freeTimeUniformChange() {
   if (!locker) co_return;
   co_await startRoutine(goToChangingLocker(locker));
   if (sex == 0) {
-    cosNo = kBathTowel;
-    if (main) main->costumeEyeChange(no, kBathTowel, eyeColor, 0);
+    putOnCostume(*this, kBathTowel);
     say("I changed to bath towel", "换上浴巾");
     co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
   }

@@ -19,13 +19,8 @@ constexpr float kNurseStuck = 10;
 constexpr float kNurseStayMin = 5, kNurseStayMax = 15, kNurseStayExtra = 2;
 
 void sitTyping(Character& person) {
-  person.transform().setPositionAndRotation(person.goal->transform().position(), person.goal->transform().rotation());
-  if (person.anim) {
-    person.anim->setBool("SitDown", false);
-    person.anim->setBool("SitDown2", false);
-    person.anim->setBool("typing", true);
-  }
-  person.isSitdown = true;
+  standUpAnimator(person);
+  sitAt(person, *person.goal, "typing");
 }
 
 void commentOnStudents(Character& person) {

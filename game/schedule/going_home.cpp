@@ -50,11 +50,6 @@ Character::ObjectRef spawnPoint() {
   return engine::find(engine::Random::range(0, 10000) < 5000 ? "/WayPoint/Spawn" : "/WayPoint/Spawn2");
 }
 
-Character::ObjectRef directorPoint(const Character& person, size_t index) {
-  const Main* m = person.main.get();
-  return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
-}
-
 Character::ObjectRef flatDoor(int no) {
   for (const char* side : {"M", "L", "R"})
     if (auto flat = engine::find("/OneRooms/OneRoom" + std::string(side) + std::to_string(no)))
@@ -160,7 +155,7 @@ engine::Routine Character::stateGotoGate2() {
     ObjectRef door;
     bool canChange = true;
     if (type == kind::clerk) {
-      if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
+      if (auto seat = clerkChair()) goalPos = seat->transform().position();
     } else if ((door = shoeLockerDoor(*this))) {
       goalPos = inFrontOf(*door);
     } else {
@@ -181,7 +176,7 @@ engine::Routine Character::stateGotoGate2() {
       personalSpace();
       if (door && (type == kind::student || usesStaffShoeLocker(type))) {
         LookAtNow(door.get());
-        openShoeLockerDoor(*door, no % 8 + 1, type != kind::student);
+        openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
         co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
         closeDoor(door);
         say("Shoes change", "更换室内鞋");
@@ -225,8 +220,7 @@ engine::Routine Character::stateAfterSchool() {
   say("I'm home.", "我回来了");
   if (type == kind::student) putBagDown(*this);
   if (sex == 0) {
-    cosNo = kPajamasCostume;
-    if (main) main->costumeEyeChange(no, kPajamasCostume, eyeColor, 0);
+    putOnCostume(*this, kPajamasCostume);
     say("I change to the pajamas", "换上睡衣");
     co_await engine::waitSeconds(speedDivided(kPajamas));
   }

@@ -14,7 +14,6 @@ namespace {
 using st = Character::st;
 constexpr float kStuck = 5, kStuckExtra = 1;
 constexpr float kChanging = 5, kChangingExtra = 1;
-constexpr int kBathTowel = 4;
 using activity::Activity;
 
 // Every activity from tennis to the tea ceremony (1 to 10) is played in its costume or, without one,
@@ -22,11 +21,6 @@ using activity::Activity;
 bool dressedFor(Character& person, const Activity& played) {
   const int costume = played.costumeFor(person.sex);
   return costume < 0 ? person.isUniform(person.no) : person.cosNo == costume;
-}
-
-void putOnCostume(Character& person, int costume) {
-  person.cosNo = costume;
-  if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
 }
 
 void sayCostume(Character& person, int costume) {

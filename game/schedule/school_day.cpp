@@ -72,12 +72,30 @@ bool nameHas(const ObjectRef& object, const char* text) {
 
 float speedDivided(float seconds) { return seconds / Main::speed4; }
 
+bool holdsEither(const Character& person, const char* a, const char* b) {
+  return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);
+}
+
+ObjectRef directorPoint(const Character& person, size_t index) {
+  const Main* m = person.main.get();
+  return m && index < m->points.size() ? m->points[index] : ObjectRef();
+}
+
+ObjectRef clerkChair() { return engine::find("/School/shopChair"); }
+
+void putOnCostume(Character& person, int costume) {
+  person.cosNo = costume;
+  if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
+}
+
 bool usesStaffShoeLocker(int type) {
   return kind::isStaff(type) && type != kind::clerk;
 }
 
+int shoeDoorNumber(const Character& person) { return person.no % kShoeDoors + 1; }
+
 ObjectRef shoeLockerDoor(Character& person) {
-  const int d = person.no % kShoeDoors + 1;
+  const int d = shoeDoorNumber(person);
   const int locker = usesStaffShoeLocker(person.type) ? kStaffShoeLocker : person.getMyClassNo(person.no) - 1;
   ObjectRef door = engine::find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(locker) + ")/door" +
                                 std::to_string(d));
