@@ -1,4 +1,6 @@
 // School bags: every student but the player carries one on the back from the start of play.
+#include "game/items/bags.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,7 +15,6 @@ namespace {
 
 // The two bag templates sit at these entries of the director's item templates.
 constexpr size_t kBagItem = 1, kOtherBagItem = 2;
-constexpr int kBagOnTheBack = 14;  // isItemHave2 while the bag is worn
 // Hung a little behind the torso bone, so it rides on the back.
 const engine::Vec3 kBackOffset(0, 0, -0.18f);
 
@@ -26,6 +27,12 @@ void Character::itemEquipTorso(engine::SceneObject* item) {
   item->transform().setParent(&holder.transform(), false);
   item->transform().setLocalPosition(kBackOffset);
   item->transform().setLocalRotation(engine::kIdentity);
+}
+
+void carryOnTheBack(Character& person, const engine::Ref<engine::SceneObject>& bag) {
+  person.itemEquipTorso(bag.get());
+  person.isItemHave2 = kBagOnTheBack;
+  person.holdItem2 = bag;
 }
 
 void Main::giveSchoolBag(int n) {
@@ -41,8 +48,6 @@ void Main::giveSchoolBag(int n) {
   if (!bag) return;
   removeCloneSuffix(bag.get());
   if (!c->playerTorso) c->setupNPC(n, true);
-  c->itemEquipTorso(bag.get());
-  c->isItemHave2 = kBagOnTheBack;
-  c->holdItem2 = bag;
+  carryOnTheBack(*c, bag);
   c->myBag = bag;
 }

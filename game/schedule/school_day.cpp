@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/items/bags.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -157,9 +158,7 @@ void wearOwnBag(Character& person) {
       p->isItemHave2 = -1;
     }
   }
-  person.itemEquipTorso(person.myBag.get());
-  person.isItemHave2 = kBagOnTheBack;
-  person.holdItem2 = person.myBag;
+  carryOnTheBack(person, person.myBag);
 }
 
 void parkBagsOnDesk(Character& person, bool backOnly) {

@@ -14,8 +14,7 @@ namespace school_day {
 
 using ObjectRef = engine::Ref<engine::SceneObject>;
 
-constexpr int kBagOnTheBack = 14;  // isItemHave2 while the school bag is worn
-constexpr int kBathTowel = 4;      // the costume girls change under
+constexpr int kBathTowel = 4;  // the costume girls change under
 
 // Writes the next state and asks the dispatcher to run it once the routine ends.
 void handOver(Character& person, int state);
