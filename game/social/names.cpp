@@ -1,6 +1,7 @@
 // People's shown names in the current language, from their name indexes and the director's tables,
 // with the fixed names of the special characters, the delinquents, a masked face, the player and the
 // player's lover.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,22 @@ const std::string* chosenName(const Character& self, int no2) {
   return nullptr;
 }
 
+// A given or family name that no table decides: empty for nobody, unknown for the masked player,
+// the player's chosen names, and the boy player's own part; none for everyone else.
+std::optional<std::string> nameBeforeTables(const Character& self, int no2, const Pair& boysOwn) {
+  const Character* c = Main::personAt(no2);
+  if (!c) return std::string();
+  if (no2 == self.playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
+  if (const std::string* chosen = chosenName(self, no2)) return *chosen;
+  if (no2 == self.playerNo && c->sex == 1) return pick(boysOwn);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string Character::getLname(int no2) {
+  if (auto name = nameBeforeTables(*this, no2, {"Satoshi", "智"})) return *name;
   const Character* c = Main::personAt(no2);
-  if (!c) return "";
-  if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
-  if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
-  if (no2 == playerNo && c->sex == 1) return pick({"Satoshi", "智"});
   if (c->type == kind::hairdresser) return pick({"Chisato", "千里"});
   static const std::vector<std::pair<int, Pair>> fixedGiven = {
       {7, {"Sora", "空"}},       {14, {"Asato", "朝人"}},   {22, {"Kyota", "京太"}},
@@ -74,11 +83,8 @@ std::string Character::getLname(int no2) {
 }
 
 std::string Character::getFname(int no2) {
+  if (auto name = nameBeforeTables(*this, no2, {"Zuzu", "伊藤"})) return *name;
   const Character* c = Main::personAt(no2);
-  if (!c) return "";
-  if (no2 == playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
-  if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
-  if (no2 == playerNo && c->sex == 1) return pick({"Zuzu", "伊藤"});
   if (const Pair* label = kindLabel(c->type)) return pick(*label);
   return tableEntry(Main::fnamesE, Main::fnames, c->fname);
 }
