@@ -16,7 +16,6 @@ using namespace school_day;
 
 namespace {
 constexpr float kStuckAtGate = 1;  // real seconds before a stuck walk to the locker is planned again
-constexpr float kChangingShoes = 10, kChangingShoesExtra = 0.5f;
 constexpr float kStuckToSeat = 3, kStuckToSeatExtra = 1;
 constexpr float kAfterGreeting = 3;
 constexpr float kSettleMin = 3, kSettleMax = 6;
@@ -93,7 +92,7 @@ engine::Routine Character::stateGotoGate() {
   if (type >= kind::student && type <= kind::lecturer) {
     LookAtNow(door.get());
     openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
-    co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
+    co_await engine::waitSeconds(shoeChangeTime());
     closeDoor(door);
     say("I changed \nmy shoes", "我换了鞋子");
     shoes = 1;

@@ -17,7 +17,6 @@ using namespace school_day;
 namespace {
 using st = Character::st;
 constexpr float kGirlsToLocker = 2;  // walking speed factor on the way to change
-constexpr float kChanging = 5, kChangingExtra = 1;
 constexpr int kLibraryBelow = 500;
 constexpr float kStuck = 10;
 constexpr float kSettleMin = 3, kSettleMax = 6;
@@ -56,7 +55,7 @@ engine::Routine Character::freeTimeUniformChange() {
   if (sex == 0) {
     putOnCostume(*this, kBathTowel);
     say("I changed to bath towel", "换上浴巾");
-    co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+    co_await engine::waitSeconds(clothesChangeTime());
   }
   setSchoolUniform();
   say("I changed to uniform", "换上制服");

@@ -24,7 +24,6 @@ constexpr float kShock = 2;  // real seconds, twice, before the tears
 constexpr float kCrying = 12, kCryingExtra = 3;
 constexpr float kOnlookersWithin = 10;
 constexpr float kSadness = 50;
-constexpr float kChangingShoes = 10, kChangingShoesExtra = 0.5f;
 constexpr float kDetourRadius = 4;  // a stuck walk to the shoe locker tries a nearby point instead
 constexpr float kHomeSoon = 10;
 constexpr float kPajamas = 10;
@@ -177,7 +176,7 @@ engine::Routine Character::stateGotoGate2() {
       if (door && (type == kind::student || usesStaffShoeLocker(type))) {
         LookAtNow(door.get());
         openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
-        co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
+        co_await engine::waitSeconds(shoeChangeTime());
         closeDoor(door);
         say("Shoes change", "更换室内鞋");
         shoes = 0;

@@ -13,7 +13,6 @@ using namespace school_day;
 namespace {
 using st = Character::st;
 constexpr float kStuck = 5, kStuckExtra = 1;
-constexpr float kChanging = 5, kChangingExtra = 1;
 using activity::Activity;
 
 // Every activity from tennis to the tea ceremony (1 to 10) is played in its costume or, without one,
@@ -60,7 +59,7 @@ engine::Routine Character::goToChangingLocker(ObjectRef locker) {
   if (!locker) co_return;
   LookAtNow(locker.get());
   openChangingLockerDoor(locker);
-  co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+  co_await engine::waitSeconds(clothesChangeTime());
 }
 
 engine::Routine Character::stateLocker() {
@@ -92,7 +91,7 @@ engine::Routine Character::stateLocker() {
     if (sex == 0 && costume != kBathTowel) {  // girls change under a towel first
       putOnCostume(*this, kBathTowel);
       say("I changed to bath towel", "换上浴巾");
-      co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+      co_await engine::waitSeconds(clothesChangeTime());
     }
     putOnCostume(*this, costume);
     sayCostume(*this, costume);
@@ -116,7 +115,7 @@ engine::Routine Character::stateLocker2() {
   if (sex == 0) {
     putOnCostume(*this, kBathTowel);
     say("I changed to bath towel", "换上浴巾");
-    co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+    co_await engine::waitSeconds(clothesChangeTime());
   }
   setSchoolUniform();
   say("I changed to uniform", "换上制服");

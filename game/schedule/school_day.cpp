@@ -16,6 +16,8 @@ namespace school_day {
 
 namespace {
 constexpr float kInFront = 0.5f;
+constexpr float kShoeChange = 10, kShoeChangeExtra = 0.5f;  // game seconds, then real ones
+constexpr float kClothesChange = 5, kClothesChangeExtra = 1;
 constexpr int kShoeDoors = 8;
 constexpr int kStaffShoeLocker = 8;
 
@@ -72,6 +74,10 @@ bool nameHas(const ObjectRef& object, const char* text) {
 }
 
 float speedDivided(float seconds) { return seconds / Main::speed4; }
+
+float shoeChangeTime() { return speedDivided(kShoeChange) + kShoeChangeExtra; }
+
+float clothesChangeTime() { return speedDivided(kClothesChange) + kClothesChangeExtra; }
 
 bool holdsEither(const Character& person, const char* a, const char* b) {
   return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);

@@ -24,6 +24,9 @@ void standUpAnimator(Character& person);  // "SitDown" and "SitDown2" off
 void sitAt(Character& person, const engine::SceneObject& seat, const char* sitBool = "SitDown");
 bool nameHas(const ObjectRef& object, const char* text);
 float speedDivided(float seconds);  // seconds of game time, shortened by the game speed
+// How long a change of shoes at the shoe locker, and of clothes at the changing locker, takes.
+float shoeChangeTime();
+float clothesChangeTime();
 bool holdsEither(const Character& person, const char* a, const char* b);  // the hand's item is a or b
 // The director's way point of that index; none without a director or past its points.
 ObjectRef directorPoint(const Character& person, size_t index);
