@@ -1,5 +1,5 @@
-// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: the least the
-// person core needs of them, kept small until the rest of the danger code joins them.
+// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: a blow takes hit
+// points once per cool-down, and a person without any dies without blood.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 namespace {
@@ -16,11 +17,6 @@ namespace {
 constexpr double kDamageCoolDown = 0.4;  // seconds; one blow lands once however many parts it touches
 constexpr float kZombieBodyLife = 600;
 constexpr float kFleeStartle = 0.5f;   // seconds frozen before running
-
-Character* personAt(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[n].get();
-}
 
 }  // namespace
 
@@ -49,15 +45,15 @@ void Character::noBloodkill(engine::Vec3 /*forward*/, float /*attackPower*/, flo
   stopAllRoutines();
   isDead = true;
   if (no == playerNo) Main::isGameOver = true;
-  if (type == 50 || type == 54) ztimer = kZombieBodyLife;
+  if (kind::isSpawnedZombie(type)) ztimer = kZombieBodyLife;
   restoreRagDoll(no, false, false);
 }
 
 void Character::updateMurderNo() {
   for (auto& person : Main::chcc) {
     if (!person || person->isDead || person->murderNo < 0) continue;
-    const Character* culprit = personAt(person->murderNo);
-    if (!culprit || culprit->isDead || culprit->type > 49) person->murderNo = -1;
+    const Character* culprit = Main::personAt(person->murderNo);
+    if (!culprit || culprit->isDead || kind::isZombie(culprit->type)) person->murderNo = -1;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 
-// The captured player's screen comes with the danger code; meanwhile the player stands still and silent.
+// While the game is over the player stands still and silent.
 void Character::GameOver() {
   if (main) main->stopSound2();
   ax = ay = 0;

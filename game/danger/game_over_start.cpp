@@ -1,5 +1,5 @@
 // The start of the player's game over: the held item falls, the player takes the apprehended pose
-// and the head-up texts are cleared. The onlookers' rush belongs to the danger code.
+// and the head-up texts are cleared.
 #include "engine/anim/animator.h"
 #include "game/director/main.h"
 #include "game/person/character.h"

@@ -9,8 +9,9 @@
 // flag true: animated and kinematic; false: the bones fall under physics. flag2 makes the bone
 // colliders triggers so that a limp body does not snag on others.
 void Character::restoreRagDoll(int no2, bool flag, bool flag2) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) return;
-  Character& c = *Main::chcc[no2];
+  Character* person = Main::personAt(no2);
+  if (!person) return;
+  Character& c = *person;
   if (c.rb) c.rb->setKinematic(flag);
   for (auto* sprite : {c.SmileImage.get(), c.NamidaImage.get(), c.WarnImage.get()})
     if (sprite) sprite->setEnabled(false);

@@ -3,15 +3,12 @@
 
 #include "engine/anim/animator.h"
 #include "game/person/character.h"
-
-namespace {
-constexpr int kFirstZombieKind = 50;
-}  // namespace
+#include "game/vocab/kinds.h"
 
 void Character::LookAtNow(engine::SceneObject* target) {
   if (!target) return;
   // A seated human keeps facing the way its chair faces.
-  if (type < kFirstZombieKind && anim && anim->getBool("SitDown")) return;
+  if (kind::isHuman(type) && anim && anim->getBool("SitDown")) return;
   const engine::Vec3 to = target->transform().position() - transform().position();
   if (std::abs(to.x) < 1e-5f && std::abs(to.z) < 1e-5f) return;
   transform().setRotation(engine::euler(0, std::atan2(to.x, to.z) * engine::kRad2Deg, 0));

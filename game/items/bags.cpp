@@ -1,4 +1,6 @@
 // School bags: every student but the player carries one on the back from the start of play.
+#include "game/items/bags.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,7 +15,6 @@ namespace {
 
 // The two bag templates sit at these entries of the director's item templates.
 constexpr size_t kBagItem = 1, kOtherBagItem = 2;
-constexpr int kBagOnTheBack = 14;  // isItemHave2 while the bag is worn
 // Hung a little behind the torso bone, so it rides on the back.
 const engine::Vec3 kBackOffset(0, 0, -0.18f);
 
@@ -28,8 +29,14 @@ void Character::itemEquipTorso(engine::SceneObject* item) {
   item->transform().setLocalRotation(engine::kIdentity);
 }
 
+void carryOnTheBack(Character& person, const engine::Ref<engine::SceneObject>& bag) {
+  person.itemEquipTorso(bag.get());
+  person.isItemHave2 = kBagOnTheBack;
+  person.holdItem2 = bag;
+}
+
 void Main::giveSchoolBag(int n) {
-  Character* c = n >= 0 && n < static_cast<int>(chcc.size()) ? chcc[n].get() : nullptr;
+  Character* c = personAt(n);
   if (!c) return;
   if (gameItems.size() <= kOtherBagItem || gameItems[kBagItem].empty() || gameItems[kOtherBagItem].empty()) {
     engine::log::once("schoolBags", "StartSpawns: the director has no school bag templates (items 1 and 2)");
@@ -41,8 +48,6 @@ void Main::giveSchoolBag(int n) {
   if (!bag) return;
   removeCloneSuffix(bag.get());
   if (!c->playerTorso) c->setupNPC(n, true);
-  c->itemEquipTorso(bag.get());
-  c->isItemHave2 = kBagOnTheBack;
-  c->holdItem2 = bag;
+  carryOnTheBack(*c, bag);
   c->myBag = bag;
 }

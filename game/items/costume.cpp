@@ -1,15 +1,13 @@
 // Re-dressing a person: hair style, mirroring, hair and eye colour, glasses and costume.
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
 // Kinds whose bodies have no exchangeable hair or costume.
-bool keepsOwnLooks(int type) { return type == 49 || type == 50 || type == 54 || type == 56; }
-
-Character* personAt(int no) {
-  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[no].get();
+bool keepsOwnLooks(int type) {
+  return type == kind::divaz || type == kind::zombieMan || type == kind::zombieGirl || type == kind::zombieDivaz;
 }
 
 }  // namespace

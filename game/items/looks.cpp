@@ -3,7 +3,7 @@
 #include "game/director/main.h"
 
 void Main::setOutline() {
-  // The toon shaders come with the costume materials; until then the plain shading stays.
+  // People are drawn with the plain shading whatever the setting says; the setting is logged once.
   engine::log::once("setOutline", std::string("setOutline: outline shading not available, outline=") +
                                       (env1.outline ? "on" : "off"),
                     engine::log::Level::Info);

@@ -1,4 +1,4 @@
 #include "game/person/character.h"
 
-// The rain umbrella comes with the weather props; until then no one carries one.
+// No one carries an umbrella in the rain, so the step has nothing to put up or away.
 void Character::updateKasa() {}

@@ -1,5 +1,4 @@
-// The player's action step. Movement comes first; the situations that read the pad buttons follow it
-// by priority as they are built.
+// The player's action step: the movement, unless the game is over.
 #include "game/director/main.h"
 #include "game/person/character.h"
 

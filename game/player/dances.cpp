@@ -2,11 +2,10 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 
-// The dances come with the director's weapon and dance routines; until then a dancer only stops and
-// counts as posing, which the next walk ends.
+// A dancer stops and counts as posing, which the next walk ends.
 void Main::dance(int no) {
-  if (no < 0 || no >= static_cast<int>(chcc.size()) || !chcc[no]) return;
-  Character& dancer = *chcc[no];
-  dancer.speed = 0;
-  dancer.isPoseDanceAnime = true;
+  Character* dancer = personAt(no);
+  if (!dancer) return;
+  dancer->speed = 0;
+  dancer->isPoseDanceAnime = true;
 }

@@ -13,13 +13,15 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/player/fixed_touch_field.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 using engine::Quat;
 using engine::Vec3;
 
 namespace {
 
-constexpr int kPlayer = 2;
 const Vec3 kTopMenuPosition{-71.74f, 1.41f, 22.85f};
 const Vec3 kTopMenuAngles{7.82f, -250, 0};
 constexpr float kHeadDrop = 0.2f;     // the aim point sits this far below the head
@@ -41,9 +43,7 @@ bool seeThrough(const engine::RaycastHit& hit) {
   return n == "deckbrush" || n == "Broom" || n == "tray";
 }
 
-Character* player() {
-  return kPlayer < static_cast<int>(Main::chcc.size()) ? Main::chcc[kPlayer].get() : nullptr;
-}
+Character* player() { return Main::personAt(people::player); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void TPSCamera::onCreate() {
 
 void TPSCamera::onAfterAnimation() {
   if (!main || !main->SmartPhoneFrame || !target) return;
-  if (kPlayer < static_cast<int>(Main::ch.size()) && Main::ch[kPlayer] && !LookAtTarget) LookAtTarget = Main::ch[kPlayer];
+  if (!LookAtTarget) LookAtTarget = Main::objectAt(people::player);
   Character* p = player();
   if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) return;
 
@@ -120,7 +120,7 @@ void TPSCamera::chooseMode() {
   if (main->inBatterBox) distance = 5;
   if (main->inPrecra) distance = -2;
   if (!main->caniOS() && p.isSleep && p.sex == 0) distance = 5;
-  if (p.isMobile && (p.mobileNo == 2 || p.mobileNo == 4)) distance = 10;
+  if (p.isMobile && (p.mobileNo == vehicle::yacht || p.mobileNo == vehicle::helicopter)) distance = 10;
   if (main->env1.Fps) {
     distance = 0.5f;
     Offset = head - body + LookAtTarget->transform().forward() * 0.1f;
@@ -161,7 +161,7 @@ void TPSCamera::pullInFrontOfWalls(const Vec3& aim) {
   engine::Transform& pivot = target->transform();
   pos = pivot.position();
   const Character& p = *player();
-  if ((Main::iOS && p.isSleep) || (p.type != 0 && p.isCrouch)) return;
+  if ((Main::iOS && p.isSleep) || (p.type != kind::student && p.isCrouch)) return;
   engine::RaycastHit hit;
   if (!engine::Physics::lineCast(aim, pos, 1, hit) || seeThrough(hit)) return;
   pivot.setPosition(hit.point);

@@ -12,6 +12,7 @@
 #include "game/player/animator_params.h"
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joystick.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 using engine::Vec3;
@@ -70,13 +71,9 @@ void leaveWhatHeldThePlayer(Character& c, Main& m) {
   };
   leaveSwing(m.onSwing, m.swing_axis, m.swing);
   leaveSwing(m.onSwing2, m.swing_axis2, m.swing2);
-  if (c.ridingLover >= 0) {
-    const auto& lover =
-        c.ridingLover < static_cast<int>(Main::chcc.size()) ? Main::chcc[c.ridingLover] : engine::Ref<Character>();
-    if (lover && lover->wait) {
-      lover->wait = false;
-      c.ridingLover = -1;
-    }
+  if (Character* lover = Main::personAt(c.ridingLover); lover && lover->wait) {
+    lover->wait = false;
+    c.ridingLover = -1;
   }
   m.playMusic = -1;
   for (size_t i = 0; i < m.FreeSeats.size(); ++i) {
@@ -158,10 +155,9 @@ void walkWithStick(Character& c, Main& m) {
 void Character::PlayerControl() {
   if (no != playerNo) return;
   Main* m = main.get();
-  const float dt = engine::Time::frameTime();
 
-  if (isDakko >= 0 && !dakkoAnimal && isDakko < static_cast<int>(Main::ch.size()) && Main::ch[isDakko]) {
-    engine::Transform& carried = Main::ch[isDakko]->transform();
+  if (const auto held = Main::objectAt(isDakko); held && !dakkoAnimal) {
+    engine::Transform& carried = held->transform();
     if (model == 2 || model == 3) {
       carried.setLocalPosition(Vec3(1.157f, -0.08f, 0.029f));
       carried.setLocalRotation(engine::euler(5.64f, -2.184f, 77.78f));
@@ -181,7 +177,7 @@ void Character::PlayerControl() {
   if (ax2 == 0) ax2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.x;
   if (ay2 == 0) ay2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.y;
   if (isSki) return;
-  // Riding is the vehicle's own drive; until it comes the player sits still on the vehicle.
+  // On a vehicle the player sits still: the sticks move neither the player nor the vehicle.
   if (isMobile) return;
 
   if (isStraddle != -1) {
@@ -189,7 +185,7 @@ void Character::PlayerControl() {
     return;
   }
   if (cc && !cc->enabled()) cc->setEnabled(true);
-  if (type > 49) {
+  if (kind::isZombie(type)) {
     zombieControl();
     return;
   }
@@ -198,8 +194,7 @@ void Character::PlayerControl() {
 
 void Character::walkAstride() {
   speed = (ax * ax + ay * ay) * kStickPace;
-  const Ref<Character> mount =
-      isStraddle < static_cast<int>(Main::chcc.size()) ? Main::chcc[isStraddle] : Ref<Character>();
+  Character* mount = Main::personAt(isStraddle);
   if (ax == 0 && ay == 0) {
     if (mount) animFloat(mount->anim, "AnimSpeed", 0);
     return;
@@ -267,7 +262,8 @@ void Character::zombieControl() {
 
 bool Character::zombieMenu() {
   Main& m = *main;
-  showActionText1(Main::English ? "(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance" : "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞");
+  showActionText1(
+      Main::pickText("(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance", "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞"));
   auto closeMenu = [&] {
     messageWindow = false;
     showImage(PanelImage, false);
@@ -275,10 +271,10 @@ bool Character::zombieMenu() {
   auto callZombies = [&](int master) {
     closeMenu();
     if (anim) anim->setTrigger("ZomAttack");
-    showTalkText(Main::English ? "Uuuuunnnngg" : "喂");
+    say("Uuuuunnnngg", "喂");
     for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
       const auto& z = Main::chcc[i];
-      if (i == no || !z || z->isExit || z->type <= 49 || !Main::ch[i]) continue;
+      if (i == no || !z || z->isExit || kind::isHuman(z->type) || !Main::ch[i]) continue;
       if (getDistance(i) <= kFollowerReach) z->zomMaster = master;
     }
   };
@@ -293,7 +289,8 @@ bool Character::zombieMenu() {
     m.dance(no);
     for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
       const auto& z = Main::chcc[i];
-      if (i == no || !z || z->isExit || z->isDead || z->type <= 49 || z->zomMaster != playerNo || !Main::ch[i]) continue;
+      if (i == no || !z || z->isExit || z->isDead || kind::isHuman(z->type) || z->zomMaster != playerNo || !Main::ch[i])
+        continue;
       if (getDistance(i) < kFollowerReach) m.dance(i);
     }
   } else {
@@ -311,7 +308,8 @@ void Character::humanControl() {
                        _transitionInfo != "idle -> SitDown2" && _transitionInfo != "idle -> SitDown";
   if (!isSitdown && !isSleep && !isCrouch && !isSki && _stateInfo == "idle" && named(holdItem, "deckbrush")) {
     animBool(anim, "Sanity", true);
-  } else if (type <= 49 && _stateInfo == "Sanity" && (isSitdown || isSleep || isSki || !named(holdItem, "deckbrush"))) {
+  } else if (kind::isHuman(type) && _stateInfo == "Sanity" &&
+             (isSitdown || isSleep || isSki || !named(holdItem, "deckbrush"))) {
     animBool(anim, "Sanity", false);
   }
 

@@ -14,6 +14,9 @@
 #include "game/person/character.h"
 #include "game/player/animator_params.h"
 #include "game/player/joypad.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 using engine::Vec3;
 
@@ -42,7 +45,7 @@ bool canRideAlong(const Character& player, const Character& c) {
   return !c.isDead && !c.isExit && !c.isSleep && c.isNoRagDoll && c.no != player.isDakko;
 }
 
-bool inMealHour(float t) { return (t >= 39600 && t <= 43200) || (t >= 64800 && t <= 68400); }
+bool inMealHour(float t) { return (t >= at(11) && t <= at(12)) || (t >= at(18) && t <= at(19)); }
 
 }  // namespace
 
@@ -77,7 +80,7 @@ void Character::Player() {
     if (mirrorCamera && mirrorCamera->activeSelf() != inWomensToilet) mirrorCamera->setActive(inWomensToilet);
     updateKasa();
     informationUpdate();
-    if (type == 51) {
+    if (type == kind::zombified) {
       if (Fukidasi && Fukidasi->activeSelf()) {
         showTalkText("");
         Fukidasi->setActive(false);
@@ -86,7 +89,7 @@ void Character::Player() {
                             : Main::English ? "Emotion{2:f1} HP{1:f0}/{3:f0} Hungry{0:f0} "
                                             : "感情{2:f1} HP{1:f0}/{3:f0} 空腹{0:f0} ";
       if (StatusText2) StatusText2->setText(engine::text::format(pattern, hungry, hp, emotion, hpMax));
-    } else if (type == 0) {
+    } else if (type == kind::student) {
       lookableNearestNo = GetNearest0(7);
       ZombieModeCheck();
       playerStatusUpdate();
@@ -144,7 +147,7 @@ void Character::Player() {
     return;
   }
   state = 0;
-  if (!wait && urine >= 100 && type < 50) {
+  if (!wait && urine >= 100 && kind::isHuman(type)) {
     startRoutine(statePee());
     return;
   }
@@ -203,7 +206,7 @@ void Character::ZombieModeCheck() {
   const Vec3 me = transform().position();
   for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
     const auto& c = Main::chcc[i];
-    if (i == no || !c || c->isDead || c->type < 50) continue;
+    if (i == no || !c || c->isDead || kind::isHuman(c->type)) continue;
     const Vec3 z = c->transform().position();
     if (std::abs(z.y - me.y) < 3 && engine::distance(Vec3(z.x, me.y, z.z), me) < 20) {
       Main::isZombie = true;
@@ -216,7 +219,7 @@ void Character::rideNearHuman(ObjectRef ride) {
   if (!ride) return;
   for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
     const auto& c = Main::chcc[i];
-    if (i == 2 || !c || !canRideAlong(*this, *c)) continue;
+    if (i == people::player || !c || !canRideAlong(*this, *c)) continue;
     if (engine::distance(c->transform().position(), transform().position()) >= kRideAlongReach) continue;
     c->wait = true;
     c->transform().setParent(&ride->transform(), true);
@@ -230,7 +233,7 @@ void Character::getoffNearHuman(ObjectRef ride) {
   if (!ride) return;
   for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
     const auto& c = Main::chcc[i];
-    if (i == 2 || !c || !canRideAlong(*this, *c) || !c->wait) continue;
+    if (i == people::player || !c || !canRideAlong(*this, *c) || !c->wait) continue;
     if (c->object().parent() != ride.get()) continue;
     if (engine::distance(c->transform().position(), transform().position()) >= kRideAlongReach) continue;
     c->wait = false;

@@ -5,54 +5,51 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 using namespace school_day;
 
 namespace {
 constexpr float kStuckAtGate = 1;  // real seconds before a stuck walk to the locker is planned again
-constexpr float kChangingShoes = 10, kChangingShoesExtra = 0.5f;
 constexpr float kStuckToSeat = 3, kStuckToSeatExtra = 1;
 constexpr float kAfterGreeting = 3;
 constexpr float kSettleMin = 3, kSettleMax = 6;
 
-const char* const kStaffRoomChairs[] = {
-    "/School/TeacherRoom/Chair",     "/School/TeacherRoom/Chair (1)", "/School/TeacherRoom/Chair (2)",
-    "/School/TeacherRoom/Chair (3)", "/School/TeacherRoom/Chair (4)", "/School/TeacherRoom/Chair (5)",
-};
-
 // Where each person sits in the morning; none keeps the goal it was given.
 Character::ObjectRef morningSeat(Character& person) {
   switch (person.type) {
-    case kClerk: return engine::find("/School/shopChair");
-    case kPrincipal: return engine::find("/School/TeacherRoom/Chair (6)");
-    case kNurse: return engine::find("/WayPoint/nurse");
-    case kLecturer: return engine::find("/School/TeacherRoom/Chair (7)");
-    case kStudent: return person.getMyDesk(person.no);
+    case kind::clerk: return clerkChair();
+    case kind::principal: return staff_room::chair(staff_room::principalSeat);
+    case kind::nurse: return engine::find("/WayPoint/nurse");
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
+    case kind::student: return person.getMyDesk(person.no);
     default: break;
   }
   const int k = person.no - Main::TeacherStartNo;
-  if (k >= 0 && k < Main::classMax) return engine::find(kStaffRoomChairs[k]);
+  if (k >= 0 && k < Main::classMax) return staff_room::chair(k);
   return person.goal;
 }
 
 void staffGreetPrincipal() {
-  for (auto& c : Main::chcc) {
-    if (!c || c->isDead || c->isExit || !c->isGoal) continue;
-    if (c->type != kClassTeacher && c->type != kLecturer) continue;
-    if (c->anim) c->anim->setTrigger("Greet");
-    say(*c, "Good morning\nPrincipal", "早上好!校长先生");
-  }
+  forEachPresentLiving([](Character& c) {
+    if (!c.isGoal || (c.type != kind::classTeacher && c.type != kind::lecturer)) return;
+    if (c.anim) c.anim->setTrigger("Greet");
+    c.say("Good morning\nPrincipal", "早上好!校长先生");
+  });
 }
 }  // namespace
 
 engine::Routine Character::stateGotoGate() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
-  if (type == kStudent && no != kPlayer) {
+  if (type == kind::student && no != people::player) {
     if (!myBag)
       say("My bag \nis gone!", "我的包不见了！");
     else if (!holdItem2)
@@ -64,13 +61,12 @@ engine::Routine Character::stateGotoGate() {
   }
   goal = {};
   goalNo = -1;
-  if (type == kClerk) {
-    if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
+  if (type == kind::clerk) {
+    if (auto seat = clerkChair()) goalPos = seat->transform().position();
     handOver(*this, st::gotoSchool);
     co_return;
   }
 
-  const int doorNumber = no % 8 + 1;
   const ObjectRef door = shoeLockerDoor(*this);
   if (!door) {  // nowhere to change: on to the seat as one who needs no change
     handOver(*this, st::gotoSchool);
@@ -93,10 +89,10 @@ engine::Routine Character::stateGotoGate() {
   }
 
   personalSpace();
-  if (type >= kStudent && type <= kLecturer) {
+  if (type >= kind::student && type <= kind::lecturer) {
     LookAtNow(door.get());
-    openShoeLockerDoor(*door, doorNumber, type != kStudent);
-    co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
+    openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
+    co_await engine::waitSeconds(shoeChangeTime());
     closeDoor(door);
     say("I changed \nmy shoes", "我换了鞋子");
     shoes = 1;
@@ -105,7 +101,7 @@ engine::Routine Character::stateGotoGate() {
 }
 
 engine::Routine Character::stateGotoSchool() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -119,11 +115,11 @@ engine::Routine Character::stateGotoSchool() {
     co_await engine::waitSeconds(speedDivided(kStuckToSeat) + kStuckToSeatExtra);
   }
 
-  if (type == kPrincipal) staffGreetPrincipal();
-  if (type == kStudent) parkBagsOnDesk(*this, false);
+  if (type == kind::principal) staffGreetPrincipal();
+  if (type == kind::student) parkBagsOnDesk(*this, false);
 
   const int nearest = GetNearest();
-  if (const Character* other = personAt(nearest)) {
+  if (const Character* other = Main::personAt(nearest)) {
     LookAtNow(nearest);
     LookAtMe(nearest);
     std::string greeting = "Greet";

@@ -37,12 +37,13 @@ engine::Routine Character::stateGetItemFromDesk() {
   LookAtNow(playerNo);
   const std::string name = holdItem ? holdItem->name() : "";
   const int thanks = engine::Random::range(kThanksMin, kThanksMax + 1);
+  const std::string giver = getLname(playerNo);
   if (name == "choco") {
-    showTalkText(getLname(playerNo) + (Main::English ? "\nchoco!\nThanks!" : "\n巧克力\n谢谢！"));
+    say(giver + "\nchoco!\nThanks!", giver + "\n巧克力\n谢谢！");
     sendEval0(playerNo, 2.0f * thanks);  // chocolate pleases twice as much
     wow(1);
   } else {
-    showTalkText(getLname(playerNo) + (Main::English ? "\nThanks!" : "\n谢谢！"));
+    say(giver + "\nThanks!", giver + "\n谢谢！");
     sendEval0(playerNo, static_cast<float>(thanks));
     if (name == "TimeBomb" || name == "BigTimeBomb")
       if (auto* bomb = holdItem->getComponent<TimeBomb>()) bomb->trigger = true;

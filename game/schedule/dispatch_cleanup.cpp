@@ -7,23 +7,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 namespace {
 using st = Character::st;
-constexpr int kStudent = 0;
-constexpr int kPlayersPerson = 2;  // the straddling player is always this person number
-
-Character* personAt(int no) {
-  if (no < 0 || no >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[no].get();
-}
-
-bool holdsItemNamed(const Character& person, const char* a, const char* b) {
-  if (!person.holdItem) return false;
-  const std::string& held = person.holdItem->name();
-  return held == a || held == b;
-}
 
 void detach(Character& person) { person.object().transform().setParent(nullptr); }
 
@@ -33,7 +23,7 @@ void freeAbandonedCafeChairs(Main& director) {
     if (!seat) continue;
     chair* c = seat->getComponent<chair>();
     if (!c || c->reserveNo == -1) continue;
-    const Character* holder = personAt(c->reserveNo);
+    const Character* holder = Main::personAt(c->reserveNo);
     if (!holder) {
       // A removed zombie leaves its slot empty; there is nobody to ask about the seat.
       engine::log::once("cafe chair " + seat->name() + " holder " + std::to_string(c->reserveNo),
@@ -46,9 +36,9 @@ void freeAbandonedCafeChairs(Main& director) {
 }
 
 void giveUpShopPosts(Character& person, Main& director) {
-  if (director.clothes == person.no && !holdsItemNamed(person, "ClothTicket", "ClothUndoTicket"))
+  if (director.clothes == person.no && !school_day::holdsEither(person, "ClothTicket", "ClothUndoTicket"))
     director.clothes = -1;
-  if (director.barber == person.no && !holdsItemNamed(person, "HairTicket", "HairUndoTicket"))
+  if (director.barber == person.no && !school_day::holdsEither(person, "HairTicket", "HairUndoTicket"))
     director.barber = -1;
 }
 
@@ -60,7 +50,7 @@ void getOffPlayersVehicle(Character& person) {
   detach(person);
   person.isMobile = false;
   person.mobileNo = -1;
-  if (Character* lover = personAt(person.lover)) {
+  if (Character* lover = Main::personAt(person.lover)) {
     detach(*lover);
     lover->freeze = false;
     if (lover->anim) lover->anim->setBool("SitDown", false);
@@ -70,7 +60,7 @@ void getOffPlayersVehicle(Character& person) {
 
 void releaseHolds(Character& person) {
   if (person.anim) {
-    if (person.type == kStudent) person.anim->setBool("Sanity", false);
+    if (person.type == kind::student) person.anim->setBool("Sanity", false);
     person.anim->crossFade("idle", 0);
   }
   person.wait = false;
@@ -102,7 +92,7 @@ void leavePreviousActivity(Character& person) {
   }
   if (person.no == person.playerNo && person.isMobile) getOffPlayersVehicle(person);
 
-  if (Character* player = personAt(kPlayersPerson); player && player->isStraddle == person.no) {
+  if (Character* player = Main::personAt(people::player); player && player->isStraddle == person.no) {
     detach(person);
     player->isStraddle = -1;
     person.wait = false;

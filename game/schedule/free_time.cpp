@@ -7,17 +7,17 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/schedule/free_time_choices.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 using namespace school_day;
 
 namespace {
 using st = Character::st;
-constexpr int kCrowd = 40, kShopCrowd = 41, kHairdresser = 44, kPolice = 45, kDelinquent = 46, kShopStaff = 47,
-              kDelinquent2 = 48, kDivaz = 49;
-constexpr int kHelicopter = 4;
-constexpr int kClothesShopKeeper = 68;
 constexpr int kCafeMoney = 150;
 constexpr float kCafeHunger = 20;
 constexpr int kCafeBelow = 1000;
@@ -28,51 +28,43 @@ constexpr float kPoliceRoam = 3, kCrowdRoam = 10;
 constexpr int kPolicePostBelow = 100;  // of 1000: a police officer checks one of the two posts
 constexpr size_t kShopPoint = 0, kPolicePostA = 23, kPolicePostB = 20;
 
-bool holds(const Character& person, const char* a, const char* b) {
-  return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);
-}
-
 void switchNow(Character& person, int state) {
   person.state = state;
   person.newGoal();
 }
 
-Character::ObjectRef directorPoint(const Character& person, size_t index) {
-  const Main* m = person.main.get();
-  return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
-}
-
-// The staff room's chairs: one per class teacher, then the principal's and the lecturer's.
+// Where the staff sit in free time: the clerk at the shop, the others in the staff room; anyone else
+// keeps its goal.
 Character::ObjectRef staffSeat(const Character& person) {
   switch (person.type) {
-    case kClerk: return engine::find("/School/shopChair");
-    case kPrincipal: return engine::find("/School/TeacherRoom/Chair (6)");
-    case kLecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::clerk: return clerkChair();
+    case kind::principal: return staff_room::chair(staff_room::principalSeat);
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
     default: break;
   }
   const int k = person.no - Main::TeacherStartNo;
   if (k < 0 || k >= Main::classMax) return person.goal;
-  return engine::find(k == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(k) + ")");
+  return staff_room::chair(k);
 }
 }  // namespace
 
 engine::Routine Character::stateFreeTime() {
-  if (type == kPolice && isMobile && mobileNo == kHelicopter) co_await startRoutine(stateVuruzu2());
-  if (no != kPlayer || Main::Auto) ItemInventryToHand();
+  if (type == kind::vuruzu && isMobile && mobileNo == vehicle::helicopter) co_await startRoutine(stateVuruzu2());
+  if (no != people::player || Main::Auto) ItemInventryToHand();
 
   if (inBasement) {
     handOver(*this, st::basement);
     co_return;
   }
-  if (holds(*this, "HairTicket", "HairUndoTicket")) {
+  if (holdsEither(*this, "HairTicket", "HairUndoTicket")) {
     switchNow(*this, st::barber);
     co_return;
   }
-  if (holds(*this, "ClothTicket", "ClothUndoTicket")) {
+  if (holdsEither(*this, "ClothTicket", "ClothUndoTicket")) {
     switchNow(*this, st::clothes);
     co_return;
   }
-  const bool goesOut = type == kStudent || type == kClassTeacher || type == kClerk || type == kPrincipal || type == kLecturer;
+  const bool goesOut = kind::isSchool(type) && type != kind::nurse;
   if (goesOut && main && free_time::outingTime(*main)) {
     const bool holiday = free_time::isHoliday(*main);
     handOver(*this, free_time::outingState(*this, holiday, engine::Random::range(0, holiday ? 5000 : 4000)));
@@ -81,12 +73,12 @@ engine::Routine Character::stateFreeTime() {
   stackPoint = 0;
   isCrouch = false;
 
-  if (type == kPolice) {
+  if (type == kind::vuruzu) {
     co_await startRoutine(freeTimePoliceWander());
     co_return;
   }
-  if (type == kShopStaff) {
-    handOver(*this, no == kClothesShopKeeper ? st::clothes : st::cafeMaid);
+  if (type == kind::naoko) {
+    handOver(*this, no == people::clothesShopNaoko ? st::clothes : st::cafeMaid);
     co_return;
   }
   if (money >= kCafeMoney && hungry > kCafeHunger && engine::Random::range(0, 10000) < kCafeBelow) {
@@ -95,8 +87,8 @@ engine::Routine Character::stateFreeTime() {
     co_return;
   }
   switch (type) {
-    case kCrowd: co_await startRoutine(freeTimeCrowdWander()); co_return;
-    case kShopCrowd: {
+    case kind::crowd: co_await startRoutine(freeTimeCrowdWander()); co_return;
+    case kind::crowd2: {
       showTalkText("");
       goalNo = -1;
       goal = directorPoint(*this, kShopPoint);
@@ -105,28 +97,28 @@ engine::Routine Character::stateFreeTime() {
       if (isGoal && goal && goal->name() == "shop") sitAt(*this, *goal);
       co_return;
     }
-    case kHairdresser: handOver(*this, st::barber); co_return;
-    case kDelinquent:
-    case kDelinquent2: handOver(*this, st::bad); co_return;
-    case kDivaz: handOver(*this, st::divaz); co_return;
+    case kind::hairdresser: handOver(*this, st::barber); co_return;
+    case kind::badGirl:
+    case kind::badBoy: handOver(*this, st::bad); co_return;
+    case kind::divaz: handOver(*this, st::divaz); co_return;
     default: break;
   }
 
   co_await engine::waitSeconds(speedDivided(engine::Random::range(kSettleMin, kSettleMax)));
   if (anim) anim->setFloat("speed", 0);
   switch (type) {
-    case kStudent:
+    case kind::student:
       co_await startRoutine(freeTimeUniformChange());
       co_await startRoutine(freeTimeCampusLoop());
       break;
-    case kClassTeacher:
-    case kClerk:
-    case kPrincipal:
-    case kLecturer:
+    case kind::classTeacher:
+    case kind::clerk:
+    case kind::principal:
+    case kind::lecturer:
       goal = staffSeat(*this);
       co_await startRoutine(freeTimeStaffLoop());
       break;
-    case kNurse: co_await startRoutine(freeTimeNurseLoop()); break;
+    case kind::nurse: co_await startRoutine(freeTimeNurseLoop()); break;
     default: co_await startRoutine(freeTimeCampusLoop()); break;
   }
 }

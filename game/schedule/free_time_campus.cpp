@@ -8,6 +8,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 #include "game/world/chair.h"
 
 using namespace school_day;
@@ -15,9 +17,6 @@ using namespace school_day;
 namespace {
 using st = Character::st;
 constexpr float kGirlsToLocker = 2;  // walking speed factor on the way to change
-constexpr float kChanging = 5, kChangingExtra = 1;
-constexpr int kBathTowel = 4;
-constexpr int kLibraryCommittee = 103, kFirstCouncil = 100, kLastCouncil = 102;
 constexpr int kLibraryBelow = 500;
 constexpr float kStuck = 10;
 constexpr float kSettleMin = 3, kSettleMax = 6;
@@ -47,17 +46,16 @@ bool atToilet(const Character& person) {
 }  // namespace
 
 engine::Routine Character::freeTimeUniformChange() {
-  if (type != kStudent || isUniform(no)) co_return;
+  if (type != kind::student || isUniform(no)) co_return;
   goal = {};
   if (sex == 0) speed = kGirlsToLocker;
   const ObjectRef locker = changingLocker(*this);
   if (!locker) co_return;
   co_await startRoutine(goToChangingLocker(locker));
   if (sex == 0) {
-    cosNo = kBathTowel;
-    if (main) main->costumeEyeChange(no, kBathTowel, eyeColor, 0);
+    putOnCostume(*this, kBathTowel);
     say("I changed to bath towel", "换上浴巾");
-    co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+    co_await engine::waitSeconds(clothesChangeTime());
   }
   setSchoolUniform();
   say("I changed to uniform", "换上制服");
@@ -70,11 +68,11 @@ engine::Routine Character::freeTimeCampusLoop() {
       emotion += engine::Time::frameTime();
       co_await engine::nextFrame();
     }
-    if (clubNo == kLibraryCommittee || engine::Random::range(0, 10000) < kLibraryBelow) {
+    if (clubNo == activity::libraryCommittee || engine::Random::range(0, 10000) < kLibraryBelow) {
       handOver(*this, st::library);
       co_return;
     }
-    if (clubNo >= kFirstCouncil && clubNo <= kLastCouncil) {
+    if (clubNo >= activity::councilPresident && clubNo <= activity::councilTreasurer) {
       handOver(*this, st::council);
       co_return;
     }

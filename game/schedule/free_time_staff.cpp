@@ -8,6 +8,7 @@
 #include "game/person/character.h"
 #include "game/schedule/free_time_choices.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
 
 using namespace school_day;
 
@@ -18,31 +19,26 @@ constexpr float kNurseStuck = 10;
 constexpr float kNurseStayMin = 5, kNurseStayMax = 15, kNurseStayExtra = 2;
 
 void sitTyping(Character& person) {
-  person.transform().setPositionAndRotation(person.goal->transform().position(), person.goal->transform().rotation());
-  if (person.anim) {
-    person.anim->setBool("SitDown", false);
-    person.anim->setBool("SitDown2", false);
-    person.anim->setBool("typing", true);
-  }
-  person.isSitdown = true;
+  standUpAnimator(person);
+  sitAt(person, *person.goal, "typing");
 }
 
 void commentOnStudents(Character& person) {
   const int d = engine::Random::range(0, 10000);
-  const bool en = Main::English;
   if (d < kStudentTalkBelow) {
     const free_time::StudentsByIntelligence students = free_time::studentsByIntelligence();
     if (d < kPraiseBelow && students.best >= 0) {
       const std::string name = person.getName(students.best);
-      person.showTalkText(en ? "The most excellent\nstudent is\n" + name : "学习成绩最优秀的是\n" + name + "同学吧");
+      person.say("The most excellent\nstudent is\n" + name, "学习成绩最优秀的是\n" + name + "同学吧");
     } else if (students.lowest >= 0) {
       const std::string name = person.getName(students.lowest);
-      person.showTalkText(en ? name + " is\nthe lowest\nacademic ability." : "学习成绩最低的是\n" + name + "同学吧");
+      person.say(name + " is\nthe lowest\nacademic ability.", "学习成绩最低的是\n" + name + "同学吧");
     }
   } else if (d < kClubTalkBelow && !person.clubNameE.empty()) {
     const size_t club = engine::Random::range(0, static_cast<int>(person.clubNameE.size()));
-    const std::string name = en ? person.clubNameE[club] : club < person.clubNameJ.size() ? person.clubNameJ[club] : "";
-    person.showTalkText(en ? name + " club is\ndoing his best" : name + "部\n在努力哦");
+    const std::string name =
+        Main::pickText(person.clubNameE[club], club < person.clubNameJ.size() ? person.clubNameJ[club] : "");
+    person.say(name + " club is\ndoing his best", name + "部\n在努力哦");
   } else {
     person.showTalkText("");
   }
@@ -66,7 +62,7 @@ engine::Routine Character::freeTimeStaffLoop() {
   }
   const bool seated = isGoal && nameHas(goal, "Chair");
   if (seated) sitTyping(*this);
-  if (type == kClerk) co_return;
+  if (type == kind::clerk) co_return;
   while (true) {
     co_await engine::waitSeconds(speedDivided(engine::Random::range(kCommentMin, kCommentMax)));
     if (seated && goal) sitTyping(*this);

@@ -8,8 +8,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/people.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 using namespace school_day;
 
@@ -20,9 +23,7 @@ constexpr float kPauseMin = 2, kPauseMax = 4;
 constexpr float kShock = 2;  // real seconds, twice, before the tears
 constexpr float kCrying = 12, kCryingExtra = 3;
 constexpr float kOnlookersWithin = 10;
-constexpr int kLastOnlookerKind = 49;
 constexpr float kSadness = 50;
-constexpr float kChangingShoes = 10, kChangingShoesExtra = 0.5f;
 constexpr float kDetourRadius = 4;  // a stuck walk to the shoe locker tries a nearby point instead
 constexpr float kHomeSoon = 10;
 constexpr float kPajamas = 10;
@@ -32,26 +33,20 @@ constexpr int kLastWithHome = 3, kLastWithFlat = 7, kLastInAHouse = 27, kFirstIn
 float goodbyePause() { return speedDivided(engine::Random::range(kPauseMin, kPauseMax)); }
 
 void callOnlookers(Character& crying) {
-  for (auto& c : Main::chcc) {
-    if (!c || c->no == crying.no || c->isDead || c->isExit || c->type > kLastOnlookerKind) continue;
-    if (!c->lookable(crying.no, kOnlookersWithin)) continue;
-    c->state = st::Call;
-    c->goal = {};
-    c->reportNo = crying.no;
-    c->goalPos = crying.transform().position();
-    c->goalNo = -1;
-    c->newGoal();
-    say(*c, "That's \ntoo bad.", "太糟糕了");
-  }
+  forEachPresentLiving([&crying](Character& c) {
+    if (c.no == crying.no || kind::isZombie(c.type) || !c.lookable(crying.no, kOnlookersWithin)) return;
+    c.state = st::Call;
+    c.goal = {};
+    c.reportNo = crying.no;
+    c.goalPos = crying.transform().position();
+    c.goalNo = -1;
+    c.newGoal();
+    c.say("That's \ntoo bad.", "太糟糕了");
+  });
 }
 
 Character::ObjectRef spawnPoint() {
   return engine::find(engine::Random::range(0, 10000) < 5000 ? "/WayPoint/Spawn" : "/WayPoint/Spawn2");
-}
-
-Character::ObjectRef directorPoint(const Character& person, size_t index) {
-  const Main* m = person.main.get();
-  return m && index < m->points.size() ? m->points[index] : Character::ObjectRef();
 }
 
 Character::ObjectRef flatDoor(int no) {
@@ -68,7 +63,7 @@ bool setHomeGoal(Character& person) {
   Character::ObjectRef home;
   if (n == 0) home = directorPoint(person, 9);
   else if (n == 1) home = directorPoint(person, 11);
-  else if (n == kPlayer) home = person.home;
+  else if (n == people::player) home = person.home;
   else if (n == 3) home = directorPoint(person, 16);
   else if (n <= kLastWithFlat) home = flatDoor(n);
   if (n >= 0 && n <= kLastWithFlat && !home)
@@ -114,7 +109,7 @@ void putBagDown(Character& person) {
 
 engine::Routine Character::sayGoodbyeToNearest() {
   const int nearest = GetNearest();
-  if (!personAt(nearest)) co_return;
+  if (!Main::personAt(nearest)) co_return;
   LookAtNow(nearest);
   say("Good bye", "再见");
   if (anim) anim->setTrigger("Greet2");
@@ -126,7 +121,7 @@ engine::Routine Character::stateGotoGate2() {
   co_await engine::waitSeconds(speedDivided(engine::Random::range(kBeforeLeavingMin, kBeforeLeavingMax)));
   goal = {};
 
-  if (type == kStudent && !holdItem && !holdItem2) {
+  if (type == kind::student && !holdItem && !holdItem2) {
     goal = getMyDesk(no);
     goalNo = -1;
     planWalk(*this);
@@ -134,7 +129,7 @@ engine::Routine Character::stateGotoGate2() {
       if (isGoal2) planWalk(*this);
       co_await engine::nextFrame();
     }
-    if (!myBag && no != kPlayer) {
+    if (!myBag && no != people::player) {
       say("My bag \nis gone!", "我的包不见了！");
       co_await engine::waitSeconds(kShock);
       if (anim) anim->setBool("APPREHENDED", true);
@@ -147,7 +142,7 @@ engine::Routine Character::stateGotoGate2() {
       if (anim) anim->setBool("APPREHENDED", false);
       emotion -= kSadness;
       pointText("-50情绪", engine::Vec4(0, 0, 1, 1));
-    } else if (myBag && !holdItem2 && no != kPlayer) {
+    } else if (myBag && !holdItem2 && no != people::player) {
       wearOwnBag(*this);
     }
     co_await startRoutine(sayGoodbyeToNearest());
@@ -158,8 +153,8 @@ engine::Routine Character::stateGotoGate2() {
     goalNo = -1;
     ObjectRef door;
     bool canChange = true;
-    if (type == kClerk) {
-      if (auto seat = engine::find("/School/shopChair")) goalPos = seat->transform().position();
+    if (type == kind::clerk) {
+      if (auto seat = clerkChair()) goalPos = seat->transform().position();
     } else if ((door = shoeLockerDoor(*this))) {
       goalPos = inFrontOf(*door);
     } else {
@@ -178,10 +173,10 @@ engine::Routine Character::stateGotoGate2() {
         while (!isGoal && !isGoal2) co_await engine::nextFrame();
       }
       personalSpace();
-      if (door && (type == kStudent || usesStaffShoeLocker(type))) {
+      if (door && (type == kind::student || usesStaffShoeLocker(type))) {
         LookAtNow(door.get());
-        openShoeLockerDoor(*door, no % 8 + 1, type != kStudent);
-        co_await engine::waitSeconds(speedDivided(kChangingShoes) + kChangingShoesExtra);
+        openShoeLockerDoor(*door, shoeDoorNumber(*this), type != kind::student);
+        co_await engine::waitSeconds(shoeChangeTime());
         closeDoor(door);
         say("Shoes change", "更换室内鞋");
         shoes = 0;
@@ -195,7 +190,7 @@ engine::Routine Character::stateGotoGate2() {
 }
 
 engine::Routine Character::stateAfterSchool() {
-  if (type >= kFirstTownKind) {
+  if (type > kind::lastTimetabled) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -222,10 +217,9 @@ engine::Routine Character::stateAfterSchool() {
   }
 
   say("I'm home.", "我回来了");
-  if (type == kStudent) putBagDown(*this);
+  if (type == kind::student) putBagDown(*this);
   if (sex == 0) {
-    cosNo = kPajamasCostume;
-    if (main) main->costumeEyeChange(no, kPajamasCostume, eyeColor, 0);
+    putOnCostume(*this, kPajamasCostume);
     say("I change to the pajamas", "换上睡衣");
     co_await engine::waitSeconds(speedDivided(kPajamas));
   }

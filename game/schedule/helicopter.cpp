@@ -7,16 +7,17 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 using namespace school_day;
 
 namespace {
-constexpr int kHelicopter = 4;
 constexpr size_t kLandingPlace = 31;
 }  // namespace
 
 engine::Routine Character::stateVuruzu2() {
-  if (!isMobile || mobileNo != kHelicopter) co_return;
+  if (!isMobile || mobileNo != vehicle::helicopter) co_return;
   const Main2* spots = main2.get();
   const ObjectRef pad = spots && kLandingPlace < spots->wayPoints.size() ? spots->wayPoints[kLandingPlace] : ObjectRef();
   if (!pad) {
@@ -31,8 +32,10 @@ engine::Routine Character::stateVuruzu2() {
   isMobile = false;
   if (main && mobileNo >= 0 && mobileNo < static_cast<int>(main->mobiles.size())) main->mobiles[mobileNo] = -1;
   mobileNo = -1;
-  const Character* player = personAt(kPlayer);
-  ObjectRef helicopter = player && kHelicopter < static_cast<int>(player->mobiles.size()) ? player->mobiles[kHelicopter] : ObjectRef();
+  const Character* player = Main::personAt(people::player);
+  ObjectRef helicopter = player && vehicle::helicopter < static_cast<int>(player->mobiles.size())
+                             ? player->mobiles[vehicle::helicopter]
+                             : ObjectRef();
   if (!helicopter || !pad) co_return;
   helicopter->transform().setParent(nullptr, true);
   if (auto* cc = helicopter->getComponent<engine::CharacterController>()) cc->setEnabled(true);

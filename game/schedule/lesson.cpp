@@ -7,6 +7,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 using namespace school_day;
@@ -37,20 +39,17 @@ void stepForward(Character& person, float metres) {
 
 // The player sitting in class 1 answers the teacher's opening.
 void playerAnswersOpening() {
-  Character* player = personAt(kPlayer);
+  Character* player = Main::personAt(people::player);
   if (!player) return;
-  const auto seat = player->getMyDesk(kPlayer);
+  const auto seat = player->getMyDesk(people::player);
   if (!seat || glm::distance(seat->transform().position(), player->transform().position()) >= kNearOwnSeat) return;
   if (player->anim) player->anim->setTrigger("Greet");
-  say(*player, "Yes,please.", "拜托了");
+  player->say("Yes,please.", "拜托了");
 }
 
 void complainAboutTakenChair(Character& person, int holder) {
   person.personalSpace();
-  if (Main::English)
-    person.showTalkText("EXCUSE ME!!");
-  else
-    person.showTalkText(person.lover == kPlayer ? "嗨" : person.sex != 0 ? "走开" : "让开");
+  person.say("EXCUSE ME!!", person.lover == people::player ? "嗨" : person.sex != 0 ? "走开" : "让开");
   person.LookAtNow(holder);
 }
 
@@ -65,7 +64,7 @@ void sitOnChair(Character& person, engine::SceneObject& root, float raise, int s
 engine::Routine Character::stateGotoClassRoom() {
   stackPoint = 0;
 
-  if (type == kPrincipal || type == kLecturer) {
+  if (type == kind::principal || type == kind::lecturer) {
     while (true) {  // a round of the school until the lesson ends
       getFreeTimeGoal();
       planWalk(*this);
@@ -81,12 +80,12 @@ engine::Routine Character::stateGotoClassRoom() {
       }
     }
   }
-  if (type == kNurse) {
+  if (type == kind::nurse) {
     handOver(*this, st::freetime);
     co_return;
   }
 
-  if (type == kStudent || type == kClassTeacher) say("My class starts soon.", "快上课了");
+  if (type == kind::student || type == kind::classTeacher) say("My class starts soon.", "快上课了");
   standUpAnimator(*this);
   planWalk(*this);
   while (!isGoal) {
@@ -101,7 +100,7 @@ engine::Routine Character::stateGotoClassRoom() {
   if (goal) transform().setRotation(goal->transform().rotation());
 
   const int classNo = getMyClassNo(no);
-  if (type == kClassTeacher && goal && goal->name() == "Teacher" && !lessonBegun(classNo)) {
+  if (type == kind::classTeacher && goal && goal->name() == "Teacher" && !lessonBegun(classNo)) {
     say("Let's start\n the class", "开始上课");
     if (ob2) ob2->setActive(true);
     if (classNo <= static_cast<int>(Main::startStudy.size())) Main::startStudy[classNo - 1] = true;
@@ -127,7 +126,7 @@ engine::Routine Character::stateGotoClassRoom() {
     }
   }
 
-  if (type == kStudent && nameHas(goal, "Chair")) {
+  if (type == kind::student && nameHas(goal, "Chair")) {
     parkBagsOnDesk(*this, true);
     chair* seat = chairOf(goal);
     lastSittingChair = seat;
@@ -144,7 +143,7 @@ engine::Routine Character::stateGotoClassRoom() {
       while (!lessonBegun(classNo)) co_await engine::nextFrame();
       if (goal) transform().setRotation(goal->transform().rotation());
       const int teacher = GetNearestTeacher();
-      if (personAt(teacher)) {
+      if (Main::personAt(teacher)) {
         // Everyone stands to greet the teacher, then sits again.
         LookAtTarget(teacher);
         seat = chairOf(goal);

@@ -3,10 +3,9 @@
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
-constexpr int kStudent = 0;
-constexpr int kClassTeacher = 1;
 constexpr float kSeatReach = 2;  // a student this near its seat was in the lesson
 constexpr float kIntelligencePerLesson = 5;
 const engine::Vec4 kWhite{1, 1, 1, 1};
@@ -18,19 +17,18 @@ bool nearOwnSeat(Character& person) {
 }  // namespace
 
 float endLesson(Character& person, bool lastOfTheDay) {
-  const bool en = Main::English;
-  if (person.type == kClassTeacher) {
+  if (person.type == kind::classTeacher) {
     if (lastOfTheDay)
-      person.showTalkText(en ? "That's enough for today." : "今天的课程到此为止");
+      person.say("That's enough for today.", "今天的课程到此为止");
     else
-      person.showTalkText(en ? "I'll finish\n my lecture." : "今天到这里结束了");
+      person.say("I'll finish\n my lecture.", "今天到这里结束了");
   }
-  if (person.type != kStudent || !nearOwnSeat(person)) return 0;
+  if (person.type != kind::student || !nearOwnSeat(person)) return 0;
 
   if (lastOfTheDay)
-    person.showTalkText(en ? "We've finished at last." : "全都结束了！");
+    person.say("We've finished at last.", "全都结束了！");
   else
-    person.showTalkText(en ? "We've finished." : "结束了");
+    person.say("We've finished.", "结束了");
   person.pointText("+5 智力", kWhite);
   person.inteli += kIntelligencePerLesson;
   return lastOfTheDay ? engine::Random::range(2.0f, 5.0f) / Main::speed4 : 0;

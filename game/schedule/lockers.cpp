@@ -5,66 +5,41 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/school_day.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 
 using namespace school_day;
 
 namespace {
 using st = Character::st;
 constexpr float kStuck = 5, kStuckExtra = 1;
-constexpr float kChanging = 5, kChangingExtra = 1;
-constexpr int kBathTowel = 4;
-constexpr int kTeaCeremony = 10;
+using activity::Activity;
 
-// What an activity is played in: a costume by sex, or the school uniform (-1).
-struct ActivityDress {
-  int activity;
-  int state;
-  int boys, girls;
-};
-constexpr ActivityDress kDress[] = {
-    {1, st::toTennisClub, 2, 5},    {2, st::toSwimmingClub, 1, 3},   {3, st::toGameClub, -1, -1},
-    {4, st::toKarateClub, 2, 11},   {5, st::toBaskeClub, 2, 5},      {6, st::toGardeningClub, -1, -1},
-    {7, st::toMusicClub, -1, -1},   {8, st::toCookingClub, -1, -1},  {9, st::toSoccerClub, 2, 5},
-    {kTeaCeremony, st::sadouClub, -1, -1},
-};
-
-const ActivityDress* dressFor(int activity) {
-  for (const ActivityDress& d : kDress)
-    if (d.activity == activity) return &d;
-  return nullptr;
-}
-
-int costumeFor(const Character& person, const ActivityDress& dress) { return person.sex == 1 ? dress.boys : dress.girls; }
-
-bool dressedFor(Character& person, const ActivityDress& dress) {
-  const int costume = costumeFor(person, dress);
+// Every activity from tennis to the tea ceremony (1 to 10) is played in its costume or, without one,
+// in the school uniform.
+bool dressedFor(Character& person, const Activity& played) {
+  const int costume = played.costumeFor(person.sex);
   return costume < 0 ? person.isUniform(person.no) : person.cosNo == costume;
-}
-
-void putOnCostume(Character& person, int costume) {
-  person.cosNo = costume;
-  if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
 }
 
 void sayCostume(Character& person, int costume) {
   switch (costume) {
     case 1:
-    case 3: say(person, "I changed to swimsuit", "换上泳衣"); break;
-    case 2: say(person, "I changed to jersey", "换上体操服"); break;
-    case 5: say(person, "I changed to the gym suit", "换上体操服"); break;
-    case 11: say(person, "I changed to karate suit", "换上空手道服"); break;
+    case 3: person.say("I changed to swimsuit", "换上泳衣"); break;
+    case 2: person.say("I changed to jersey", "换上体操服"); break;
+    case 5: person.say("I changed to the gym suit", "换上体操服"); break;
+    case 11: person.say("I changed to karate suit", "换上空手道服"); break;
     default: break;
   }
 }
 
-std::string clubName(const std::vector<std::string>& names, int activity) {
-  return activity >= 0 && activity < static_cast<int>(names.size()) ? names[activity] : "";
+std::string clubName(const std::vector<std::string>& names, int number) {
+  return number >= 0 && number < static_cast<int>(names.size()) ? names[number] : "";
 }
 
-void announceLocker(Character& person, int activity) {
+void announceLocker(Character& person, int number) {
   const std::string en = person.taikuNo != 0 ? " class\nI'll go to my locker" : " club \nI'll go to my locker";
-  person.showTalkText(Main::English ? clubName(person.clubNameE, activity) + en
-                                    : clubName(person.clubNameJ, activity) + "我要去我的储物柜");
+  person.say(clubName(person.clubNameE, number) + en, clubName(person.clubNameJ, number) + "我要去我的储物柜");
 }
 }  // namespace
 
@@ -84,31 +59,31 @@ engine::Routine Character::goToChangingLocker(ObjectRef locker) {
   if (!locker) co_return;
   LookAtNow(locker.get());
   openChangingLockerDoor(locker);
-  co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+  co_await engine::waitSeconds(clothesChangeTime());
 }
 
 engine::Routine Character::stateLocker() {
-  if (type > kStudent) {
+  if (type > kind::student) {
     handOver(*this, st::freetime);
     co_return;
   }
-  const int activity = taikuNo != 0 ? taikuNo : clubNo;
-  const ActivityDress* dress = dressFor(activity);
-  if (!dress) {
+  const int number = taikuNo != 0 ? taikuNo : clubNo;
+  const Activity* played = activity::of(number);
+  if (!played) {
     // Nothing to change into: leaving in this state would only bring it back to the locker.
     handOver(*this, st::freetime);
     co_return;
   }
-  if (dressedFor(*this, *dress)) {
-    handOver(*this, dress->state);
+  if (dressedFor(*this, *played)) {
+    handOver(*this, played->state);
     co_return;
   }
-  announceLocker(*this, activity);
+  announceLocker(*this, number);
   const ObjectRef locker = changingLocker(*this);
   co_await startRoutine(goToChangingLocker(locker));
   dropBag();
 
-  const int costume = costumeFor(*this, *dress);
+  const int costume = played->costumeFor(sex);
   if (costume < 0) {
     setSchoolUniform();
     say("I changed to jersey", "换上制服");
@@ -116,17 +91,17 @@ engine::Routine Character::stateLocker() {
     if (sex == 0 && costume != kBathTowel) {  // girls change under a towel first
       putOnCostume(*this, kBathTowel);
       say("I changed to bath towel", "换上浴巾");
-      co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+      co_await engine::waitSeconds(clothesChangeTime());
     }
     putOnCostume(*this, costume);
     sayCostume(*this, costume);
   }
   closeDoor(changingLockerDoor(locker));
-  handOver(*this, dress->state);
+  handOver(*this, played->state);
 }
 
 engine::Routine Character::stateLocker2() {
-  if (type > kStudent) {
+  if (type > kind::student) {
     handOver(*this, st::freetime);
     co_return;
   }
@@ -140,7 +115,7 @@ engine::Routine Character::stateLocker2() {
   if (sex == 0) {
     putOnCostume(*this, kBathTowel);
     say("I changed to bath towel", "换上浴巾");
-    co_await engine::waitSeconds(speedDivided(kChanging) + kChangingExtra);
+    co_await engine::waitSeconds(clothesChangeTime());
   }
   setSchoolUniform();
   say("I changed to uniform", "换上制服");

@@ -6,13 +6,18 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/items/bags.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "game/world/chair.h"
 
 namespace school_day {
 
 namespace {
 constexpr float kInFront = 0.5f;
+constexpr float kShoeChange = 10, kShoeChangeExtra = 0.5f;  // game seconds, then real ones
+constexpr float kClothesChange = 5, kClothesChangeExtra = 1;
 constexpr int kShoeDoors = 8;
 constexpr int kStaffShoeLocker = 8;
 
@@ -30,7 +35,7 @@ const BagOnDesk kBagsOnDesk[] = {
 
 int mensLockerNumber(int no) {
   switch (no) {
-    case 2: return 1;
+    case people::player: return 1;
     case 7: return 2;
     case 14: return 3;
     case 22: return 4;
@@ -40,14 +45,6 @@ int mensLockerNumber(int no) {
   }
 }
 }  // namespace
-
-Character* personAt(int no) {
-  return no >= 0 && no < static_cast<int>(Main::chcc.size()) ? Main::chcc[no].get() : nullptr;
-}
-
-void say(Character& person, const char* english, const char* chinese) {
-  person.showTalkText(Main::English ? english : chinese);
-}
 
 void handOver(Character& person, int state) {
   person.state = state;
@@ -78,12 +75,34 @@ bool nameHas(const ObjectRef& object, const char* text) {
 
 float speedDivided(float seconds) { return seconds / Main::speed4; }
 
-bool usesStaffShoeLocker(int kind) {
-  return kind == kClassTeacher || kind == kPrincipal || kind == kNurse || kind == kLecturer;
+float shoeChangeTime() { return speedDivided(kShoeChange) + kShoeChangeExtra; }
+
+float clothesChangeTime() { return speedDivided(kClothesChange) + kClothesChangeExtra; }
+
+bool holdsEither(const Character& person, const char* a, const char* b) {
+  return person.holdItem && (person.holdItem->name() == a || person.holdItem->name() == b);
 }
 
+ObjectRef directorPoint(const Character& person, size_t index) {
+  const Main* m = person.main.get();
+  return m && index < m->points.size() ? m->points[index] : ObjectRef();
+}
+
+ObjectRef clerkChair() { return engine::find("/School/shopChair"); }
+
+void putOnCostume(Character& person, int costume) {
+  person.cosNo = costume;
+  if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
+}
+
+bool usesStaffShoeLocker(int type) {
+  return kind::isStaff(type) && type != kind::clerk;
+}
+
+int shoeDoorNumber(const Character& person) { return person.no % kShoeDoors + 1; }
+
 ObjectRef shoeLockerDoor(Character& person) {
-  const int d = person.no % kShoeDoors + 1;
+  const int d = shoeDoorNumber(person);
   const int locker = usesStaffShoeLocker(person.type) ? kStaffShoeLocker : person.getMyClassNo(person.no) - 1;
   ObjectRef door = engine::find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(locker) + ")/door" +
                                 std::to_string(d));
@@ -135,7 +154,7 @@ void openChangingLockerDoor(const ObjectRef& locker) {
 }
 
 void wearOwnBag(Character& person) {
-  if (Character* p = personAt(kPlayer)) {
+  if (Character* p = Main::personAt(people::player)) {
     if (p->holdItem && p->holdItem == person.myBag) {
       p->holdItem = {};
       p->isItemHave = -1;
@@ -145,9 +164,7 @@ void wearOwnBag(Character& person) {
       p->isItemHave2 = -1;
     }
   }
-  person.itemEquipTorso(person.myBag.get());
-  person.isItemHave2 = kBagOnTheBack;
-  person.holdItem2 = person.myBag;
+  carryOnTheBack(person, person.myBag);
 }
 
 void parkBagsOnDesk(Character& person, bool backOnly) {

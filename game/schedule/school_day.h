@@ -1,6 +1,6 @@
 #pragma once
-// Small steps the school day's routines share: speaking in the current language, handing over,
-// planning a walk, sitting, and the doors and bags of the shoe lockers, changing lockers and desks.
+// Small steps the school day's routines share: handing over, planning a walk, sitting, the director's
+// way points, costumes, and the doors and bags of the shoe lockers, changing lockers and desks.
 #include <string>
 
 #include "engine/core/math.h"
@@ -14,13 +14,8 @@ namespace school_day {
 
 using ObjectRef = engine::Ref<engine::SceneObject>;
 
-constexpr int kStudent = 0, kClassTeacher = 1, kClerk = 2, kPrincipal = 3, kNurse = 4, kLecturer = 5;
-constexpr int kFirstTownKind = 40;  // crowd, police, shop staff, delinquents: no school day
-constexpr int kPlayer = 2;
-constexpr int kBagOnTheBack = 14;  // isItemHave2 while the school bag is worn
+constexpr int kBathTowel = 4;  // the costume girls change under
 
-Character* personAt(int no);  // none for a number without a person
-void say(Character& person, const char* english, const char* chinese);
 // Writes the next state and asks the dispatcher to run it once the routine ends.
 void handOver(Character& person, int state);
 // Plans toward the person's goal (or goalPos) and forgets the last walk's arrival.
@@ -29,11 +24,21 @@ void standUpAnimator(Character& person);  // "SitDown" and "SitDown2" off
 void sitAt(Character& person, const engine::SceneObject& seat, const char* sitBool = "SitDown");
 bool nameHas(const ObjectRef& object, const char* text);
 float speedDivided(float seconds);  // seconds of game time, shortened by the game speed
+// How long a change of shoes at the shoe locker, and of clothes at the changing locker, takes.
+float shoeChangeTime();
+float clothesChangeTime();
+bool holdsEither(const Character& person, const char* a, const char* b);  // the hand's item is a or b
+// The director's way point of that index; none without a director or past its points.
+ObjectRef directorPoint(const Character& person, size_t index);
+ObjectRef clerkChair();  // the school shop's chair
+// Dresses the person in the costume, eye colour kept.
+void putOnCostume(Character& person, int costume);
 
 // The shoe locker door the person changes at (door number d = no mod 8 + 1): staff at the staff
 // locker, everyone else at its class's; logs once and gives none when the door is not there.
 ObjectRef shoeLockerDoor(Character& person);
-bool usesStaffShoeLocker(int kind);
+int shoeDoorNumber(const Character& person);  // d
+bool usesStaffShoeLocker(int type);
 engine::Vec3 inFrontOf(const engine::SceneObject& object);  // 0.5 m along its forward
 void openShoeLockerDoor(engine::SceneObject& door, int doorNumber, bool staff);
 void closeDoor(const ObjectRef& door);

@@ -18,7 +18,7 @@ bool stateHasOwnRoutine(int state) {
   }
 }
 
-int stateInsteadOfUnwritten(int state) {
+int errandEndState(int state) {
   using st = Character::st;
   switch (state) {
     case st::gotoShop:
@@ -42,7 +42,7 @@ bool errandIsAMeal(int state) {
 
 std::optional<engine::Routine> createStateRoutine(Character& person, int state) {
   using st = Character::st;
-  // The activities' routines are added here as they are written.
+  // Every state not listed has no routine of its own.
   switch (state) {
     case st::freetime: return person.stateFreeTime();
     case st::gotoLocker: return person.stateLocker();

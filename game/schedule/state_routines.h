@@ -1,6 +1,6 @@
 #pragma once
-// Which routine runs each state. The dispatcher asks here; a state whose routine is not written yet
-// gets none, and its person stays in that state until the next switch.
+// Which routine runs each state. The dispatcher asks here; a state without a routine of its own gets
+// none, and its person stays in that state until the next switch.
 #include <optional>
 
 #include "engine/routine/routine.h"
@@ -12,10 +12,10 @@ class Character;
 // and for numbers that are no state.
 bool stateHasOwnRoutine(int state);
 
-// For the person's own errands (the shops, the cafe, the evening outings) while their routines are
-// not written: the state the errand's routine would end in; -1 for every other state.
-int stateInsteadOfUnwritten(int state);
+// The person's own errands that have no routine here (the shops, the cafe, the evening outings) end at
+// once: the state the errand ends in; -1 for every other state.
+int errandEndState(int state);
 bool errandIsAMeal(int state);  // the shops and the cafe
 
-// The state's routine, created and not started; empty while none is written for the state.
+// The state's routine, created and not started; empty for a state without one.
 std::optional<engine::Routine> createStateRoutine(Character& person, int state);

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/people.h"
 
 namespace {
 constexpr float kShock = 2;               // real seconds before the puddle
@@ -12,7 +13,7 @@ constexpr float kOthersShameExtra = 3;
 }  // namespace
 
 engine::Routine Character::statePee() {
-  showTalkText(Main::English ? "I had an accident." : "我发生了事故");
+  say("I had an accident.", "我发生了事故");
   isSitdown = true;
   if (anim) anim->setBool("APPREHENDED", true);
   wait = true;
@@ -20,11 +21,11 @@ engine::Routine Character::statePee() {
   const engine::Vec3 hip = playerHipmaster ? playerHipmaster->transform().position() : transform().position();
   engine::Templates::create("Urine", hip);
   urine = 0;
-  co_await engine::waitSeconds(no == 2 ? kPlayerShame : kOthersShame / Main::speed4 + kOthersShameExtra);
+  co_await engine::waitSeconds(no == people::player ? kPlayerShame : kOthersShame / Main::speed4 + kOthersShameExtra);
   wait = false;
   if (anim) anim->setBool("APPREHENDED", false);
   isSitdown = false;
-  showTalkText(Main::English ? "It's awful" : "可怕");
+  say("It's awful", "可怕");
   emotion -= 50;
   pointText("-50情绪", engine::Vec4(0, 0, 1, 1));
 }

@@ -4,6 +4,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "game/person/character.h"
+#include "game/schedule/school_day.h"
+
+using namespace school_day;
 
 namespace {
 constexpr float kStuckPause = 2;  // real seconds before a stuck walk is planned again
@@ -15,9 +18,7 @@ engine::Routine Character::gotoPos(engine::Vec3 target) {
     goal = {};
     goalNo = -1;
     goalPos = target;
-    calcPath();
-    isGoal = false;
-    isGoal2 = false;
+    planWalk(*this);
     while (!isGoal && !isGoal2) co_await engine::nextFrame();
     if (isGoal) {
       object().transform().setPosition(target);
@@ -39,19 +40,15 @@ namespace {
 void standUp(Character& person) {
   person.isCrouch = false;
   person.isSitdown = false;
-  if (!person.anim) return;
-  person.anim->setBool("SitDown", false);
-  person.anim->setBool("SitDown2", false);
-  person.anim->setBool("Crouch", false);
+  standUpAnimator(person);
+  if (person.anim) person.anim->setBool("Crouch", false);
 }
 
 void planMove(Character& person, const engine::Vec3& target) {
   person.goalNo = -1;
   person.goal = {};
   person.goalPos = target;
-  person.calcPath();
-  person.isGoal = false;
-  person.isGoal2 = false;
+  planWalk(person);
   standUp(person);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 using st = Character::st;
@@ -38,17 +39,13 @@ const Pace* paceOf(int state) {
     if (p.state == state) return &p;
   return nullptr;
 }
-
-constexpr int kClassTeacher = 1;
-constexpr int kStudent = 0;
-constexpr int kPolice = 45;
 }  // namespace
 
 float stateBaseSpeed(const Character& person, int state) {
-  if (state == st::gotoCapture && person.type == kPolice) return 1.5f;
+  if (state == st::gotoCapture && person.type == kind::vuruzu) return 1.5f;
   if (state == st::gotoClassRoom) {
-    if (person.type == kClassTeacher) return 4.2f;
-    if (person.type == kStudent) return 4;
+    if (person.type == kind::classTeacher) return 4.2f;
+    if (person.type == kind::student) return 4;
   }
   const Pace* p = paceOf(state);
   if (!p) return 1;

@@ -10,6 +10,5 @@ void Character::sendEval0(int no2, float value) {
 }
 
 void Character::LookAtMe(int no2) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) return;
-  Main::chcc[no2]->LookAtNow(no);
+  if (Character* other = Main::personAt(no2)) other->LookAtNow(no);
 }

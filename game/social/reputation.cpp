@@ -4,6 +4,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr float kHighest = 700;
 
 // The opinion a changes, or null where opinions do not apply.
 float* opinionOf(int a, int b) {
-  if (a == b || a < 0 || b < 0 || a >= static_cast<int>(Main::chcc.size()) || b >= static_cast<int>(Main::chcc.size()))
+  if (a == b) return nullptr;
+  Character* holder = Main::personAt(a);
+  const Character* other = Main::personAt(b);
+  if (!holder || !other || holder->isDead || other->isDead || kind::isZombie(holder->type) || kind::isZombie(other->type))
     return nullptr;
-  Character* holder = Main::chcc[a].get();
-  const Character* other = Main::chcc[b].get();
-  if (!holder || !other || holder->isDead || other->isDead || holder->type > 49 || other->type > 49) return nullptr;
   if (b >= static_cast<int>(holder->reputation.size())) return nullptr;
   return &holder->reputation[b];
 }

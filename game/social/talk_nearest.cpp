@@ -1,7 +1,8 @@
-// Starting a chat with the nearest person in sight. The talk itself (topics, evaluation) belongs
-// to the conversation code; this pairs the two up for a while and then lets the cool-down run.
+// Starting a chat with the nearest person in sight: the two are paired up for a while, then this
+// person's cool-down runs.
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr float kChatLength = 5;     // seconds, ended by the frame step's talk timer
@@ -9,13 +10,13 @@ constexpr float kChatCoolDown = 20;  // seconds before this person starts anothe
 }  // namespace
 
 void Character::talkNearest() {
-  if (timer2 > 0 || isCommunicate || Main::isZombie || type == 45 || type == 47) return;
+  if (timer2 > 0 || isCommunicate || Main::isZombie || type == kind::vuruzu || type == kind::naoko) return;
   if (no == playerNo && !Main::Auto) return;
   const int n = lookableNearestNo;
-  if (n < 0 || n == no || n >= static_cast<int>(Main::chcc.size())) return;
-  Character* partner = Main::chcc[n].get();
+  if (n == no) return;
+  Character* partner = Main::personAt(n);
   // The partner accepts only when free to talk.
-  if (!partner || partner->isDead || partner->isExit || partner->isCommunicate || partner->type > 49 ||
+  if (!partner || partner->isDead || partner->isExit || partner->isCommunicate || kind::isZombie(partner->type) ||
       partner->sleep || partner->freeze || (n == playerNo && !Main::Auto))
     return;
   isCommunicate = partner->isCommunicate = true;

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/director/main.h"
 #include "game/ui/look_items.h"
+#include "game/vocab/windows.h"
 
 namespace {
 
@@ -14,13 +15,14 @@ struct Family {
 };
 
 // Numbered families in wiring order; a missing number is skipped.
-constexpr Family kTopFamilies[] = {{"/Canvas/TopMenu/Button", 30, 1},
-                                   {"/Canvas/SetupMenu/Button", 70, 2},
-                                   {"/Canvas/Game/Button", 10, 0},
-                                   {"/Canvas/Kakunin/Button", 10, 3}};
-constexpr Family kPhone{"/Canvas/SmartPhone/Button", 10, 5};
-constexpr Family kMove{"/Canvas/Move/Button", 70, 12};
-constexpr Family kLastFamilies[] = {{"/Canvas/Talk/Button", 20, 14}, {"/Canvas/HairColor/Button", 30, 15}};
+constexpr Family kTopFamilies[] = {{"/Canvas/TopMenu/Button", 30, window::topMenu},
+                                   {"/Canvas/SetupMenu/Button", 70, window::setupMenu},
+                                   {"/Canvas/Game/Button", 10, window::game},
+                                   {"/Canvas/Kakunin/Button", 10, window::kakunin}};
+constexpr Family kPhone{"/Canvas/SmartPhone/Button", 10, window::smartPhone};
+constexpr Family kMove{"/Canvas/Move/Button", 70, window::move};
+constexpr Family kLastFamilies[] = {{"/Canvas/Talk/Button", 20, window::talk},
+                                    {"/Canvas/HairColor/Button", 30, window::hairColor}};
 
 struct Named {
   const char* path;
@@ -28,9 +30,10 @@ struct Named {
   int button;
 };
 
-constexpr Named kOnline[] = {{"/Canvas/Chat/Button", 10, 1},  {"/Canvas/Chat/Button (1)", 10, 2},
-                             {"/Canvas/Chat/Button (2)", 10, 3}, {"/Canvas/Ghost/Button", 11, 1},
-                             {"/Canvas/Ghost/Button (1)", 11, 2}, {"/Canvas/Ghost/Button (2)", 11, 3}};
+constexpr Named kOnline[] = {
+    {"/Canvas/Chat/Button", window::chat, 1},       {"/Canvas/Chat/Button (1)", window::chat, 2},
+    {"/Canvas/Chat/Button (2)", window::chat, 3},   {"/Canvas/Ghost/Button", window::ghost, 1},
+    {"/Canvas/Ghost/Button (1)", window::ghost, 2}, {"/Canvas/Ghost/Button (2)", window::ghost, 3}};
 
 }  // namespace
 
@@ -53,19 +56,19 @@ void Main::wireButtons() {
   auto family = [&](const Family& f) {
     for (int n = 1; n <= f.count; ++n) {
       const std::string path = f.prefix + std::to_string(n);
-      bind(path, f.window, n, f.window == 12 && engine::find(path));
+      bind(path, f.window, n, f.window == window::move && engine::find(path));
     }
   };
   for (const auto& f : kTopFamilies) family(f);
-  bind("/Canvas/Mission/Button1", 4, 1, true);
+  bind("/Canvas/Mission/Button1", window::mission, 1, true);
   family(kPhone);
   for (const auto& item : lookItems())
-    bind("/Canvas/TopMenu/ScrollView/Content/" + item.name + "/Button", 8, item.code, true);
+    bind("/Canvas/TopMenu/ScrollView/Content/" + item.name + "/Button", window::lookItems, item.code, true);
   if (!iOS)
     for (const auto& b : kOnline) bind(b.path, b.window, b.button, true);
   family(kMove);
-  for (int k = 1; k <= 8; ++k) bind("/Canvas/Kuji/Button (" + std::to_string(k) + ")", 13, k, true);
-  bind("/Canvas/Kuji/Button2", 13, 9, true);
-  bind("/Canvas/Kuji/Button3", 13, 10, true);
+  for (int k = 1; k <= 8; ++k) bind("/Canvas/Kuji/Button (" + std::to_string(k) + ")", window::kuji, k, true);
+  bind("/Canvas/Kuji/Button2", window::kuji, 9, true);
+  bind("/Canvas/Kuji/Button3", window::kuji, 10, true);
   for (const auto& f : kLastFamilies) family(f);
 }

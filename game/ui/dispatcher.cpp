@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/person/character.h"
 #include "game/ui/adverts.h"
+#include "game/vocab/windows.h"
 
 namespace {
 
@@ -20,16 +22,16 @@ void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
   engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
   // The confirm window and the lottery play no click; the look items decide it themselves.
-  if (a == 3) {
+  if (a == window::kakunin) {
     kakuninButtonClick(b);
     return;
   }
-  if (a == 13 || a == 8) return;
-  const bool turnsModel = a == 1 && (b == 13 || b == 14);
+  if (a == window::kuji || a == window::lookItems) return;
+  const bool turnsModel = a == window::topMenu && (b == 13 || b == 14);
   if (!turnsModel && audioSource) audioSource->playOneShot(se22);
-  cc = playerNo < static_cast<int>(chcc.size()) ? chcc[playerNo] : engine::Ref<Character>();
+  cc = personAt(playerNo);
   if (!cc) return;
-  if (a == 1) topMenuButtonClick(b);
+  if (a == window::topMenu) topMenuButtonClick(b);
 }
 
 void Main::topMenuButtonClick(int b) {
@@ -46,7 +48,7 @@ void Main::beginPlay(int mode) {
   allWindowFalse();
   if (AdFlag) return afterLookingAd();
   SetActive(canvas.get(), "Kakunin", true);
-  setText("/Canvas/Kakunin/Text", English ? "Game start after AdMovie" : "是否开始游戏");
+  setText("/Canvas/Kakunin/Text", pickText("Game start after AdMovie", "是否开始游戏"));
   KakuninMode = 3;
   OpenAD::Instance().YSAD("OpenPlayScene", false);
 }

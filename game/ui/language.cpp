@@ -9,7 +9,7 @@ std::string Main::TL(const std::string& text) {
 }
 
 void Main::loadMultiLang() {
-  // The translation table ships with the Spanish texts; until then every text stays English.
+  // No translation table is shipped: Spanish shows the English texts.
   engine::log::once("MultiLang", "MultiLang: no translation table, Spanish shows English", engine::log::Level::Info);
 }
 

@@ -108,8 +108,8 @@ void Main::setButton() {
   }
 
   if (engine::find("/Canvas/TopMenu")) {
-    if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo]) {
-      const Character& p = *chcc[playerNo];
+    if (const Character* player = personAt(playerNo)) {
+      const Character& p = *player;
       const float base = p.sex == 1 ? 170.0f : 158.0f;
       float cm = base + (p.height - 1) * base;
       if (p.model == 1) cm *= 0.95f;

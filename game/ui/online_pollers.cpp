@@ -3,7 +3,7 @@
 #include "game/director/main.h"
 
 namespace {
-// The web client and what the replies change come with the online windows.
+// Each poller keeps its period only: it asks the service nothing and changes nothing.
 engine::Routine poll(float period) {
   for (;;) co_await engine::waitSeconds(period);
 }

@@ -18,7 +18,7 @@ inline constexpr int cooking = 8;
 inline constexpr int soccer = 9;
 inline constexpr int teaCeremony = 10;
 
-// The committees share the club numbers from 100 on.
+// Offices a student holds in place of a club: the student council and the committees.
 inline constexpr int councilPresident = 100;
 inline constexpr int councilSecretary = 101;
 inline constexpr int councilTreasurer = 102;

@@ -8,6 +8,7 @@ inline constexpr int player = 2;  // the player's person, always
 inline constexpr int firstStudent = 0;
 inline constexpr int students = 48;  // 0 to 47, eight per class
 inline constexpr int perClass = 8;
+inline constexpr int cafeMaidStudent = 5;  // waits at the cafe on an evening outing
 inline constexpr int firstClassTeacher = 48;  // 48 + k teaches class k + 1
 inline constexpr int classTeachers = 6;
 inline constexpr int clerk = 54;

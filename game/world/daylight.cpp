@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "game/director/main.h"
+#include "game/vocab/clock_time.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void ensureSkies(const Main& m) {
 
 // Bright through the day, a quick fall at dusk and dawn, a faint glow at night.
 float sunIntensity(float clock) {
-  float a = std::fabs(43200 - clock) / 36000 + 1;
+  float a = std::fabs(at(12) - clock) / 36000 + 1;
   a = 1.33f - 0.25f * a * a;
   if (a < 0.65f) a *= 0.25f;
   return std::clamp(a, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Main::Rainny() {
   setSnow(0);
   whether = 1;
   if (rainEffect) engine::destroy(rainEffect.get());
-  engine::SceneObject* player = ch.size() > 2 ? ch[2].get() : nullptr;
+  engine::SceneObject* player = objectAt(people::player).get();
   if (!player) {
     engine::log::once("rain:noplayer", "Rainny: no player's person to rain around");
     return;
