@@ -16,6 +16,8 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -143,13 +145,13 @@ void Character::myHairMeganeSetup() {
 }
 
 void Character::setupNPC(int no2, bool flag) {
-  if (no2 == 2) return;
+  if (no2 == people::player) return;
   if (!main)
     if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
   engine::SceneObject* body =
       no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
 
-  if (type == 50) {
+  if (type == kind::zombieMan) {
     if (!playerHead && FindDeep(body, "joint_Head")) {
       if (!mecanim && flag) mecanim = FindDeep(body, "ZomOyaji_noRag");
       if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_rag");
@@ -176,7 +178,7 @@ void Character::setupNPC(int no2, bool flag) {
     return;
   }
 
-  if (type == 54) {
+  if (type == kind::zombieGirl) {
     // This body's animator hangs on its model child, below the person's own object.
     if (flag) anim = body->getComponentInChildren<engine::Animator>();
     bindMRig(*this, body);
@@ -184,14 +186,14 @@ void Character::setupNPC(int no2, bool flag) {
     return;
   }
 
-  if ((type >= 0 && type <= 5) || type == 40 || type == 41) {
+  if (kind::isSchool(type) || kind::isCrowd(type)) {
     fillOnce(ob1, body, "writing_implements01_pen");
     fillOnce(ob2, body, "chalk01_white");
     for (auto* prop : {ob1.get(), ob2.get()})
       if (prop && prop->activeSelf()) prop->setActive(false);
   }
 
-  bindBalloon(body, type != 45);
+  bindBalloon(body, type != kind::vuruzu);
   UpdateStatusName();
   for (auto* sprite : {FukidasiImage.get(), NamidaImage.get(), SmileImage.get(), WarnImage.get()})
     if (sprite) sprite->setEnabled(false);
@@ -199,8 +201,8 @@ void Character::setupNPC(int no2, bool flag) {
   if (Baloon) Baloon->setActive(true);
   if (fukidasi) fukidasi->setText(preTalkText);
 
-  if (type == 45 || type == 52 || type == 47 || type == 53) {
-    const bool officer = type == 45 || type == 52;
+  if (type == kind::vuruzu || type == kind::zombieVuruzu || type == kind::naoko || type == kind::zombieNaoko) {
+    const bool officer = type == kind::vuruzu || type == kind::zombieVuruzu;
     fillOnce(mecanim, body, officer ? "Vuruzu_noRag" : "Naoko_noRag");
     fillOnce(mecanim, body, officer ? "Vuruzu_rag" : "Naoko_rag");
     if (!playerTorso && FindDeep(body, "Spine1_M")) {
@@ -218,7 +220,7 @@ void Character::setupNPC(int no2, bool flag) {
     return;
   }
 
-  if (type == 49 || type == 56) {
+  if (type == kind::divaz || type == kind::zombieDivaz) {
     fillOnce(mecanim, body, "Divaz_norag");
     fillOnce(mecanim, body, "Divaz_rag");
     if (!playerTorso && FindDeep(body, "joint_Torso")) {
@@ -236,7 +238,7 @@ void Character::setupNPC(int no2, bool flag) {
   }
 
   // The human family: students, staff, crowd, delinquents and their zombies.
-  if (type == 48) {
+  if (type == kind::badBoy) {
     fillOnce(mecanim, body, "furyo_norag");
     fillOnce(mecanim, body, "furyo_rag");
   } else if (sex == 0 && model == 0) {
@@ -258,8 +260,8 @@ void Character::setupNPC(int no2, bool flag) {
     myHairMeganeSetup();
   } else if (!playerTorso && FindDeep(body, "Spine")) {
     bindStandardRig(*this, body);
-    if (type == 4) equipNew(*this, "nurseHat");
-    if (type == 57 || type == 46) {
+    if (type == kind::nurse) equipNew(*this, "nurseHat");
+    if (type == kind::zombieBadGirl || type == kind::badGirl) {
       if (model != 0) {
         hairNo = 34;
         height = 1;

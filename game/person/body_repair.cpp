@@ -12,14 +12,19 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
 const engine::Vec3 kArmBandPosition{-0.08f, -0.008f, 0.003f};
 const engine::Vec3 kArmBandEuler{-85.36f, 194.9f, 73.9f};
 
-bool usesMRig(int kind) { return kind == 45 || kind == 47 || kind == 52 || kind == 53 || kind == 54; }
-bool usesJointRig(int kind) { return kind == 49 || kind == 50 || kind == 56; }
+bool usesMRig(int k) {
+  return k == kind::vuruzu || k == kind::naoko || k == kind::zombieVuruzu || k == kind::zombieNaoko ||
+         k == kind::zombieGirl;
+}
+bool usesJointRig(int k) { return k == kind::divaz || k == kind::zombieMan || k == kind::zombieDivaz; }
 
 void enable(engine::Component* part) {
   if (part && !part->enabled()) part->setEnabled(true);
@@ -27,17 +32,17 @@ void enable(engine::Component* part) {
 
 int armBandEntry(int clubNo) {
   switch (clubNo) {
-    case 100: return 2;
-    case 101:
-    case 102: return 3;
-    case 110: return 1;
+    case activity::councilPresident: return 2;
+    case activity::councilSecretary:
+    case activity::councilTreasurer: return 3;
+    case activity::safetyCommittee: return 1;
     default: return 0;
   }
 }
 
 void bindJointBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == 50)
+  if (c.type == kind::zombieMan)
     for (const char* name : {"ZomOyaji_noRag", "ZomOyaji_rag", "ZomOyaji_nohead", "zomOyaji"}) fillOnce(c.mecanim, body, name);
   for (const char* name : {"Divaz_rag", "Divaz_norag"}) fillOnce(c.mecanim, body, name);
   c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
@@ -46,7 +51,7 @@ void bindJointBones(Character& c, engine::SceneObject* body) {
 
 void bindStandardBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == 48) {
+  if (c.type == kind::badBoy) {
     fillOnce(c.mecanim, body, "furyo_rag");
     fillOnce(c.mecanim, body, "furyo_norag");
   }
@@ -103,8 +108,8 @@ void Character::setupNPC2(int no2, bool /*flag*/) {
   }
   if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
 
-  if (type == 50 || type == 54) return;
-  if (!(type == 45 && !isNoRagDoll)) bindBalloon(body, true);
+  if (kind::isSpawnedZombie(type)) return;
+  if (!(type == kind::vuruzu && !isNoRagDoll)) bindBalloon(body, true);
 
   if (isArmBand && !armBand)
     if (engine::SceneObject* leftArm = engine::findDeepByNamePart(body, "LeftArm")) {

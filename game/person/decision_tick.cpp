@@ -8,18 +8,19 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
 constexpr int kMaxDetailLevel = 2;
 constexpr int kClasses = 6;
 
-// Seconds since midnight.
-constexpr float kUniformFrom = 25200, kUniformUntil = 28800;  // 07:00 to 08:00
-constexpr float kClubsFrom = 52200, kClubsUntil = 64800;      // 14:30 to 18:00
-constexpr float kEvening = 64800, kMorning = 21600;           // indoor shoes off from 18:00 to 06:00
-constexpr std::array<float, 6> kLessonStarts = {28800, 32400, 36000, 39600, 46800, 50400};
-constexpr float kLateForLesson = 1800;  // a latecomer is sent to class during the first half hour
+constexpr float kUniformFrom = at(7), kUniformUntil = at(8);
+constexpr float kClubsFrom = at(14, 30), kClubsUntil = at(18);
+constexpr float kIndoorShoesOffFrom = at(18), kIndoorShoesOffUntil = at(6);
+constexpr std::array<float, 6> kLessonStarts = {at(8), at(9), at(10), at(11), at(13), at(14)};
+constexpr float kLateForLesson = 30 * 60;  // seconds: a latecomer is sent to class during the first half hour
 
 constexpr int kAnyCostume = -1;
 struct Club {
@@ -63,7 +64,8 @@ float Character::decisionPeriod(float cameraDistance) {
 bool Character::decisionTick() {
   const float t = main->datetime;
   const bool isPlayer = no == playerNo;
-  if (anim && ((type == 0 && !isPlayer && !tempItem) || (isPlayer && !holdItem))) anim->setBool("Sanity", false);
+  if (anim && ((type == kind::student && !isPlayer && !tempItem) || (isPlayer && !holdItem)))
+    anim->setBool("Sanity", false);
 
   if (lover >= 0 && lover < static_cast<int>(reputation.size()) && reputation[lover] <= 0) {
     if (lover < static_cast<int>(Main::chcc.size()) && Main::chcc[lover] && Main::chcc[lover]->lover == no)
@@ -71,7 +73,7 @@ bool Character::decisionTick() {
     lover = -1;
   }
 
-  if (type == 0 && !isPlayer && (state == st::freetime || state == st::gotoGate) && t >= kUniformFrom &&
+  if (type == kind::student && !isPlayer && (state == st::freetime || state == st::gotoGate) && t >= kUniformFrom &&
       t < kUniformUntil && !isUniform(no))
     setSchoolUniform();
 
@@ -87,7 +89,8 @@ bool Character::decisionTick() {
     }
   }
 
-  if (type >= 0 && type <= 5 && state == st::freetime && shoes == 1 && (t >= kEvening || t < kMorning)) {
+  if (kind::isSchool(type) && state == st::freetime && shoes == 1 &&
+      (t >= kIndoorShoesOffFrom || t < kIndoorShoesOffUntil)) {
     state = st::gotoGate2;
     newGoal();
     return true;
@@ -102,9 +105,9 @@ bool Character::decisionTick() {
 // frame's gates switch it off again.
 void Character::snapToNavMesh() {
   if (isNoNavMesh || !isNoRagDoll || isJump || isJump2 || isSitdown || useLOD > kMaxDetailLevel ||
-      mobileNo == kHelicopter)
+      mobileNo == vehicle::helicopter)
     return;
-  const bool seen = isRendere || type == 45 || type == 47;
+  const bool seen = isRendere || type == kind::vuruzu || type == kind::naoko;
   if (isSakamichi || !agent || !seen || agent->enabled() || !rb || !rb->isKinematic() || _stateInfo == "SitDown" ||
       isGoal)
     return;
@@ -114,7 +117,8 @@ void Character::snapToNavMesh() {
 }
 
 void Character::stateCheckUpdate() {
-  if (state != st::freetime || (type != 0 && type != 1) || !inLessonStart(main->datetime)) return;
+  if (state != st::freetime || (type != kind::student && type != kind::classTeacher) || !inLessonStart(main->datetime))
+    return;
   state = st::gotoClassRoom;
   if (no < Main::TeacherStartNo) {
     goal = getMyDesk(no);

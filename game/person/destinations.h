@@ -5,6 +5,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace destinations {
 
@@ -18,7 +19,7 @@ inline Character* likedMost(const Character& c) {
   if (c.LoveMaxNo < 0 || c.LoveMaxNo == c.no || c.murderNo == c.LovedMaxNo) return nullptr;
   if (c.LoveMaxNo >= static_cast<int>(Main::chcc.size())) return nullptr;
   Character* other = Main::chcc[c.LoveMaxNo].get();
-  return other && !other->isDead && other->type < 50 ? other : nullptr;
+  return other && !other->isDead && kind::isHuman(other->type) ? other : nullptr;
 }
 
 }  // namespace destinations

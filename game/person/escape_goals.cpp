@@ -4,6 +4,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/destinations.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr float kNearFlight = 10.0f;
@@ -38,7 +39,7 @@ void Character::getEscapeGoalPos() {
 
 void Character::getEscapeGoal() {
   int b = engine::Random::range(0, 10);
-  if (b == 9 && (type == 45 || type == 47)) b = 8;  // they have no desk
+  if (b == 9 && (type == kind::vuruzu || type == kind::naoko)) b = 8;  // they have no desk
   if (b == 7 && sex == 1) b = 0;
   switch (b) {
     case 0: goal = engine::find("/School/TeacherRoom/Chair"); break;

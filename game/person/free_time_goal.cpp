@@ -7,6 +7,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/destinations.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ void Character::wanderNearby() {
 void Character::getFreeTimeGoal() {
   releaseFarSeats();
   switch (type) {
-    case 1: {
+    case kind::classTeacher: {
       const int k = no - Main::TeacherStartNo;
       if (k >= 0 && k < Main::classMax) goal = engine::find(kTeacherRoomChairs[k]);
       return;
     }
-    case 2: goal = engine::find("/School/shopChair"); return;
-    case 3:
-    case 5: {
+    case kind::clerk: goal = engine::find("/School/shopChair"); return;
+    case kind::principal:
+    case kind::lecturer: {
       // Staff keep the spread the dispatcher gave them.
       goal = {};
       const int b = engine::Random::range(0, 9);
@@ -47,7 +48,7 @@ void Character::getFreeTimeGoal() {
       else wanderNearby();
       return;
     }
-    case 4: {
+    case kind::nurse: {
       const int r = engine::Random::range(0, 10000);
       if (r < 3000) {
         goal = {};

@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -91,22 +93,22 @@ bool mayHideFar(const Character& c) {
   return !c.main || c.main->env1.quality < 2;
 }
 
-Character* person2() { return Main::chcc.size() > 2 ? Main::chcc[2].get() : nullptr; }
+Character* person2() { return Main::chcc.size() > people::player ? Main::chcc[people::player].get() : nullptr; }
 
 }  // namespace
 
 void Character::LOD() {
   if (no == playerNo) return;
-  if (type == 45 || type == 47 || type == 52 || type == 53) return;
-  if (type == 46 || type == 56) {
+  if (type == kind::vuruzu || type == kind::naoko || type == kind::zombieVuruzu || type == kind::zombieNaoko) return;
+  if (type == kind::badGirl || type == kind::zombieDivaz) {
     useVariant(*this, model == 0 ? "badGirlMesh" : "badGirlMesh2");
     return;
   }
 
   const bool hasHair = myHair || myHair2;
   const Character* p2 = person2();
-  if (type == 0 && !isDead && no != 2 && hasHair && inCullRegion(transform().position()) && p2 &&
-      cullsFromHere(p2->transform().position())) {
+  if (type == kind::student && !isDead && no != people::player && hasHair && inCullRegion(transform().position()) &&
+      p2 && cullsFromHere(p2->transform().position())) {
     if (useLOD == 3) return;
     apply(*this, 0, kAll);
     useLOD = 3;
@@ -119,15 +121,15 @@ void Character::LOD() {
   const bool male = sex == 1;
   const bool female = sex == 0;
 
-  if (male && (type == 51 || type == 0)) {
+  if (male && (type == kind::zombified || type == kind::student)) {
     if (isDead) {
-      if (d >= (type == 51 ? kFar : kBodyFar) || (d > kUnseenFar && unseen))
+      if (d >= (type == kind::zombified ? kFar : kBodyFar) || (d > kUnseenFar && unseen))
         apply(*this, 0, kAnimator | kPath | kBody | kGlasses | kArmBand);
       else
         apply(*this, kBody | kGlasses | kBalloon | kArmBand, kAnimator | kPath);
       return;
     }
-    if (type == 0 && far) {
+    if (type == kind::student && far) {
       apply(*this, 0, kAll & ~kHairs);
       useLOD = 3;
     } else if (d < kMaleNear || inPool) {
@@ -140,7 +142,7 @@ void Character::LOD() {
     return;
   }
 
-  if (type == 50 && isNoRagDoll) {
+  if (type == kind::zombieMan && isNoRagDoll) {
     if (!isDead)
       apply(*this, kAnimator | kBody, 0);
     else if (d >= kBodyFar || (d > kUnseenFar && unseen))
@@ -150,7 +152,7 @@ void Character::LOD() {
     return;
   }
 
-  const bool staffOrCrowd = (type >= 1 && type <= 5) || type == 40 || type == 41;
+  const bool staffOrCrowd = kind::isStaff(type) || kind::isCrowd(type);
   if (staffOrCrowd && !isDead && hasHair) {
     // Their level stays 3 once hidden: only the parts come back.
     if (far) {
@@ -164,8 +166,8 @@ void Character::LOD() {
     return;
   }
 
-  if (female && (type == 51 || type == 0) && !isDead && hasHair) {
-    if (type == 0 && far) {
+  if (female && (type == kind::zombified || type == kind::student) && !isDead && hasHair) {
+    if (type == kind::student && far) {
       if (useLOD == 3) return;
       apply(*this, 0, kAll);
       useLOD = 3;
@@ -175,7 +177,7 @@ void Character::LOD() {
       useLOD = 2;
     } else {
       // A low-detail body worn into the pool stays on until she comes back through level 2.
-      if (type == 51 || !inPool) fullBody(*this);
+      if (type == kind::zombified || !inPool) fullBody(*this);
       apply(*this, kAll, 0);
       useLOD = 1;
     }

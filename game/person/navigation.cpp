@@ -9,9 +9,9 @@
 #include "engine/nav/nav_mesh.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
 // Goals off the mesh are searched for from a small radius outward.
 constexpr float kSnapStart = 0.1f;
 constexpr float kSnapGrowth = 0.3f;
@@ -42,7 +42,7 @@ void Character::takeGoalPerson() {
 }
 
 void Character::calcPath() {
-  if (isMobile && mobileNo == kHelicopter) return;  // the helicopter flies straight at goalPos
+  if (isMobile && mobileNo == vehicle::helicopter) return;  // the helicopter flies straight at goalPos
   if (isBus) {
     // On a deck the goal is only kept on the floor; the follower walks there in deck coordinates.
     if (!goal && goalNo >= 0) {

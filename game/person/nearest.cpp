@@ -7,11 +7,12 @@
 #include "engine/render/world_text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 enum NearestKind { kLiving, kDead, kTeacher, kHuman, kZombie, kMobile, kHumanDead, kAnyone };
 
-constexpr int kFirstZombieType = 50;
 constexpr float kNoneYet = 999;
 constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
 constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
@@ -25,11 +26,10 @@ constexpr int kSightMask = 1;
 constexpr float kMoodDrift = 0.01f;  // per second, alone or in company
 constexpr float kCompanyDistance = 10;
 constexpr float kGreetDistance = 8;
-constexpr int kPlayer = 2;
 constexpr int kEyeCatchingCostume = 4;
 
 bool qualifies(const Character& c, int kind) {
-  const bool human = c.type < kFirstZombieType;
+  const bool human = kind::isHuman(c.type);
   switch (kind) {
     case kDead: return c.isDead;
     case kTeacher: return !c.isDead && Character::isTeacher(c.type);
@@ -45,8 +45,8 @@ bool qualifies(const Character& c, int kind) {
 // The last one found still fits these kinds by type alone, so a search needs no scan.
 bool lastFoundFits(int kind, int type) {
   switch (kind) {
-    case kZombie: return type >= kFirstZombieType;
-    case kHuman: return type < kFirstZombieType;
+    case kZombie: return kind::isZombie(type);
+    case kHuman: return kind::isHuman(type);
     case kTeacher: return Character::isTeacher(type);
     default: return false;
   }
@@ -55,7 +55,7 @@ bool lastFoundFits(int kind, int type) {
 
 int Character::GetNearest0(int kind) {
   const int people = static_cast<int>(Main::chcc.size());
-  if (no != kPlayer && lookableNearestNo >= 0 && lookableNearestNo < people && Main::chcc[lookableNearestNo] &&
+  if (no != people::player && lookableNearestNo >= 0 && lookableNearestNo < people && Main::chcc[lookableNearestNo] &&
       lastFoundFits(kind, Main::chcc[lookableNearestNo]->type))
     return lookableNearestNo;
 
@@ -106,16 +106,16 @@ void Character::LookNearestCharacter() {
   const float d = getDistance(a);
   if (d < kCompanyDistance) emotion += kMoodDrift * dt;
 
-  const bool idleMaleStudent = type == 0 && sex == 1 && !isCommunicate && state != st::escape &&
+  const bool idleMaleStudent = type == kind::student && sex == 1 && !isCommunicate && state != st::escape &&
                                state != st::escape2 && state != st::FollowMe;
-  if (idleMaleStudent && a == kPlayer && d < kCompanyDistance && kPlayer < static_cast<int>(Main::chcc.size()) &&
-      Main::chcc[kPlayer]) {
-    const Character& player = *Main::chcc[kPlayer];
+  if (idleMaleStudent && a == people::player && d < kCompanyDistance &&
+      people::player < static_cast<int>(Main::chcc.size()) && Main::chcc[people::player]) {
+    const Character& player = *Main::chcc[people::player];
     if (player.sex == 0 && player.model <= 1 && player.cosNo == kEyeCatchingCostume) {
       showTalkText(Main::English ? "wow" : "哦");
       goal = {};
       state = st::FollowMe;
-      goalNo = kPlayer;
+      goalNo = people::player;
       newGoal();
     }
   }

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float kWalkStaminaRate = 0.15f;  // per unit of walking speed
 constexpr float kWalkHungerRate = 0.06f;
 constexpr float kSeaZ = -210;  // the sea lies beyond this z
 
-bool neverHungry(int kind) { return kind == 2 || kind == 41 || kind == 47; }
+bool neverHungry(int k) { return k == kind::clerk || k == kind::crowd2 || k == kind::naoko; }
 
 bool draggedByPlayer(const Character& c) {
   if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
@@ -37,7 +38,7 @@ const char* drowningLine(float breath) {
 
 void Character::needsUpdate() {
   const float dt = engine::Time::frameTime();
-  const bool human = type <= 49;
+  const bool human = kind::isHuman(type);
   float hungerRate = kHungerRate;
   if (state == st::afterSchool || state == st::home) {
     hungerRate = kHungerRateAtHome;

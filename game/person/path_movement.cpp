@@ -9,12 +9,11 @@
 #include "engine/core/time.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
-constexpr int kBicycle = 6;
-constexpr int kFirstZombieType = 50;
-
 constexpr float kArrival = 0.4f;       // at the goal point
 constexpr float kCornerReached = 0.3f;
 constexpr float kSameFloor = 1.5f;     // height differences below this are the same floor
@@ -78,7 +77,7 @@ void Character::followPath() {
   };
   stopAnimation();
 
-  if (isMobile && mobileNo == kHelicopter && BikeZenrin) {
+  if (isMobile && mobileNo == vehicle::helicopter && BikeZenrin) {
     bikeAngle = wrapDegrees(bikeAngle + kRotorSpin * dt);
     spin(BikeZenrin.get(), {0, 0, 1}, bikeAngle);
     spin(BikeKourin.get(), {1, 0, 0}, bikeAngle);
@@ -98,7 +97,7 @@ void Character::followPath() {
 
   if (isMobile) {
     if (anim) anim->setBool("SitDown", true);
-    if (mobileNo == kBicycle && BikeZenrin && BikeKourin) {
+    if (mobileNo == vehicle::motorbike && BikeZenrin && BikeKourin) {
       bikeAngle = wrapDegrees(bikeAngle + speed * dt);
       const engine::Vec3 roll(speed * kWheelSpin * dt, 0, 0);
       BikeZenrin->transform().rotate(roll);
@@ -128,7 +127,7 @@ void Character::followPath() {
   if (!isMobile && anim) anim->setFloat("speed", Main::speed4 * speed * Main::speed2);
 
   engine::Transform& t = transform();
-  if (isMobile && mobileNo == kHelicopter) {
+  if (isMobile && mobileNo == vehicle::helicopter) {
     flyHelicopter(dt);
     return;
   }
@@ -165,13 +164,13 @@ void Character::followPath() {
     return engine::distance(onFloorOf(goalPos, goal->transform().position()), target) > kReplanMoved;
   };
   if (timer <= 0 && livingGoalPerson) {
-    timer = type < kFirstZombieType ? kHumanReplanPeriod : kZombieReplanPeriod;
+    timer = kind::isHuman(type) ? kHumanReplanPeriod : kZombieReplanPeriod;
     if (goalPersonMoved()) {
       calcPath();
       return;
     }
   }
-  if (timer <= 0 && goal && clubNo > 0 &&
+  if (timer <= 0 && goal && clubNo > activity::none &&
       (state == st::toTennisClub || state == st::toSwimmingClub || state == st::toBaskeClub)) {
     timer = kHumanReplanPeriod;
     if (goalPersonMoved()) {

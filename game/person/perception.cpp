@@ -8,6 +8,7 @@
 #include "engine/physics/casts.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr float kPersonalRadius = 1.1f;
@@ -60,7 +61,7 @@ bool Character::lookable(int no2, float maxDis) {
                                     kSightMask);
 }
 
-bool Character::isTeacher(int type0) { return (type0 >= 1 && type0 <= 5) || type0 == 45; }
+bool Character::isTeacher(int type0) { return kind::isStaff(type0) || type0 == kind::vuruzu; }
 
 float Character::getHP(int no2) {
   if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) {

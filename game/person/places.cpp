@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr int kEscapeTries = 30;
@@ -124,11 +125,11 @@ Character::ObjectRef Character::getMyDesk(int personNo) {
   const Character* owner =
       personNo >= 0 && personNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[personNo].get() : nullptr;
   switch (owner ? owner->type : -1) {
-    case 2: return engine::find("/School/shopChair");
-    case 3: return principalDesk;
-    case 4: return nurse;
-    case 5: return engine::find("/School/TeacherRoom/Chair (7)");
-    case 1: {
+    case kind::clerk: return engine::find("/School/shopChair");
+    case kind::principal: return principalDesk;
+    case kind::nurse: return nurse;
+    case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::classTeacher: {
       const int k = personNo - Main::TeacherStartNo;
       if (k >= 0 && k < Main::classMax) return engine::find(kClassTeacherPlaces[k]);
       break;

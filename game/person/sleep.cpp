@@ -10,10 +10,11 @@
 #include "engine/physics/rigid_body.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kPlayer = 2;
 constexpr int kSightMask = 1;
 constexpr float kNoneYet = 999;
 constexpr float kTargetDistance = 1.5f;  // this close it is the target, without a look
@@ -51,7 +52,7 @@ bool Character::sleepUpdate() {
   if (!sleep && !freeze) return false;
 
   if (isCarriedByPlayer() && no != playerNo) lookAroundWhileCarried();
-  if (type != 50 && distCamera < kSummaryRange && isRendere && timerFast <= 0) {
+  if (type != kind::zombieMan && distCamera < kSummaryRange && isRendere && timerFast <= 0) {
     timerFast = kSummaryPeriod;
     informationUpdate();
   }
@@ -66,7 +67,7 @@ void Character::lookAroundWhileCarried() {
   float best = kNoneYet;
   int candidate = -1;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
-    if (j == kPlayer || j == no || !Main::ch[j] || j >= static_cast<int>(Main::chcc.size()) || !Main::chcc[j] ||
+    if (j == people::player || j == no || !Main::ch[j] || j >= static_cast<int>(Main::chcc.size()) || !Main::chcc[j] ||
         Main::chcc[j]->isExit)
       continue;
     const float d = getDistance(j);

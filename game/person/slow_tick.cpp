@@ -6,6 +6,7 @@
 #include "engine/render/particle_emitter.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool Character::slowTick() {
 
   if (!anim && mecanim && isAnimatedModel(mecanim->name())) {
     anim = mecanim->getComponent<engine::Animator>();
-    if (anim) anim->setBool("Zombie", type > 49);
+    if (anim) anim->setBool("Zombie", kind::isZombie(type));
   }
   updateKasa();
   setupNPC2(no, false);

@@ -19,11 +19,13 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 
 constexpr int kOpinions = 70;
-constexpr int kHelicopterSlot = 4;
 constexpr const char* kMobilePaths[] = {"/Mobiles/mountine_bike2", "/Mobiles/Vespa", "/Mobiles/yacht",
                                         "/Mobiles/Jeep",          "/Mobiles/Heli",  "/Mobiles/Car",
                                         "/Mobiles/Bike",          "/Mobiles/OpenCar"};
@@ -39,9 +41,9 @@ T* partOf(const char* path) {
 }  // namespace
 
 void Character::onStart() {
-  if (no == 2 && type > 49) type = 0;
+  if (no == people::player && kind::isZombie(type)) type = kind::student;
   if (!anim && mecanim) anim = mecanim->getComponent<engine::Animator>();
-  if ((no == 45 || no == 47 || no == 2) && !anim) anim = object().getComponent<engine::Animator>();
+  if (people::mayAnimateOwnObject(no) && !anim) anim = object().getComponent<engine::Animator>();
 
   HandShakeNo = -1;
   principalDesk = found("/School/TeacherRoom/Chair (6)");
@@ -86,15 +88,15 @@ void Character::onStart() {
   rb = object().getComponent<engine::RigidBody>();
   cc = object().getComponent<engine::CharacterController>();
 
-  if (no == 2 || type == 45 || type == 47) restoreRagDoll(no, true, true);
+  if (no == people::player || type == kind::vuruzu || type == kind::naoko) restoreRagDoll(no, true, true);
 
   path.clear();
   agent = object().getComponent<engine::NavAgent>();
   index = 0;
 
-  if (no == 2) startPlayer();
+  if (no == people::player) startPlayer();
 
-  if (type >= 0 && type <= 49 && static_cast<int>(reputation.size()) < kOpinions)
+  if (type >= kind::student && kind::isHuman(type) && static_cast<int>(reputation.size()) < kOpinions)
     reputation.assign(kOpinions, 0.0f);
 
   emotion = 0;
@@ -109,7 +111,7 @@ void Character::onStart() {
 
   // Talk cool-down: staff wait longer, and the first students can be talked to at once.
   timer2 = static_cast<float>(engine::Random::range(10, 30));
-  if (type >= 1 && type <= 5) timer2 *= 3;
+  if (kind::isStaff(type)) timer2 *= 3;
   if (no >= 0 && no <= 3) timer2 = 0;
   timer = 0;
   // Staggers everybody's slow tick.
@@ -145,13 +147,13 @@ void Character::onStart() {
 
 // The kinds outside the school timetable start their own routine; the others wait for the director.
 void Character::startFirstState() {
-  if (type == 40 || type == 41 || type == 45) {
+  if (kind::isCrowd(type) || type == kind::vuruzu) {
     state = st::freetime;
-  } else if (type == 47) {
-    state = no == 68 ? st::clothes : st::cafeMaid;
-  } else if (type > 49) {
+  } else if (type == kind::naoko) {
+    state = no == people::clothesShopKeeper ? st::clothes : st::cafeMaid;
+  } else if (kind::isZombie(type)) {
     if (anim) anim->setBool("Zombie", true);
-    state = type == 54 ? st::zombie2 : st::zombie;
+    state = type == kind::zombieGirl ? st::zombie2 : st::zombie;
   } else {
     return;
   }
@@ -194,10 +196,11 @@ void Character::startPlayer() {
 
   mobiles.assign(10, nullptr);
   for (size_t i = 0; i < std::size(kMobilePaths); ++i) mobiles[i] = found(kMobilePaths[i]);
-  if (main && mobiles[kHelicopterSlot]) {
-    if (main->mobilesCC.size() <= kHelicopterSlot) main->mobilesCC.resize(kHelicopterSlot + 1);
-    main->mobilesCC[kHelicopterSlot] = mobiles[kHelicopterSlot];
-    if (auto* heli = mobiles[kHelicopterSlot]->getComponent<engine::CharacterController>()) heli->setEnabled(false);
+  constexpr size_t heliSlot = vehicle::helicopter;
+  if (main && mobiles[heliSlot]) {
+    if (main->mobilesCC.size() <= heliSlot) main->mobilesCC.resize(heliSlot + 1);
+    main->mobilesCC[heliSlot] = mobiles[heliSlot];
+    if (auto* heli = mobiles[heliSlot]->getComponent<engine::CharacterController>()) heli->setEnabled(false);
   }
   RIK = FindDeep(&self, "RIK");
   LIK = FindDeep(&self, "LIK");

@@ -7,6 +7,9 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -23,18 +26,14 @@ constexpr float kToiletCheckPeriod = 1;
 constexpr int kNearestZombie = 4;
 constexpr int kNearestHumanDead = 6;
 
-constexpr int kCouncilPresident = 100;
-constexpr int kSafetyCommittee = 110;
-
 using st = Character::st;
 
 
-bool isStaff(int kind) { return (kind >= 1 && kind <= 5) || kind == 45; }
 bool isCommitteeStudent(const Character& c) {
-  return c.type == 0 && (c.clubNo == kCouncilPresident || c.clubNo == kSafetyCommittee);
+  return c.type == kind::student && (c.clubNo == activity::councilPresident || c.clubNo == activity::safetyCommittee);
 }
-// Staff and the two committee students step in instead of running away.
-bool stepsIn(const Character& c) { return isStaff(c.type) || isCommitteeStudent(c); }
+// Staff, the police and the two committee students step in instead of running away.
+bool stepsIn(const Character& c) { return Character::isTeacher(c.type) || isCommitteeStudent(c); }
 bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
 
 Character* personAt(int n) {
@@ -103,13 +102,13 @@ bool Character::witnessPlayer() {
     studentRule = false;
   } else if (state == st::gotoCapture) {
     studentRule = staffRule = false;
-  } else if (state != st::escape2 && (type == 47 || type == 49) && culpritSeen) {
+  } else if (state != st::escape2 && (type == kind::naoko || type == kind::divaz) && culpritSeen) {
     Main::humanKillerCount = 0;
     react(*this, st::escape2, targetNo, Main::pickText("Oh god!", "啊"));
     return true;
   }
 
-  if (studentRule && type == 0 && !isCommitteeStudent(*this) && culpritSeen) {
+  if (studentRule && type == kind::student && !isCommitteeStudent(*this) && culpritSeen) {
     Main::humanKillerCount = 0;
     if (Main::English) {
       showTalkText("Oh god!\nI'm gonna go\ntell the teachers");
@@ -145,11 +144,11 @@ bool Character::witnessPlayer() {
     sendWitnessMessage(*this);
     setReputation(no, playerNo, -10);
     startCapture(*this, 3);
-  } else if (type == 0 || type == 47 || type == 49) {
+  } else if (type == kind::student || type == kind::naoko || type == kind::divaz) {
     if (state == st::escape2 || state == st::gotoCapture) return false;
     react(*this, st::escape2, playerNo, Main::pickText("Be careful!", "危险"));
     return true;
-  } else if (type == 46 || type == 48) {
+  } else if (kind::isDelinquent(type)) {
     if (state == st::gotoCapture || murderNo >= 0 || !lookable(playerNo, kDelinquentSight)) return false;
     targetNo = playerNo;
     showTalkText(Main::pickText("Watch out!", "你是什么人？"));
@@ -166,21 +165,21 @@ void scanForIntruder(Character& her, bool Character::*zone, int reason) {
   if (her.sex != 0 || !(her.*zone) || fleeingOrHandling(her.state)) return;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
     Character* c = personAt(j);
-    if (j == her.no || !c || c->isDead || c->isExit || c->type > 49 || c->sex != 1 || !(c->*zone) ||
+    if (j == her.no || !c || c->isDead || c->isExit || kind::isZombie(c->type) || c->sex != 1 || !(c->*zone) ||
         !her.lookable(j, kIntruderSight))
       continue;
     if (her.anim) her.anim->setTrigger("Surprised");
     her.LookAtNow(j);
-    const Character* person2 = personAt(2);
+    const Character* person2 = personAt(people::player);
     const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
     her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去") : Main::pickText("Get out!", "啊\n有男生在"));
-    if (j == 2 && isStaff(her.type)) {
-      her.reportNo = 2;
+    if (j == people::player && Character::isTeacher(her.type)) {
+      her.reportNo = people::player;
       her.deadNo = -1;
-      her.murderNo = 2;
+      her.murderNo = people::player;
       her.captureReason = reason;
       her.goal = {};
-      her.goalNo = 2;
+      her.goalNo = people::player;
       her.state = st::gotoCapture;
     } else {
       her.state = st::escape2;
@@ -205,18 +204,18 @@ bool Character::witnessDangers() {
   const int nearestZombie = GetNearest0(kNearestZombie);
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
   const Character* z = personAt(zombie);
-  const bool human = type <= 49;
+  const bool human = kind::isHuman(type);
   const std::string zombieLine = Main::pickText("zombie!", "僵尸！");
 
   bool fightOrFlee = true;  // false: on to the blood test
-  if (z && type == 47 && z->type >= 51 && state != st::attack) {
+  if (z && type == kind::naoko && z->type > kind::zombieMan && state != st::attack) {
     react(*this, st::attack, zombie, zombieLine);
     return true;
   }
   if (z && human) {
     if (state == st::attack) {
       fightOrFlee = false;
-    } else if (type == 45 || (holdItem && isAimWeapon())) {
+    } else if (type == kind::vuruzu || (holdItem && isAimWeapon())) {
       react(*this, st::attack, zombie, zombieLine);
       return true;
     }
@@ -235,7 +234,7 @@ bool Character::witnessDangers() {
   }
 
   const Character* player = personAt(playerNo);
-  if (bloodTest && type == 0 && player && lookableNearestNo == playerNo && player->bloody >= 3) {
+  if (bloodTest && type == kind::student && player && lookableNearestNo == playerNo && player->bloody >= 3) {
     react(*this, st::escape2, playerNo, Main::pickText("You have\nbloood!", "满身是血啊!"));
     return true;
   }
@@ -249,18 +248,19 @@ bool Character::witnessDangers() {
     state = newState;
     newGoal();
   };
-  if (type == 0 || type == 47) {
+  if (type == kind::student || type == kind::naoko) {
     if (state == st::escape || state == st::escape2 || state == st::attack) return false;
     goToBody(st::escape, Main::pickText("Oh my gosh!\n What have you done!", "死了"));
     return true;
   }
   const std::string horrified = Main::pickText("Oh my!\nThat's horrible!\nWho could have done this!", "死了");
-  if (type == 4) {
+  if (type == kind::nurse) {
     if (state == st::gotoAccident || state == st::gotoCapture) return false;
     goToBody(st::gotoAccident, horrified);
     return true;
   }
-  const bool teacherLike = (type >= 1 && type <= 3) || (type == 45 && dead->type == 45);
+  const bool teacherLike = (type >= kind::classTeacher && type <= kind::principal) ||
+                           (type == kind::vuruzu && dead->type == kind::vuruzu);
   if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
   if (dead->targetedTeacher != -1) {
     showTalkText(Main::pickText("It’s up to you", "交给你了"));

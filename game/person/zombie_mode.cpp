@@ -9,6 +9,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 constexpr float kRunOverSpeed = 3.0f;
@@ -24,7 +26,10 @@ constexpr float kCrawlFactor = 0.3f;
 constexpr float kHungerPerStep = 0.1f;
 
 // Only the heavy, fast vehicles knock a zombie down: scooter, jeep, car and motorbike.
-bool runsOver(int mobileNo) { return mobileNo == 1 || mobileNo == 3 || mobileNo == 5 || mobileNo == 6; }
+bool runsOver(int mobileNo) {
+  return mobileNo == vehicle::scooter || mobileNo == vehicle::jeep || mobileNo == vehicle::car ||
+         mobileNo == vehicle::motorbike;
+}
 
 bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
 
@@ -47,7 +52,7 @@ void Character::Zombie() {
   power = std::clamp(power + speed * dt, 0.0f, 100.0f);
   hungry = std::clamp(hungry, 0.0f, 100.0f);
 
-  const int huntingState = type == 54 ? st::zombie2 : st::zombie;
+  const int huntingState = type == kind::zombieGirl ? st::zombie2 : st::zombie;
   if (state != st::zombie && state != st::zombie2) {
     stopAllRoutines();
     state = huntingState;

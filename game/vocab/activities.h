@@ -18,6 +18,13 @@ inline constexpr int cooking = 8;
 inline constexpr int soccer = 9;
 inline constexpr int teaCeremony = 10;
 
+// Offices a student holds in place of a club: the student council and the committees.
+inline constexpr int councilPresident = 100;
+inline constexpr int councilSecretary = 101;
+inline constexpr int councilTreasurer = 102;
+inline constexpr int libraryCommittee = 103;
+inline constexpr int safetyCommittee = 110;
+
 struct Activity {
   int number;
   int state;                    // the schedule state of the club or the lesson

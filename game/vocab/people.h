@@ -14,6 +14,7 @@ inline constexpr int clerk = 54;
 inline constexpr int principal = 55;
 inline constexpr int nurse = 56;
 inline constexpr int lecturer = 64;  // teaches class 7
+inline constexpr int clothesShopKeeper = 68;  // the Naoko of the clothes shop
 inline constexpr int firstPolice = 69;
 
 // Stored records hold this many persons; people numbered from here on are never saved.
@@ -21,5 +22,8 @@ inline constexpr int recorded = 70;
 
 constexpr bool isStudentNo(int n) { return n >= firstStudent && n < firstStudent + students; }
 constexpr bool isClassTeacherNo(int n) { return n >= firstClassTeacher && n < firstClassTeacher + classTeachers; }
+// The people whose animator may sit on their own object when the model child has none: the player's
+// person and students 45 and 47.
+constexpr bool mayAnimateOwnObject(int n) { return n == player || n == 45 || n == 47; }
 
 }  // namespace people
