@@ -8,6 +8,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
+#include "game/person/nearest_kinds.h"
 
 namespace {
 constexpr float kDodgeSpeed = 2.0f;
@@ -35,7 +36,7 @@ void Character::Mob() {
     updateKasa();
     distCamera = mode_steps::cameraDistance(*this);
     timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(0);
+    lookableNearestNo = GetNearest0(nearest::living);
     if (distCamera < mode_steps::kNearCamera) {
       LookNearestCharacter();
       BaloonUpdate();

@@ -7,12 +7,11 @@
 #include "engine/render/world_text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
 namespace {
-enum NearestKind { kLiving, kDead, kTeacher, kHuman, kZombie, kMobile, kHumanDead, kAnyone };
-
 constexpr float kNoneYet = 999;
 constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
 constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
@@ -28,40 +27,40 @@ constexpr float kCompanyDistance = 10;
 constexpr float kGreetDistance = 8;
 constexpr int kEyeCatchingCostume = 4;
 
-bool qualifies(const Character& c, int kind) {
+bool qualifies(const Character& c, int wanted) {
   const bool human = kind::isHuman(c.type);
-  switch (kind) {
-    case kDead: return c.isDead;
-    case kTeacher: return !c.isDead && Character::isTeacher(c.type);
-    case kHuman: return !c.isDead && human;
-    case kZombie: return !c.isDead && !human;
-    case kMobile: return !c.isDead && c.isMobile;
-    case kHumanDead: return c.isDead && human;
-    case kAnyone: return true;
+  switch (wanted) {
+    case nearest::dead: return c.isDead;
+    case nearest::teacher: return !c.isDead && Character::isTeacher(c.type);
+    case nearest::human: return !c.isDead && human;
+    case nearest::zombie: return !c.isDead && !human;
+    case nearest::mobile: return !c.isDead && c.isMobile;
+    case nearest::humanDead: return c.isDead && human;
+    case nearest::anyone: return true;
     default: return !c.isDead;
   }
 }
 
 // The last one found still fits these kinds by type alone, so a search needs no scan.
-bool lastFoundFits(int kind, int type) {
-  switch (kind) {
-    case kZombie: return kind::isZombie(type);
-    case kHuman: return kind::isHuman(type);
-    case kTeacher: return Character::isTeacher(type);
+bool lastFoundFits(int wanted, int type) {
+  switch (wanted) {
+    case nearest::zombie: return kind::isZombie(type);
+    case nearest::human: return kind::isHuman(type);
+    case nearest::teacher: return Character::isTeacher(type);
     default: return false;
   }
 }
 }  // namespace
 
 int Character::GetNearest0(int kind) {
-  const int people = static_cast<int>(Main::chcc.size());
-  if (no != people::player && lookableNearestNo >= 0 && lookableNearestNo < people && Main::chcc[lookableNearestNo] &&
+  const int persons = static_cast<int>(Main::chcc.size());
+  if (no != people::player && lookableNearestNo >= 0 && lookableNearestNo < persons && Main::chcc[lookableNearestNo] &&
       lastFoundFits(kind, Main::chcc[lookableNearestNo]->type))
     return lookableNearestNo;
 
   int best = -1;
   float bestDist = kNoneYet;
-  const int scanned = std::min(static_cast<int>(Main::ch.size()), people);
+  const int scanned = std::min(static_cast<int>(Main::ch.size()), persons);
   for (int j = 0; j < scanned; ++j) {
     if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
     const Character& c = *Main::chcc[j];
@@ -82,21 +81,21 @@ int Character::GetNearest0(int kind) {
   return best;
 }
 
-int Character::GetNearest() { return GetNearest0(kLiving); }
-int Character::GetNearestDead() { return GetNearest0(kDead); }
-int Character::GetNearestTeacher() { return GetNearest0(kTeacher); }
-int Character::GetNearestHuman() { return GetNearest0(kHuman); }
-int Character::GetNearestZombie() { return GetNearest0(kZombie); }
-int Character::GetNearestMobile() { return GetNearest0(kMobile); }
-int Character::GetNearestHumanDead() { return GetNearest0(kHumanDead); }
-int Character::GetNearestAll() { return GetNearest0(kAnyone); }
+int Character::GetNearest() { return GetNearest0(nearest::living); }
+int Character::GetNearestDead() { return GetNearest0(nearest::dead); }
+int Character::GetNearestTeacher() { return GetNearest0(nearest::teacher); }
+int Character::GetNearestHuman() { return GetNearest0(nearest::human); }
+int Character::GetNearestZombie() { return GetNearest0(nearest::zombie); }
+int Character::GetNearestMobile() { return GetNearest0(nearest::mobile); }
+int Character::GetNearestHumanDead() { return GetNearest0(nearest::humanDead); }
+int Character::GetNearestAll() { return GetNearest0(nearest::anyone); }
 
 void Character::LookNearestCharacter() {
   if (main && main->inPrecra) {
     lookTarget = -1;
     return;
   }
-  const int a = GetNearest0(kLiving);
+  const int a = GetNearest0(nearest::living);
   lookableNearestNo = a;
   const float dt = engine::Time::frameTime();
   if (a == -1) {

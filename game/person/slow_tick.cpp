@@ -6,6 +6,7 @@
 #include "engine/render/particle_emitter.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr float kHeartLove = 100;
 constexpr float kHeadTurnRange = 15;  // metres from the camera
 constexpr float kSummaryRange = 10;
 constexpr float kToiletLeave = 1.5f;
-constexpr int kNearestLiving = 0;
 
 // Model children whose animator the tick may take over when the binding lost it.
 constexpr std::string_view kAnimatedModels[] = {"f02_h_noRag", "f05_h_noRag", "m01_h_noRag",    "furyo_norag",
@@ -68,7 +68,7 @@ bool Character::slowTick() {
     isHeartMoving = false;
   }
 
-  lookableNearestNo = GetNearest0(kNearestLiving);
+  lookableNearestNo = GetNearest0(nearest::living);
   if (no != playerNo && distCamera < kHeadTurnRange) LookNearestCharacter();
   if (distCamera < kSummaryRange && isRendere) informationUpdate();
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/activities.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -22,9 +23,6 @@ constexpr float kIntruderSight = 5;
 constexpr float kDelinquentSight = 5;
 constexpr float kDangerSight = 15;
 constexpr float kToiletCheckPeriod = 1;
-
-constexpr int kNearestZombie = 4;
-constexpr int kNearestHumanDead = 6;
 
 using st = Character::st;
 
@@ -113,12 +111,12 @@ bool Character::witnessPlayer() {
     if (Main::English) {
       showTalkText("Oh god!\nI'm gonna go\ntell the teachers");
       sendWitnessMessage(*this);
-      if (mz) deadNo = GetNearest0(kNearestHumanDead);
+      if (mz) deadNo = GetNearest0(nearest::humanDead);
     } else {
       showTalkText(sex == 1 ? "哇！\n得告诉老师" : "啊！\n必须告诉老师");
       if (mz) {
         sendWitnessMessage(*this);
-        deadNo = GetNearest0(kNearestHumanDead);
+        deadNo = GetNearest0(nearest::humanDead);
       }
     }
     murderNo = playerNo;
@@ -199,9 +197,9 @@ void Character::toiletCheck() {
 }
 
 bool Character::witnessDangers() {
-  const int nearestBody = GetNearest0(kNearestHumanDead);
+  const int nearestBody = GetNearest0(nearest::humanDead);
   const int body = nearestBody >= 0 && lookable(nearestBody, kDangerSight) ? nearestBody : -1;
-  const int nearestZombie = GetNearest0(kNearestZombie);
+  const int nearestZombie = GetNearest0(nearest::zombie);
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
   const Character* z = personAt(zombie);
   const bool human = kind::isHuman(type);

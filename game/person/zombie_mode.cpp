@@ -9,6 +9,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/vehicles.h"
 
@@ -65,7 +66,7 @@ void Character::Zombie() {
   if (timerFast <= 0) {
     distCamera = mode_steps::cameraDistance(*this);
     timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(0);
+    lookableNearestNo = GetNearest0(nearest::living);
     if (distCamera < mode_steps::kNearCamera) {
       LookNearestCharacter();
       LOD();
