@@ -67,6 +67,11 @@ void still(Character& c) {
 
 }  // namespace
 
+engine::SceneObject* bodyOf(int no2, Character& self) {
+  if (auto person = Main::objectAt(no2)) return person.get();
+  return &self.object();
+}
+
 void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
   if (!field) field = Character::FindDeep(body, name);
 }
@@ -148,8 +153,7 @@ void Character::setupNPC(int no2, bool flag) {
   if (no2 == people::player) return;
   if (!main)
     if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
-  engine::SceneObject* body =
-      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+  engine::SceneObject* body = bodyOf(no2, *this);
 
   if (type == kind::zombieMan) {
     if (!playerHead && FindDeep(body, "joint_Head")) {

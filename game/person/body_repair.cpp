@@ -94,8 +94,7 @@ void putOnArmBand(Character& c, Main* main, engine::SceneObject* leftArm) {
 
 void Character::setupNPC2(int no2, bool /*flag*/) {
   if (useLOD > 2) return;
-  engine::SceneObject* body =
-      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+  engine::SceneObject* body = bodyOf(no2, *this);
 
   for (auto* hair : {myHair.get(), myHair2.get(), myHair3.get(), myMegane.get()}) enable(hair);
   if (Baloon && !Baloon->activeSelf()) Baloon->setActive(true);

@@ -148,13 +148,9 @@ void Character::park() {
 
 void Character::deadBodyFrame() {
   showTalkText("");
-  const int people = static_cast<int>(Main::chcc.size());
-  auto person = [people](int n) -> Character* {
-    return n >= 0 && n < people && Main::chcc[n] ? Main::chcc[n].get() : nullptr;
-  };
-  if (Character* t = person(targetedTeacher); t && t->isDead) targetedTeacher = -1;
+  if (Character* t = Main::personAt(targetedTeacher); t && t->isDead) targetedTeacher = -1;
   if (lover != -1) {
-    if (Character* l = person(lover); l && l->lover == no) l->lover = -1;
+    if (Character* l = Main::personAt(lover); l && l->lover == no) l->lover = -1;
     lover = -1;
   }
   if (kind::isSpawnedZombie(type)) {
@@ -176,8 +172,7 @@ void Character::deadBodyFrame() {
 }
 
 void Character::removeBody() {
-  if (Character* player = playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
-      player && player->isDrag == no) {
+  if (Character* player = Main::personAt(playerNo); player && player->isDrag == no) {
     player->dragDisConnect(no);
     player->isDrag = -1;
   }

@@ -44,8 +44,7 @@ void Character::Mob() {
     }
   }
 
-  const Character* player =
-      playerNo >= 0 && playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
+  const Character* player = Main::personAt(playerNo);
   if (player && player->isMobile && state != st::escape2 && player->speed > kDodgeSpeed &&
       getDistance(playerNo) < kDodgeDistance) {
     targetNo = playerNo;

@@ -68,8 +68,7 @@ bool Character::decisionTick() {
     anim->setBool("Sanity", false);
 
   if (lover >= 0 && lover < static_cast<int>(reputation.size()) && reputation[lover] <= 0) {
-    if (lover < static_cast<int>(Main::chcc.size()) && Main::chcc[lover] && Main::chcc[lover]->lover == no)
-      Main::chcc[lover]->lover = -1;
+    if (Character* partner = Main::personAt(lover); partner && partner->lover == no) partner->lover = -1;
     lover = -1;
   }
 

@@ -87,13 +87,10 @@ bool inCullRegion(const engine::Vec3& p) {
 bool cullsFromHere(const engine::Vec3& p) { return p.x > -134.9f && p.z < 16.954f; }
 
 bool mayHideFar(const Character& c) {
-  Character* player =
-      c.playerNo >= 0 && c.playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[c.playerNo].get() : nullptr;
+  Character* player = Main::personAt(c.playerNo);
   if (player && player->isAimWeapon()) return false;
   return !c.main || c.main->env1.quality < 2;
 }
-
-Character* person2() { return Main::chcc.size() > people::player ? Main::chcc[people::player].get() : nullptr; }
 
 }  // namespace
 
@@ -106,7 +103,7 @@ void Character::LOD() {
   }
 
   const bool hasHair = myHair || myHair2;
-  const Character* p2 = person2();
+  const Character* p2 = Main::personAt(people::player);
   if (type == kind::student && !isDead && no != people::player && hasHair && inCullRegion(transform().position()) &&
       p2 && cullsFromHere(p2->transform().position())) {
     if (useLOD == 3) return;

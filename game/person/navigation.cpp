@@ -33,8 +33,8 @@ std::vector<engine::Vec3> plan(const engine::Vec3& from, const engine::Vec3& to)
 
 void Character::takeGoalPerson() {
   if (goal || goalNo < 0) return;
-  if (goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo]) {
-    goal = Main::ch[goalNo];
+  if (auto person = Main::objectAt(goalNo)) {
+    goal = person;
     return;
   }
   engine::log::once("goal person " + std::to_string(no) + ">" + std::to_string(goalNo),

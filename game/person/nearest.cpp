@@ -53,14 +53,13 @@ bool lastFoundFits(int wanted, int type) {
 }  // namespace
 
 int Character::GetNearest0(int kind) {
-  const int persons = static_cast<int>(Main::chcc.size());
-  if (no != people::player && lookableNearestNo >= 0 && lookableNearestNo < persons && Main::chcc[lookableNearestNo] &&
-      lastFoundFits(kind, Main::chcc[lookableNearestNo]->type))
+  if (const Character* last = Main::personAt(lookableNearestNo);
+      no != people::player && last && lastFoundFits(kind, last->type))
     return lookableNearestNo;
 
   int best = -1;
   float bestDist = kNoneYet;
-  const int scanned = std::min(static_cast<int>(Main::ch.size()), persons);
+  const int scanned = static_cast<int>(std::min(Main::ch.size(), Main::chcc.size()));
   for (int j = 0; j < scanned; ++j) {
     if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
     const Character& c = *Main::chcc[j];
@@ -107,16 +106,14 @@ void Character::LookNearestCharacter() {
 
   const bool idleMaleStudent = type == kind::student && sex == 1 && !isCommunicate && state != st::escape &&
                                state != st::escape2 && state != st::FollowMe;
-  if (idleMaleStudent && a == people::player && d < kCompanyDistance &&
-      people::player < static_cast<int>(Main::chcc.size()) && Main::chcc[people::player]) {
-    const Character& player = *Main::chcc[people::player];
-    if (player.sex == 0 && player.model <= 1 && player.cosNo == kEyeCatchingCostume) {
-      showTalkText(Main::English ? "wow" : "哦");
-      goal = {};
-      state = st::FollowMe;
-      goalNo = people::player;
-      newGoal();
-    }
+  const Character* player = Main::personAt(people::player);
+  const bool eyeCatching = player && player->sex == 0 && player->model <= 1 && player->cosNo == kEyeCatchingCostume;
+  if (idleMaleStudent && a == people::player && d < kCompanyDistance && eyeCatching) {
+    showTalkText(Main::English ? "wow" : "哦");
+    goal = {};
+    state = st::FollowMe;
+    goalNo = people::player;
+    newGoal();
   }
   if (d < kGreetDistance && a != lookTarget) {
     if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool)

@@ -99,9 +99,7 @@ bool Character::needsToGoals() {
   }
   const int draw = engine::Random::range(0, kShopDrawMax);
   const float now = main ? main->datetime : 0;
-  const Character* clerk = Main::shopperNo >= 0 && Main::shopperNo < static_cast<int>(Main::chcc.size())
-                               ? Main::chcc[Main::shopperNo].get()
-                               : nullptr;
+  const Character* clerk = Main::personAt(Main::shopperNo);
   if (now >= kTownShopFrom && draw <= kShopDrawLimit) {
     state = st::gotoShop2;
     goal = engine::find("/WayPoint/shop2");

@@ -22,12 +22,6 @@ constexpr float kSeaZ = -210;  // the sea lies beyond this z
 
 bool neverHungry(int k) { return k == kind::clerk || k == kind::crowd2 || k == kind::naoko; }
 
-bool draggedByPlayer(const Character& c) {
-  if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
-  const Character* player = Main::chcc[c.playerNo].get();
-  return player && player != &c && player->isDrag2 == c.no;
-}
-
 const char* drowningLine(float breath) {
   if (breath < 10) return Main::English ? "(Help Me!)" : "(帮帮我)";
   if (breath < 30) return Main::English ? "(I can’ｔ\nbreathe)" : "(无法呼吸)";
@@ -51,7 +45,7 @@ void Character::needsUpdate() {
   if (!isDead) o2 += kBreathRate * dt;
 
   const engine::Vec3 p = transform().position();
-  const bool dragged = draggedByPlayer(*this);
+  const bool dragged = isDraggedByPlayer();
   const bool atSea = p.z < kSeaZ;
   const bool drowning = (inWater && (isCrouch || dragged || isCarriedByPlayer())) ||
                         (atSea && p.y <= -0.7f && dragged) || (atSea && p.y <= -1.972f) ||

@@ -136,8 +136,7 @@ void Character::followPath() {
     return;
   }
 
-  const Character* goalPerson =
-      goalNo >= 0 && goalNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[goalNo].get() : nullptr;
+  const Character* goalPerson = Main::personAt(goalNo);
   if (state == st::gotoCapture && goal && goalNo >= 0) {
     const engine::Vec3 toGoal = goal->transform().position() - t.position();
     const float d = glm::length(toGoal);
@@ -222,9 +221,9 @@ void Character::followPath() {
 
 void Character::flyHelicopter(float dt) {
   speed = kHelicopterSpeed;
-  if (goalNo >= 0 && goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo]) {
+  if (const auto escorted = Main::objectAt(goalNo)) {
     speed = kHelicopterEscortSpeed;
-    const engine::Transform& person = Main::ch[goalNo]->transform();
+    const engine::Transform& person = escorted->transform();
     goalPos = person.position() + kHoverAbove + kHoverAhead * person.forward();
   }
   engine::Transform& t = transform();

@@ -13,6 +13,8 @@ class Animator;
 }
 class Character;
 
+// The body a binding works on: person no2's object, or the binder's own when no2 has none.
+engine::SceneObject* bodyOf(int no2, Character& self);
 // Fills an empty field with the body's first object whose name holds `name`; a filled field stays.
 void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name);
 engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o);

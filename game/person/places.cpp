@@ -18,10 +18,6 @@ constexpr int kWalkableArea = 1;
 
 float randomOffset(float d) { return engine::Random::range(-d, d); }
 
-engine::SceneObject* personObject(int personNo) {
-  return personNo >= 0 && personNo < static_cast<int>(Main::ch.size()) ? Main::ch[personNo].get() : nullptr;
-}
-
 // What the person knows to fear, and how far it stands from it now: a flight point must not be nearer.
 struct Danger {
   engine::SceneObject* culprit = nullptr;
@@ -36,8 +32,8 @@ struct Danger {
 
 Danger knownDanger(const Character& c) {
   Danger d;
-  d.culprit = personObject(c.murderNo);
-  d.body = personObject(c.deadNo);
+  d.culprit = Main::objectAt(c.murderNo).get();
+  d.body = Main::objectAt(c.deadNo).get();
   if ((c.murderNo >= 0 && !d.culprit) || (c.deadNo >= 0 && !d.body))
     engine::log::once("escape from nobody " + std::to_string(c.no),
                       "#" + std::to_string(c.no) + " flees from a person who is no longer in the world");
@@ -122,8 +118,7 @@ const char* const kClassTeacherPlaces[] = {"/School/ClassRoom/Teacher",     "/Sc
 // The same seats the director gives out; the principal's and the nurse's come from the asker's own
 // references, bound on its first frame.
 Character::ObjectRef Character::getMyDesk(int personNo) {
-  const Character* owner =
-      personNo >= 0 && personNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[personNo].get() : nullptr;
+  const Character* owner = Main::personAt(personNo);
   switch (owner ? owner->type : -1) {
     case kind::clerk: return engine::find("/School/shopChair");
     case kind::principal: return principalDesk;

@@ -32,12 +32,6 @@ constexpr float kHurtingFall = 2;
 constexpr float kFallDamagePerMetre = 4;
 constexpr float kFallAttackPower = 13;
 
-bool draggedByPlayer(const Character& c) {
-  if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
-  const Character* player = Main::chcc[c.playerNo].get();
-  return player && player != &c && player->isDrag2 == c.no;
-}
-
 }  // namespace
 
 bool Character::sleepUpdate() {
@@ -67,9 +61,8 @@ void Character::lookAroundWhileCarried() {
   float best = kNoneYet;
   int candidate = -1;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
-    if (j == people::player || j == no || !Main::ch[j] || j >= static_cast<int>(Main::chcc.size()) || !Main::chcc[j] ||
-        Main::chcc[j]->isExit)
-      continue;
+    const Character* other = Main::personAt(j);
+    if (j == people::player || j == no || !Main::ch[j] || !other || other->isExit) continue;
     const float d = getDistance(j);
     const float f = getDot(j);
     if ((d > kFarFrom && f < kBehindFar) || (kNearFrom < d && d < kFarFrom && f < kBehindNear)) continue;
@@ -78,9 +71,8 @@ void Character::lookAroundWhileCarried() {
       targetNo = j;
       continue;
     }
-    const Character& other = *Main::chcc[j];
-    if (!playerHead || !other.playerHead) continue;
-    if (!engine::Physics::lineCast(playerHead->transform().position(), other.playerHead->transform().position(),
+    if (!playerHead || !other->playerHead) continue;
+    if (!engine::Physics::lineCast(playerHead->transform().position(), other->playerHead->transform().position(),
                                    kSightMask)) {
       candidate = j;
       best = d;
@@ -94,7 +86,7 @@ void Character::lookAroundWhileCarried() {
 }
 
 void Character::landIfResting() {
-  if (!rb || rb->isKinematic() || draggedByPlayer(*this) || isDead) return;
+  if (!rb || rb->isKinematic() || isDraggedByPlayer() || isDead) return;
   const float vy = rb->velocity().y;
   if (vy < 0 || vy > kRestingSpeed) return;
   const engine::Vec3 here = transform().position();

@@ -72,11 +72,12 @@ int boyUniform(int setting) {
 }  // namespace
 
 bool Character::isUniform(int personNo) {
-  if (personNo < 0 || personNo >= static_cast<int>(Main::chcc.size()) || !Main::chcc[personNo]) {
+  const Character* person = Main::personAt(personNo);
+  if (!person) {
     engine::log::warn("isUniform: no person " + std::to_string(personNo));
     return false;
   }
-  const Character& c = *Main::chcc[personNo];
+  const Character& c = *person;
   if (c.type != kind::student) {
     const int work = workCostume(c.type);
     return work < 0 || c.cosNo == work;

@@ -34,19 +34,9 @@ bool isCommitteeStudent(const Character& c) {
 bool stepsIn(const Character& c) { return Character::isTeacher(c.type) || isCommitteeStudent(c); }
 bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
 
-Character* personAt(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[n].get();
-}
-
-engine::Ref<engine::SceneObject> objectOf(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::ch.size())) return {};
-  return Main::ch[n];
-}
-
 // The player's message line names the witness.
 void sendWitnessMessage(Character& witness) {
-  Character* player = personAt(witness.playerNo);
+  Character* player = Main::personAt(witness.playerNo);
   if (!player) return;
   const std::string tag = "(#" + std::to_string(witness.no + 1) + ")";
   const std::string name = witness.getName(witness.no);
@@ -57,7 +47,7 @@ void sendWitnessMessage(Character& witness) {
 void startCapture(Character& c, int reason) {
   c.murderNo = c.goalNo = c.playerNo;
   c.captureReason = reason;
-  c.goal = objectOf(c.playerNo);
+  c.goal = Main::objectAt(c.playerNo);
   c.state = st::gotoCapture;
   c.newGoal();
 }
@@ -72,7 +62,7 @@ void react(Character& c, int state, int target, const std::string& line) {
 }  // namespace
 
 bool Character::witnessPlayer() {
-  Character* player = personAt(playerNo);
+  Character* player = Main::personAt(playerNo);
   if (!player) {
     engine::log::once("witness:noPlayer", "witnessPlayer: no player's person");
     murderSeenNoZombie = false;
@@ -120,7 +110,7 @@ bool Character::witnessPlayer() {
       }
     }
     murderNo = playerNo;
-    goal = objectOf(playerNo);
+    goal = Main::objectAt(playerNo);
     state = st::escape;
     newGoal();
     return true;
@@ -162,13 +152,13 @@ namespace {
 void scanForIntruder(Character& her, bool Character::*zone, int reason) {
   if (her.sex != 0 || !(her.*zone) || fleeingOrHandling(her.state)) return;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
-    Character* c = personAt(j);
+    Character* c = Main::personAt(j);
     if (j == her.no || !c || c->isDead || c->isExit || kind::isZombie(c->type) || c->sex != 1 || !(c->*zone) ||
         !her.lookable(j, kIntruderSight))
       continue;
     if (her.anim) her.anim->setTrigger("Surprised");
     her.LookAtNow(j);
-    const Character* person2 = personAt(people::player);
+    const Character* person2 = Main::personAt(people::player);
     const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
     her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去") : Main::pickText("Get out!", "啊\n有男生在"));
     if (j == people::player && Character::isTeacher(her.type)) {
@@ -201,7 +191,7 @@ bool Character::witnessDangers() {
   const int body = nearestBody >= 0 && lookable(nearestBody, kDangerSight) ? nearestBody : -1;
   const int nearestZombie = GetNearest0(nearest::zombie);
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
-  const Character* z = personAt(zombie);
+  const Character* z = Main::personAt(zombie);
   const bool human = kind::isHuman(type);
   const std::string zombieLine = Main::pickText("zombie!", "僵尸！");
 
@@ -231,13 +221,13 @@ bool Character::witnessDangers() {
     }
   }
 
-  const Character* player = personAt(playerNo);
+  const Character* player = Main::personAt(playerNo);
   if (bloodTest && type == kind::student && player && lookableNearestNo == playerNo && player->bloody >= 3) {
     react(*this, st::escape2, playerNo, Main::pickText("You have\nbloood!", "满身是血啊!"));
     return true;
   }
 
-  const Character* dead = personAt(body);
+  const Character* dead = Main::personAt(body);
   if (!dead || murderNo >= 0 || deadNo == body || murderSeenNoZombie) return false;
   auto goToBody = [&](int newState, const std::string& line) {
     showTalkText(line);

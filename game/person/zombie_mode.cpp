@@ -84,8 +84,7 @@ void Character::Zombie() {
 }
 
 bool Character::zombieRunOver() {
-  const Character* player =
-      playerNo >= 0 && playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
+  const Character* player = Main::personAt(playerNo);
   if (!player || !player->isMobile || !runsOver(player->mobileNo) || player->speed <= kRunOverSpeed ||
       getDistance(playerNo) >= kRunOverDistance)
     return false;
