@@ -14,12 +14,15 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
 namespace {
+
+using namespace body_models;
 
 // The person's object is tied to the body's hips, so moving one moves the other.
 void tieToHips(Character& c) {
@@ -157,10 +160,8 @@ void Character::setupNPC(int no2, bool flag) {
 
   if (type == kind::zombieMan) {
     if (!playerHead && FindDeep(body, "joint_Head")) {
-      if (!mecanim && flag) mecanim = FindDeep(body, "ZomOyaji_noRag");
-      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_rag");
-      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_nohead");
-      if (!mecanim && flag) mecanim = FindDeep(body, "zomOyaji");
+      fillOnce(mecanim, body, flag ? kOldMan.animated : kOldMan.ragdoll);
+      fillOnce(mecanim, body, flag ? kOldManWhole : kOldManHeadless);
       playerHead = FindDeep(body, "joint_Head");
       playerHipmaster = FindDeep(body, "joint_HipMaster");
       skinRender = rendererOf(FindDeep(body, "U_Char"));
@@ -207,8 +208,7 @@ void Character::setupNPC(int no2, bool flag) {
 
   if (type == kind::vuruzu || type == kind::zombieVuruzu || type == kind::naoko || type == kind::zombieNaoko) {
     const bool officer = type == kind::vuruzu || type == kind::zombieVuruzu;
-    fillOnce(mecanim, body, officer ? "Vuruzu_noRag" : "Naoko_noRag");
-    fillOnce(mecanim, body, officer ? "Vuruzu_rag" : "Naoko_rag");
+    fillModel(mecanim, body, officer ? kVuruzu : kNaoko, First::animated);
     if (!playerTorso && FindDeep(body, "Spine1_M")) {
       bindMRig(*this, body);
       if (officer) gunfire = FindDeep2(body, "gunFire");
@@ -225,8 +225,7 @@ void Character::setupNPC(int no2, bool flag) {
   }
 
   if (type == kind::divaz || type == kind::zombieDivaz) {
-    fillOnce(mecanim, body, "Divaz_norag");
-    fillOnce(mecanim, body, "Divaz_rag");
+    fillModel(mecanim, body, kDivaz, First::animated);
     if (!playerTorso && FindDeep(body, "joint_Torso")) {
       bindJointRig(*this, body);
       skinRender = rendererOf(FindDeep(body, "U_Char"));
@@ -242,19 +241,8 @@ void Character::setupNPC(int no2, bool flag) {
   }
 
   // The human family: students, staff, crowd, delinquents and their zombies.
-  if (type == kind::badBoy) {
-    fillOnce(mecanim, body, "furyo_norag");
-    fillOnce(mecanim, body, "furyo_rag");
-  } else if (sex == 0 && model == 0) {
-    fillOnce(mecanim, body, "f02_h_noRag");
-    fillOnce(mecanim, body, "f02_h_rag");
-  } else if (sex == 0 && model == 1) {
-    fillOnce(mecanim, body, "f05_h_noRag");
-    fillOnce(mecanim, body, "f05_h_rag");
-  } else if (sex == 1) {
-    fillOnce(mecanim, body, "m01_h_noRag");
-    fillOnce(mecanim, body, "m01_h_rag");
-  }
+  if (const Model* family = type == kind::badBoy ? &kBadBoy : humanModel(sex, model))
+    fillModel(mecanim, body, *family, First::animated);
   if (!anim && mecanim) anim = animatorOf(mecanim);
 
   // "Spine" is part of "Spine1_M" too, so the "_M" rig is tried first.

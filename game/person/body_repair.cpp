@@ -10,12 +10,15 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
 #include "game/vocab/activities.h"
 #include "game/vocab/kinds.h"
 
 namespace {
+
+using namespace body_models;
 
 const engine::Vec3 kArmBandPosition{-0.08f, -0.008f, 0.003f};
 const engine::Vec3 kArmBandEuler{-85.36f, 194.9f, 73.9f};
@@ -42,31 +45,21 @@ int armBandEntry(int clubNo) {
 
 void bindJointBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == kind::zombieMan)
-    for (const char* name : {"ZomOyaji_noRag", "ZomOyaji_rag", "ZomOyaji_nohead", "zomOyaji"}) fillOnce(c.mecanim, body, name);
-  for (const char* name : {"Divaz_rag", "Divaz_norag"}) fillOnce(c.mecanim, body, name);
+  if (c.type == kind::zombieMan) {
+    fillModel(c.mecanim, body, kOldMan, First::animated);
+    fillOnce(c.mecanim, body, kOldManHeadless);
+    fillOnce(c.mecanim, body, kOldManWhole);
+  }
+  fillModel(c.mecanim, body, kDivaz, First::ragdoll);
   c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
   bindJointRig(c, body);
 }
 
 void bindStandardBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == kind::badBoy) {
-    fillOnce(c.mecanim, body, "furyo_rag");
-    fillOnce(c.mecanim, body, "furyo_norag");
-  }
-  if (c.sex == 0 && c.model == 0) {
-    fillOnce(c.mecanim, body, "f02_h_noRag");
-    fillOnce(c.mecanim, body, "f02_h_rag");
-  }
-  if (c.sex == 0 && c.model == 1) {
-    fillOnce(c.mecanim, body, "f05_h_noRag");
-    fillOnce(c.mecanim, body, "f05_h_rag");
-  }
-  if (c.sex == 1) {
-    fillOnce(c.mecanim, body, "m01_h_noRag");
-    fillOnce(c.mecanim, body, "m01_h_rag");
-  }
+  // A bad boy's own model comes first, with the ragdoll tried before the animated body.
+  if (c.type == kind::badBoy) fillModel(c.mecanim, body, kBadBoy, First::ragdoll);
+  if (const Model* family = humanModel(c.sex, c.model)) fillModel(c.mecanim, body, *family, First::animated);
   bindStandardRig(c, body);
   if (!c.skinRender)
     c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "game/director/main.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
@@ -21,8 +22,10 @@ constexpr float kSummaryRange = 10;
 constexpr float kToiletLeave = 1.5f;
 
 // Model children whose animator the tick may take over when the binding lost it.
-constexpr std::string_view kAnimatedModels[] = {"f02_h_noRag", "f05_h_noRag", "m01_h_noRag",    "furyo_norag",
-                                                "Divaz_norag", "ZomOyaji_noRag", "zgirl_noRag", "zomOyaji"};
+constexpr std::string_view kAnimatedModels[] = {
+    body_models::kGirl0.animated,  body_models::kGirl1.animated, body_models::kBoy.animated,
+    body_models::kBadBoy.animated, body_models::kDivaz.animated, body_models::kOldMan.animated,
+    body_models::kZombieGirlAnimated, body_models::kOldManWhole};
 
 struct KillMission {
   int mission;
