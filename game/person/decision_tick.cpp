@@ -5,41 +5,22 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/activities.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/vehicles.h"
 
 namespace {
 constexpr int kMaxDetailLevel = 2;
-constexpr int kClasses = 6;
 
 constexpr float kUniformFrom = at(7), kUniformUntil = at(8);
 constexpr float kClubsFrom = at(14, 30), kClubsUntil = at(18);
 constexpr float kIndoorShoesOffFrom = at(18), kIndoorShoesOffUntil = at(6);
 constexpr std::array<float, 6> kLessonStarts = {at(8), at(9), at(10), at(11), at(13), at(14)};
 constexpr float kLateForLesson = 30 * 60;  // seconds: a latecomer is sent to class during the first half hour
-
-constexpr int kAnyCostume = -1;
-struct Club {
-  int state;
-  int maleCostume;
-  int femaleCostume;
-};
-// By club number, 1 to 9.
-constexpr std::array<Club, 9> kClubs = {{
-    {ScheduleStates::toTennisClub, 2, 5},
-    {ScheduleStates::toSwimmingClub, 1, 3},
-    {ScheduleStates::toGameClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toKarateClub, 2, 11},
-    {ScheduleStates::toBaskeClub, 2, 5},
-    {ScheduleStates::toGardeningClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toMusicClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toCookingClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toSoccerClub, 2, 5},
-}};
 
 struct TickPeriod {
   float below;  // camera distance, metres
@@ -78,11 +59,13 @@ bool Character::decisionTick() {
 
   stateCheckUpdate();
 
-  if (state == st::freetime && clubNo >= 1 && clubNo <= static_cast<int>(kClubs.size()) && t >= kClubsFrom &&
+  // Club time sends the free to their club, in its costume where it has one. The tea ceremony is not
+  // among them: the timetable calls its members itself.
+  if (state == st::freetime && clubNo >= activity::tennis && clubNo <= activity::soccer && t >= kClubsFrom &&
       t < kClubsUntil) {
-    const Club& club = kClubs[clubNo - 1];
-    const int costume = sex != 0 ? club.maleCostume : club.femaleCostume;
-    if (costume == kAnyCostume || costume == cosNo) {
+    const activity::Activity& club = *activity::of(clubNo);
+    const int costume = sex != 0 ? club.costumeBoy : club.costumeGirl;
+    if (!club.needsCostume() || costume == cosNo) {
       state = club.state;
       newGoal();
     }
@@ -121,10 +104,8 @@ void Character::stateCheckUpdate() {
   state = st::gotoClassRoom;
   if (no < Main::TeacherStartNo) {
     goal = getMyDesk(no);
-  } else if (no < Main::TeacherStartNo + kClasses) {
-    const int k = no - Main::TeacherStartNo;
-    const std::string chair = "/School/TeacherRoom/Chair" + (k == 0 ? std::string() : " (" + std::to_string(k) + ")");
-    goal = engine::find(chair);
+  } else if (no < Main::TeacherStartNo + Main::classMax) {
+    goal = staff_room::classTeacherChair(no - Main::TeacherStartNo);
   }
   goalNo = -1;
   newGoal();

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -123,7 +124,7 @@ Character::ObjectRef Character::getMyDesk(int personNo) {
     case kind::clerk: return engine::find("/School/shopChair");
     case kind::principal: return principalDesk;
     case kind::nurse: return nurse;
-    case kind::lecturer: return engine::find("/School/TeacherRoom/Chair (7)");
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
     case kind::classTeacher: {
       const int k = personNo - Main::TeacherStartNo;
       if (k >= 0 && k < Main::classMax) return engine::find(kClassTeacherPlaces[k]);

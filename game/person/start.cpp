@@ -19,6 +19,7 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/person/staff_room.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/vocab/vehicles.h"
@@ -46,7 +47,7 @@ void Character::onStart() {
   if (people::mayAnimateOwnObject(no) && !anim) anim = object().getComponent<engine::Animator>();
 
   HandShakeNo = -1;
-  principalDesk = found("/School/TeacherRoom/Chair (6)");
+  principalDesk = staff_room::chair(staff_room::principalSeat);
   way3 = found("/WayPoint/way3");
   home = found("/WayPoint/home");
   spawnp = found("/WayPoint/SpawnP");
