@@ -13,7 +13,6 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
-#include "game/director/object_names.h"
 #include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
@@ -43,14 +42,6 @@ void bindMRig(Character& c, engine::SceneObject* body) {
 
 void dressOwnLooks(Character& c) {
   if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
-}
-
-// A fresh accessory from the resources, put on by name.
-void equipNew(Character& c, const char* resource) {
-  auto made = engine::Templates::create(std::string("Velmora/") + resource);
-  if (!made) return;
-  removeCloneSuffix(made.get());
-  c.AcceEquip(made.get());
 }
 
 // The animated body walks: its animator and agent run and the next frame decides at once.
@@ -213,7 +204,7 @@ void Character::setupNPC(int no2, bool flag) {
       bindMRig(*this, body);
       if (officer) gunfire = FindDeep2(body, "gunFire");
       dressOwnLooks(*this);
-      if (officer) equipNew(*this, "Soldier_helmet");
+      if (officer) wearNew("Velmora/Soldier_helmet");
     }
     if (!flag) {
       still(*this);
@@ -252,15 +243,15 @@ void Character::setupNPC(int no2, bool flag) {
     myHairMeganeSetup();
   } else if (!playerTorso && FindDeep(body, "Spine")) {
     bindStandardRig(*this, body);
-    if (type == kind::nurse) equipNew(*this, "nurseHat");
+    if (type == kind::nurse) wearNew("Velmora/nurseHat");
     if (type == kind::zombieBadGirl || type == kind::badGirl) {
       if (model != 0) {
         hairNo = 34;
         height = 1;
-        equipNew(*this, "ribbon 5");
-        equipNew(*this, "healthMask2");
+        wearNew("Velmora/ribbon 5");
+        wearNew("Velmora/healthMask2");
       } else {
-        equipNew(*this, "healthMask");
+        wearNew("Velmora/healthMask");
       }
     }
     tieToHips(*this);
