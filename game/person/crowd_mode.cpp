@@ -48,7 +48,7 @@ void Character::Mob() {
   if (player && player->isMobile && state != st::escape2 && player->speed > kDodgeSpeed &&
       getDistance(playerNo) < kDodgeDistance) {
     targetNo = playerNo;
-    showTalkText(Main::English ? "Be carefull!" : "小心");
+    say("Be carefull!", "小心");
     setReputation(no, playerNo, kDodgeOpinion);
     state = st::escape2;
     newGoal();

@@ -109,7 +109,7 @@ void Character::LookNearestCharacter() {
   const Character* player = Main::personAt(people::player);
   const bool eyeCatching = player && player->sex == 0 && player->model <= 1 && player->cosNo == kEyeCatchingCostume;
   if (idleMaleStudent && a == people::player && d < kCompanyDistance && eyeCatching) {
-    showTalkText(Main::English ? "wow" : "哦");
+    say("wow", "哦");
     goal = {};
     state = st::FollowMe;
     goalNo = people::player;
@@ -117,7 +117,7 @@ void Character::LookNearestCharacter() {
   }
   if (d < kGreetDistance && a != lookTarget) {
     if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool)
-      showTalkText(Main::English ? "Good morning" : "早上好");
+      say("Good morning", "早上好");
     if (lookTargetFlag) lookTarget = a;
   }
 }

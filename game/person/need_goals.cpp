@@ -70,16 +70,16 @@ bool Character::needsToGoals() {
   if (computerDriven && distCamera <= kComplaintRange && !isCommunicate) {
     if (isBarabara >= 1) {
       emotion -= engine::Time::frameTime();
-      showTalkText(Main::pickText("Ouch!", "好痛"));
+      say("Ouch!", "好痛");
     } else if (!fukidasi || fukidasi->text().empty()) {
       const bool bursting = ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) &&
                             urine > kBurstingComplaint;
       if (hungry > kHungryComplaint)
-        showTalkText(Main::pickText("I'm hungry.", "好饿啊"));
+        say("I'm hungry.", "好饿啊");
       else if (power < kTiredComplaint)
-        showTalkText(Main::pickText("I'm tired.", "好累"));
+        say("I'm tired.", "好累");
       else if (bursting)
-        showTalkText(Main::pickText("I'm bursting!", "想去厕所"));
+        say("I'm bursting!", "想去厕所");
     }
   }
 

@@ -1,5 +1,6 @@
 // Needs that change every living frame: hunger, bladder, stamina, breath, magic points and mood.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/time.h"
 #include "game/director/main.h"
@@ -22,9 +23,9 @@ constexpr float kSeaZ = -210;  // the sea lies beyond this z
 
 bool neverHungry(int k) { return k == kind::clerk || k == kind::crowd2 || k == kind::naoko; }
 
-const char* drowningLine(float breath) {
-  if (breath < 10) return Main::English ? "(Help Me!)" : "(帮帮我)";
-  if (breath < 30) return Main::English ? "(I can’ｔ\nbreathe)" : "(无法呼吸)";
+std::string drowningLine(float breath) {
+  if (breath < 10) return Main::pickText("(Help Me!)", "(帮帮我)");
+  if (breath < 30) return Main::pickText("(I can’ｔ\nbreathe)", "(无法呼吸)");
   return "";
 }
 

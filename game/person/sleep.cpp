@@ -40,7 +40,7 @@ bool Character::sleepUpdate() {
     restoreRagDoll(no, true, true);
     setupNPC(no, true);
     sleep = false;
-    showTalkText(Main::English ? "I slept well." : "我睡的很好");
+    say("I slept well.", "我睡的很好");
     return true;
   }
   if (!sleep && !freeze) return false;

@@ -23,15 +23,16 @@ void Character::playerStatusUpdate() {
   const bool chinese = !Main::Spanish && !Main::English;
   std::string panel;
   if (kind::isZombie(type)) {
-    panel = format(Main::English ? "Emotion{2:f1} HP{1:f0}/{3:f0} Hungry{0:f0} " : "情绪{2:f1} HP{1:f0}/{3:f0} 饥饿值{0:f0} ",
-                   hungry, hp, emotion, hpMax);
+    const std::string pattern =
+        Main::pickText("Emotion{2:f1} HP{1:f0}/{3:f0} Hungry{0:f0} ", "情绪{2:f1} HP{1:f0}/{3:f0} 饥饿值{0:f0} ");
+    panel = format(pattern, hungry, hp, emotion, hpMax);
   } else {
     std::string suffix;
     if (isJump || (isBus && busName == "FerrisWheel"))
-      suffix = std::string(Main::English ? " Altitude" : " 高度") + metres(transform().position().y) + "m";
+      suffix = Main::pickText(" Altitude", " 高度") + metres(transform().position().y) + "m";
     if (isMobile) {
       if (mobileNo == vehicle::helicopter && MobileCC)
-        suffix = std::string(Main::English ? " Alt." : " 高度") + metres(MobileCC->transform().position().y) + "m";
+        suffix = Main::pickText(" Alt.", " 高度") + metres(MobileCC->transform().position().y) + "m";
       suffix += " 速度" + metres(speed * 10) + "km/h";
     }
     if (isSki && skiRb) suffix += " 速度" + metres(glm::length(skiRb->velocity()) * 10 * 0.3f) + "km/h";

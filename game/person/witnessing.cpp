@@ -40,7 +40,7 @@ void sendWitnessMessage(Character& witness) {
   if (!player) return;
   const std::string tag = "(#" + std::to_string(witness.no + 1) + ")";
   const std::string name = witness.getName(witness.no);
-  player->showMessage(Main::English ? "It was seen by " + name + tag : name + tag + " 被看见了");
+  player->showMessage(Main::pickText("It was seen by " + name + tag, name + tag + " 被看见了"));
 }
 
 // Goes after the player; the caller has said its line.
@@ -118,7 +118,7 @@ bool Character::witnessPlayer() {
 
   if (staffRule && stepsIn(*this) && culpritSeen) {
     Main::humanKillerCount = 0;
-    showTalkText(Main::pickText("What are you up to?", "你在干什么！？"));
+    say("What are you up to?", "你在干什么！？");
     if (Main::English || mz) sendWitnessMessage(*this);
     startCapture(*this, 0);
   }
@@ -128,7 +128,7 @@ bool Character::witnessPlayer() {
   if (stepsIn(*this)) {
     if (state == st::gotoCapture || murderNo >= 0) return false;
     targetNo = playerNo;
-    showTalkText(Main::English ? "Watch out!" : sex == 1 ? "危险吧" : "很危险吧");
+    say("Watch out!", sex == 1 ? "危险吧" : "很危险吧");
     sendWitnessMessage(*this);
     setReputation(no, playerNo, -10);
     startCapture(*this, 3);
@@ -139,7 +139,7 @@ bool Character::witnessPlayer() {
   } else if (kind::isDelinquent(type)) {
     if (state == st::gotoCapture || murderNo >= 0 || !lookable(playerNo, kDelinquentSight)) return false;
     targetNo = playerNo;
-    showTalkText(Main::pickText("Watch out!", "你是什么人？"));
+    say("Watch out!", "你是什么人？");
     sendWitnessMessage(*this);
     startCapture(*this, 3);
   }
@@ -251,7 +251,7 @@ bool Character::witnessDangers() {
                            (type == kind::vuruzu && dead->type == kind::vuruzu);
   if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
   if (dead->targetedTeacher != -1) {
-    showTalkText(Main::pickText("It’s up to you", "交给你了"));
+    say("It’s up to you", "交给你了");
     return false;
   }
   goToBody(st::gotoAccident, horrified);
