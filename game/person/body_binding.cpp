@@ -30,16 +30,6 @@ void tieToHips(Character& c) {
   if (joint && hips) joint->setConnectedBody(hips);
 }
 
-// The rig whose bone names end in "_M"; its neck is found by part of the name.
-void bindMRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep2(body, "Head_M");
-  c.playerTorso = Character::FindDeep2(body, "Spine1_M");
-  c.playerHipmaster = Character::FindDeep2(body, "Root_M");
-  c.playerRightHand = Character::FindDeep2(body, "Wrist_R");
-  c.playerLeftHand = Character::FindDeep2(body, "Wrist_L");
-  c.playerNeck = Character::FindDeep(body, "Neck");
-}
-
 void dressOwnLooks(Character& c) {
   if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
@@ -74,22 +64,16 @@ engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
   return o ? o->getComponent<engine::Animator>() : nullptr;
 }
 
-void bindStandardRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep(body, "Head");
-  c.playerTorso = Character::FindDeep(body, "Spine");
-  c.playerHipmaster = Character::FindDeep(body, "Hips");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "Neck");
-}
-
-void bindJointRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep(body, "joint_Head");
-  c.playerTorso = Character::FindDeep(body, "joint_Torso");
-  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+void bindRig(Character& c, engine::SceneObject* body, const Rig& rig) {
+  auto bone = [&](const char* name) {
+    return rig.wholeNames ? Character::FindDeep2(body, name) : Character::FindDeep(body, name);
+  };
+  c.playerHead = bone(rig.head);
+  c.playerTorso = bone(rig.torso);
+  c.playerHipmaster = bone(rig.hips);
+  c.playerRightHand = bone(rig.rightHand);
+  c.playerLeftHand = bone(rig.leftHand);
+  c.playerNeck = Character::FindDeep(body, rig.neck);
 }
 
 engine::SceneObject* Character::FindDeep(engine::SceneObject* self, const std::string& name) {
@@ -177,7 +161,7 @@ void Character::setupNPC(int no2, bool flag) {
   if (type == kind::zombieGirl) {
     // This body's animator hangs on its model child, below the person's own object.
     if (flag) anim = body->getComponentInChildren<engine::Animator>();
-    bindMRig(*this, body);
+    bindRig(*this, body, kMRig);
     tieToHips(*this);
     return;
   }
@@ -201,7 +185,7 @@ void Character::setupNPC(int no2, bool flag) {
     const bool officer = type == kind::vuruzu || type == kind::zombieVuruzu;
     fillModel(mecanim, body, officer ? kVuruzu : kNaoko, First::animated);
     if (!playerTorso && FindDeep(body, "Spine1_M")) {
-      bindMRig(*this, body);
+      bindRig(*this, body, kMRig);
       if (officer) gunfire = FindDeep2(body, "gunFire");
       dressOwnLooks(*this);
       if (officer) wearNew("Velmora/Soldier_helmet");
@@ -218,7 +202,7 @@ void Character::setupNPC(int no2, bool flag) {
   if (type == kind::divaz || type == kind::zombieDivaz) {
     fillModel(mecanim, body, kDivaz, First::animated);
     if (!playerTorso && FindDeep(body, "joint_Torso")) {
-      bindJointRig(*this, body);
+      bindRig(*this, body, kJointRig);
       skinRender = rendererOf(FindDeep(body, "U_Char"));
       tieToHips(*this);
     }
@@ -238,11 +222,11 @@ void Character::setupNPC(int no2, bool flag) {
 
   // "Spine" is part of "Spine1_M" too, so the "_M" rig is tried first.
   if (!playerTorso && FindDeep(body, "Spine1_M")) {
-    bindMRig(*this, body);
+    bindRig(*this, body, kMRig);
     dressOwnLooks(*this);
     myHairMeganeSetup();
   } else if (!playerTorso && FindDeep(body, "Spine")) {
-    bindStandardRig(*this, body);
+    bindRig(*this, body, kStandardRig);
     if (type == kind::nurse) wearNew("Velmora/nurseHat");
     if (type == kind::zombieBadGirl || type == kind::badGirl) {
       if (model != 0) {

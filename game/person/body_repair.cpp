@@ -52,7 +52,7 @@ void bindJointBones(Character& c, engine::SceneObject* body) {
   }
   fillModel(c.mecanim, body, kDivaz, First::ragdoll);
   c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
-  bindJointRig(c, body);
+  bindRig(c, body, kJointRig);
 }
 
 void bindStandardBones(Character& c, engine::SceneObject* body) {
@@ -60,7 +60,7 @@ void bindStandardBones(Character& c, engine::SceneObject* body) {
   // A bad boy's own model comes first, with the ragdoll tried before the animated body.
   if (c.type == kind::badBoy) fillModel(c.mecanim, body, kBadBoy, First::ragdoll);
   if (const Model* family = humanModel(c.sex, c.model)) fillModel(c.mecanim, body, *family, First::animated);
-  bindStandardRig(c, body);
+  bindRig(c, body, kStandardRig);
   if (!c.skinRender)
     c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));
 }

@@ -215,25 +215,17 @@ void Character::startPlayer() {
 
 void Character::bindPlayerBones() {
   engine::SceneObject& self = object();
+  const ObjectRef boundHead = playerHead;  // a head bound before stays
   if (model <= 1) {
-    if (!playerHead) skinRender = rendererOf(FindDeep(&self, sex != 0 ? "m01_schoolwear_000_h" : "f02_h_Merged"));
-    if (!playerHead) playerHead = FindDeep(&self, "Head");
-    playerTorso = FindDeep(&self, "Spine");
-    playerHipmaster = FindDeep(&self, "Hips");
-    playerRightHand = FindDeep(&self, "RightHand");
-    playerLeftHand = FindDeep(&self, "LeftHand");
-    playerNeck = FindDeep(&self, "Neck");
+    if (!boundHead) skinRender = rendererOf(FindDeep(&self, sex != 0 ? "m01_schoolwear_000_h" : "f02_h_Merged"));
+    bindRig(*this, &self, kStandardRig);
     eyebrow_left = FindDeep(&self, "eyebrow_b_Left");
     eyebrow_right = FindDeep(&self, "eyebrow_b_Right");
   } else {
     skinRender = nullptr;
-    if (!playerHead) playerHead = FindDeep2(&self, "Head_M");
-    playerTorso = FindDeep2(&self, "Spine1_M");
-    playerHipmaster = FindDeep2(&self, "Root_M");
-    playerRightHand = FindDeep2(&self, "Wrist_R");
-    playerLeftHand = FindDeep2(&self, "Wrist_L");
-    playerNeck = FindDeep(&self, "Neck");
+    bindRig(*this, &self, kMRig);
   }
+  if (boundHead) playerHead = boundHead;
 }
 
 // The play screen is shown while its elements are looked up by path, and hidden again in the top menu.
