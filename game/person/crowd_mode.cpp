@@ -8,7 +8,6 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
-#include "game/person/nearest_kinds.h"
 
 namespace {
 constexpr float kDodgeSpeed = 2.0f;
@@ -34,10 +33,7 @@ bool holdsStill(const Character& c) {
 void Character::Mob() {
   if (timerFast <= 0) {
     updateKasa();
-    distCamera = mode_steps::cameraDistance(*this);
-    timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(nearest::living);
-    if (distCamera < mode_steps::kNearCamera) {
+    if (mode_steps::lookAround(*this)) {
       LookNearestCharacter();
       BaloonUpdate();
       LOD();

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 
 namespace mode_steps {
 
@@ -21,6 +22,15 @@ inline engine::Vec3 onFloorOf(engine::Vec3 p, const engine::Vec3& target) {
 inline float cameraDistance(const Character& c) {
   return c.cameraTransform ? engine::distance(c.cameraTransform->transform().position(), c.transform().position())
                            : c.distCamera;
+}
+
+// The once-a-second look around: the camera distance, the nearest living person and the next tick;
+// true when the camera is near enough for the person to turn its head and be redrawn in detail.
+inline bool lookAround(Character& c) {
+  c.distCamera = cameraDistance(c);
+  c.timerFast = kTickPeriod;
+  c.lookableNearestNo = c.GetNearest0(nearest::living);
+  return c.distCamera < kNearCamera;
 }
 
 // Keeps the current corner inside the path; the path must not be empty.

@@ -9,7 +9,6 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
-#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/vehicles.h"
 
@@ -63,14 +62,9 @@ void Character::Zombie() {
 
   if (zombieRunOver()) return;
 
-  if (timerFast <= 0) {
-    distCamera = mode_steps::cameraDistance(*this);
-    timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(nearest::living);
-    if (distCamera < mode_steps::kNearCamera) {
-      LookNearestCharacter();
-      LOD();
-    }
+  if (timerFast <= 0 && mode_steps::lookAround(*this)) {
+    LookNearestCharacter();
+    LOD();
   }
 
   if (isGoal || _stateInfo == "ZomAttack" || _stateInfo == "ZomEat" || speed == 0) return;
