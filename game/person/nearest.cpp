@@ -8,6 +8,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/nearest_kinds.h"
+#include "game/person/sight.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr float kNoneYet = 999;
 constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
 constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
-// A candidate behind the shoulder line: a little behind is fine far off, more behind only up close.
-constexpr float kBehindFar = -0.2f;
-constexpr float kBehindNear = -0.4f;
-constexpr float kFarFrom = 3;
-constexpr float kNearFrom = 0.2f;
-constexpr int kSightMask = 1;
 
 constexpr float kMoodDrift = 0.01f;  // per second, alone or in company
 constexpr float kCompanyDistance = 10;
@@ -68,11 +63,11 @@ int Character::GetNearest0(int kind) {
     if (!(d < bestDist)) continue;
     const float e = c.isGoal ? d : d * kWalkerNearer;
     const float f = getDot(j);
-    if ((f < kBehindFar && e > kFarFrom) || (f < kBehindNear && kNearFrom < e && e < kFarFrom)) continue;
+    if (sight::behindShoulders(e, f)) continue;
     if (e < kCloseEnough ||
         (playerHead &&
          !engine::Physics::lineCast(playerHead->transform().position(), c.playerHead->transform().position(),
-                                    kSightMask, hit))) {
+                                    sight::kBlockers, hit))) {
       best = j;
       bestDist = e;
     }

@@ -8,6 +8,7 @@
 #include "engine/physics/casts.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/sight.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr float kSearchLimit = 2.0f;
 constexpr float kTouchDistance = 0.5f;
 // Slightly behind the shoulder line still counts as in view.
 constexpr float kSightFacing = -0.15f;
-constexpr int kSightMask = 1;  // the world's default layer: walls and props, not bodies
 
 engine::SceneObject* personObject(int n) {
   if (auto o = Main::objectAt(n)) return o.get();
@@ -57,7 +57,7 @@ bool Character::lookable(int no2, float maxDis) {
   if (d < kTouchDistance) return true;
   if (!(d < maxDis && getDot(no2) > kSightFacing)) return false;
   return !engine::Physics::lineCast(playerHead->transform().position(), other->playerHead->transform().position(),
-                                    kSightMask);
+                                    sight::kBlockers);
 }
 
 bool Character::isTeacher(int type0) { return kind::isStaff(type0) || type0 == kind::vuruzu; }

@@ -7,25 +7,22 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/sight.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kSightMask = 1;
 constexpr float kNoneYet = 999;
 constexpr float kTargetDistance = 1.5f;  // this close it is the target, without a look
-// A person behind the shoulder line: a little behind is fine far off, more behind only up close.
-constexpr float kFarFrom = 3;
-constexpr float kNearFrom = 0.2f;
-constexpr float kBehindFar = -0.2f;
-constexpr float kBehindNear = -0.4f;
 constexpr float kSummaryRange = 10;
 constexpr float kSummaryPeriod = 0.6f;
 constexpr float kRestingSpeed = 0.05f;  // vertical speed of a body that has come to rest
+constexpr int kGround = 1 << engine::Layers::kDefault;  // the world's default layer
 constexpr float kGroundProbeHeight = 0.5f;
 constexpr float kGroundProbeLength = 0.6f;
 constexpr float kHurtingFall = 2;
@@ -65,7 +62,7 @@ void Character::lookAroundWhileCarried() {
     if (j == people::player || j == no || !Main::ch[j] || !other || other->isExit) continue;
     const float d = getDistance(j);
     const float f = getDot(j);
-    if ((d > kFarFrom && f < kBehindFar) || (kNearFrom < d && d < kFarFrom && f < kBehindNear)) continue;
+    if (sight::behindShoulders(d, f)) continue;
     if (!(d < best)) continue;
     if (d < kTargetDistance) {
       targetNo = j;
@@ -73,7 +70,7 @@ void Character::lookAroundWhileCarried() {
     }
     if (!playerHead || !other->playerHead) continue;
     if (!engine::Physics::lineCast(playerHead->transform().position(), other->playerHead->transform().position(),
-                                   kSightMask)) {
+                                   sight::kBlockers)) {
       candidate = j;
       best = d;
     }
@@ -91,7 +88,7 @@ void Character::landIfResting() {
   if (vy < 0 || vy > kRestingSpeed) return;
   const engine::Vec3 here = transform().position();
   if (!engine::Physics::rayCast(here + engine::vec3::up * kGroundProbeHeight, engine::vec3::down, kGroundProbeLength,
-                                kSightMask, hit))
+                                kGround, hit))
     return;
 
   const float drop = dropPositionY - here.y;
