@@ -64,6 +64,20 @@ engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
   return o ? o->getComponent<engine::Animator>() : nullptr;
 }
 
+void bindWritingProps(Character& c, engine::SceneObject* body) {
+  fillOnce(c.ob1, body, "writing_implements01_pen");
+  fillOnce(c.ob2, body, "chalk01_white");
+  for (auto* prop : {c.ob1.get(), c.ob2.get()})
+    if (prop && prop->activeSelf()) prop->setActive(false);
+}
+
+void quietBalloon(Character& c) {
+  for (auto* sprite : {c.FukidasiImage.get(), c.NamidaImage.get(), c.SmileImage.get(), c.WarnImage.get()})
+    if (sprite) sprite->setEnabled(false);
+  if (c.Fukidasi) c.Fukidasi->setActive(false);
+  if (c.Baloon) c.Baloon->setActive(true);
+}
+
 void bindRig(Character& c, engine::SceneObject* body, const Rig& rig) {
   auto bone = [&](const char* name) {
     return rig.wholeNames ? Character::FindDeep2(body, name) : Character::FindDeep(body, name);
@@ -166,19 +180,11 @@ void Character::setupNPC(int no2, bool flag) {
     return;
   }
 
-  if (kind::isSchool(type) || kind::isCrowd(type)) {
-    fillOnce(ob1, body, "writing_implements01_pen");
-    fillOnce(ob2, body, "chalk01_white");
-    for (auto* prop : {ob1.get(), ob2.get()})
-      if (prop && prop->activeSelf()) prop->setActive(false);
-  }
+  if (kind::isSchool(type) || kind::isCrowd(type)) bindWritingProps(*this, body);
 
   bindBalloon(body, type != kind::vuruzu);
   UpdateStatusName();
-  for (auto* sprite : {FukidasiImage.get(), NamidaImage.get(), SmileImage.get(), WarnImage.get()})
-    if (sprite) sprite->setEnabled(false);
-  if (Fukidasi) Fukidasi->setActive(false);
-  if (Baloon) Baloon->setActive(true);
+  quietBalloon(*this);
   if (fukidasi) fukidasi->setText(preTalkText);
 
   if (type == kind::vuruzu || type == kind::zombieVuruzu || type == kind::naoko || type == kind::zombieNaoko) {

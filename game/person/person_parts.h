@@ -19,6 +19,11 @@ engine::SceneObject* bodyOf(int no2, Character& self);
 void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name);
 engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o);
 
+// The pen and the chalk in the body, found once and put away.
+void bindWritingProps(Character& c, engine::SceneObject* body);
+// The balloon on, with its speech bubble and mood sprites off.
+void quietBalloon(Character& c);
+
 // The bone names of a rig. The "_M" rig's bones are found by their whole names, the others' by part of
 // the name; the neck always by part.
 struct Rig {

@@ -164,10 +164,7 @@ void Character::startFirstState() {
 void Character::startPlayer() {
   engine::SceneObject& self = object();
   if (!rb) rb = self.getComponent<engine::RigidBody>();
-  if (!ob1) ob1 = FindDeep(&self, "writing_implements01_pen");
-  if (!ob2) ob2 = FindDeep(&self, "chalk01_white");
-  for (auto* prop : {ob1.get(), ob2.get()})
-    if (prop && prop->activeSelf()) prop->setActive(false);
+  bindWritingProps(*this, &self);
   LR = self.getComponent<engine::render::LineRenderer>();
   if (LR) {
     LR->setEnabled(true);
@@ -178,11 +175,8 @@ void Character::startPlayer() {
   bindBalloon(&self, true);
   UpdateStatusName();
   showTalkText("");
-  for (auto* sprite : {FukidasiImage.get(), SmileImage.get(), NamidaImage.get(), WarnImage.get()})
-    if (sprite) sprite->setEnabled(false);
-  if (Fukidasi) Fukidasi->setActive(false);
+  quietBalloon(*this);
   if (Baloon) {
-    Baloon->setActive(true);
     const engine::Vec3 head = playerHead ? playerHead->transform().position() : self.transform().position();
     Baloon->transform().setPosition(head + engine::Vec3(0, 0.25f, 0) + self.transform().forward() * 0.25f);
   }
