@@ -34,19 +34,25 @@ void dressOwnLooks(Character& c) {
   if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
 
-// The animated body walks: its animator and agent run and the next frame decides at once.
-void wake(Character& c) {
+void still(Character& c) {
+  if (c.anim) c.anim->setEnabled(false);
+  if (c.agent) c.agent->setEnabled(false);
+}
+
+// The ragdoll lies still. The animated body walks: it takes its model child's animator when it has
+// none, its animator and agent run and the next frame decides at once.
+void wakeOrStill(Character& c, bool animated) {
+  if (!animated) {
+    still(c);
+    return;
+  }
+  if (!c.anim) c.anim = animatorOf(c.mecanim);
   if (!c.anim || !c.agent) return;
   c.anim->setEnabled(true);
   c.agent->setEnabled(true);
   c.agent->updatePosition = true;
   c.agent->updateRotation = true;
   c.timer5 = -1;
-}
-
-void still(Character& c) {
-  if (c.anim) c.anim->setEnabled(false);
-  if (c.agent) c.agent->setEnabled(false);
 }
 
 }  // namespace
@@ -163,12 +169,7 @@ void Character::setupNPC(int no2, bool flag) {
       }
       if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    if (!anim) anim = animatorOf(mecanim);
-    wake(*this);
+    wakeOrStill(*this, flag);
     return;
   }
 
@@ -196,12 +197,9 @@ void Character::setupNPC(int no2, bool flag) {
       dressOwnLooks(*this);
       if (officer) wearNew("Velmora/Soldier_helmet");
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    anim = animatorOf(mecanim);
-    wake(*this);
+    // Vuruzu and Naoko take their model child's animator afresh on every animated binding.
+    if (flag) anim = animatorOf(mecanim);
+    wakeOrStill(*this, flag);
     return;
   }
 
@@ -212,12 +210,7 @@ void Character::setupNPC(int no2, bool flag) {
       skinRender = rendererOf(FindDeep(body, "U_Char"));
       tieToHips(*this);
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    if (!anim) anim = animatorOf(mecanim);
-    wake(*this);
+    wakeOrStill(*this, flag);
     return;
   }
 
