@@ -13,14 +13,11 @@ namespace {
 constexpr float kDodgeSpeed = 2.0f;
 constexpr float kDodgeDistance = 1.3f;
 constexpr float kDodgeOpinion = -10.0f;
-constexpr float kArrival = 0.4f;
 constexpr float kCornerReached = 0.3f;
 
 // Animations a crowd person lets finish before it walks again.
 constexpr std::array<std::string_view, 7> kHoldingStates = {"SitDown", "Greet", "Greet2", "Surprised",
                                                             "Joy",     "damage", "Sad"};
-
-bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
 
 bool holdsStill(const Character& c) {
   if (c.anim->getBool("SitDown") || c._transitionInfo == "SitDown -> idle") return true;
@@ -55,19 +52,19 @@ void Character::Mob() {
     transform().setRotation(goal->transform().rotation());
     return;
   }
-  if (animating(*this)) anim->setFloat("speed", 0);
+  if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
   if (isGoal || isCommunicate) return;
-  if (animating(*this) && holdsStill(*this)) return;
+  if (mode_steps::animating(*this) && holdsStill(*this)) return;
   if (anim) anim->setBool("SitDown", false);
   if (wait) return;
-  if (animating(*this)) {
+  if (mode_steps::animating(*this)) {
     anim->setBool("Crouch", isCrouch);
     for (const char* pose : {"Sleep", "SitDown", "SitDown2", "SitDown3"}) anim->setBool(pose, false);
     anim->setFloat("speed", Main::speed4 * (speed * Main::speed2));
   }
 
   const engine::Vec3 here = transform().position();
-  if (engine::distance(mode_steps::onFloorOf(here, goalPos), goalPos) < kArrival) {
+  if (engine::distance(mode_steps::onFloorOf(here, goalPos), goalPos) < mode_steps::kArrival) {
     transform().setPosition(goalPos);
     isGoal = true;
     return;
@@ -95,5 +92,5 @@ void Character::Mob() {
   }
 
   isGoal2 = true;
-  if (animating(*this)) anim->setFloat("speed", 0);
+  if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
 }

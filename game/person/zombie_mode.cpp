@@ -19,9 +19,7 @@ constexpr float kRunOverPower = 50.0f;
 constexpr float kRunOverDamage = 30.0f;
 constexpr float kReplanPeriod = 1.5f;
 constexpr float kGoalMoved = 1.0f;
-constexpr float kArrival = 0.4f;
 constexpr float kCornerReached = 0.2f;
-constexpr float kTurnRate = 10.0f;
 constexpr float kCrawlFactor = 0.3f;
 constexpr float kHungerPerStep = 0.1f;
 
@@ -30,8 +28,6 @@ bool runsOver(int mobileNo) {
   return mobileNo == vehicle::scooter || mobileNo == vehicle::jeep || mobileNo == vehicle::car ||
          mobileNo == vehicle::motorbike;
 }
-
-bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
 
 void setZombieFlags(Character& c, bool walk, bool crawl) {
   if (!c.anim) return;
@@ -99,12 +95,12 @@ void Character::zombieWalkOnDeck() {
     goalPos = engine::Vec3(g.x, rideFloorY, g.z);
   }
   engine::Vec3 local = t.localPosition();
-  if (engine::distance(local, goalPos) < kArrival) {
+  if (engine::distance(local, goalPos) < mode_steps::kArrival) {
     isGoal = true;
-    if (animating(*this)) anim->setFloat("speed", 0);
+    if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
   } else {
     const engine::Quat facing = mode_steps::yawToward(local, goalPos, t.localRotation());
-    t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * kTurnRate * Main::speed4));
+    t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * mode_steps::kTurnRate * Main::speed4));
     engine::Vec3 toward = goalPos - local;
     toward.y = 0;
     if (glm::length(toward) > 1e-6f)
@@ -130,7 +126,7 @@ void Character::zombieWalk() {
 
   const engine::Vec3 target = goalNo >= 0 && goal ? goal->transform().position() : goalPos;
   const engine::Vec3 here = t.position();
-  if (engine::distance(mode_steps::onFloorOf(here, target), target) < kArrival) {
+  if (engine::distance(mode_steps::onFloorOf(here, target), target) < mode_steps::kArrival) {
     t.setPosition(target);
     isGoal = true;
     return;
@@ -138,7 +134,7 @@ void Character::zombieWalk() {
 
   if (path.empty()) {
     isGoal2 = true;
-    if (animating(*this)) anim->setFloat("speed", 0);
+    if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
     return;
   }
   mode_steps::clampCorner(*this);
@@ -150,8 +146,8 @@ void Character::zombieWalk() {
     return;
   }
   // Walking along the current facing while turning makes chases curve instead of cutting corners.
-  const engine::Quat turned =
-      engine::slerp(t.rotation(), mode_steps::yawToward(here, corner, t.rotation()), dt * kTurnRate * Main::speed4);
+  const engine::Quat toward = mode_steps::yawToward(here, corner, t.rotation());
+  const engine::Quat turned = engine::slerp(t.rotation(), toward, dt * mode_steps::kTurnRate * Main::speed4);
   const engine::Vec3 facing = t.forward();
   const engine::Vec3 toCorner = glm::normalize(corner - here);
   engine::Vec3 direction(facing.x, toCorner.y, facing.z);
