@@ -13,11 +13,15 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
-#include "game/director/object_names.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
+
+using namespace body_models;
 
 // The person's object is tied to the body's hips, so moving one moves the other.
 void tieToHips(Character& c) {
@@ -26,30 +30,23 @@ void tieToHips(Character& c) {
   if (joint && hips) joint->setConnectedBody(hips);
 }
 
-// The rig whose bone names end in "_M"; its neck is found by part of the name.
-void bindMRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep2(body, "Head_M");
-  c.playerTorso = Character::FindDeep2(body, "Spine1_M");
-  c.playerHipmaster = Character::FindDeep2(body, "Root_M");
-  c.playerRightHand = Character::FindDeep2(body, "Wrist_R");
-  c.playerLeftHand = Character::FindDeep2(body, "Wrist_L");
-  c.playerNeck = Character::FindDeep(body, "Neck");
-}
-
 void dressOwnLooks(Character& c) {
   if (c.main) c.main->setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
 }
 
-// A fresh accessory from the resources, put on by name.
-void equipNew(Character& c, const char* resource) {
-  auto made = engine::Templates::create(std::string("Velmora/") + resource);
-  if (!made) return;
-  removeCloneSuffix(made.get());
-  c.AcceEquip(made.get());
+void still(Character& c) {
+  if (c.anim) c.anim->setEnabled(false);
+  if (c.agent) c.agent->setEnabled(false);
 }
 
-// The animated body walks: its animator and agent run and the next frame decides at once.
-void wake(Character& c) {
+// The ragdoll lies still. The animated body walks: it takes its model child's animator when it has
+// none, its animator and agent run and the next frame decides at once.
+void wakeOrStill(Character& c, bool animated) {
+  if (!animated) {
+    still(c);
+    return;
+  }
+  if (!c.anim) c.anim = animatorOf(c.mecanim);
   if (!c.anim || !c.agent) return;
   c.anim->setEnabled(true);
   c.agent->setEnabled(true);
@@ -58,12 +55,12 @@ void wake(Character& c) {
   c.timer5 = -1;
 }
 
-void still(Character& c) {
-  if (c.anim) c.anim->setEnabled(false);
-  if (c.agent) c.agent->setEnabled(false);
-}
-
 }  // namespace
+
+engine::SceneObject* bodyOf(int no2, Character& self) {
+  if (auto person = Main::objectAt(no2)) return person.get();
+  return &self.object();
+}
 
 void fillOnce(engine::Ref<engine::SceneObject>& field, engine::SceneObject* body, const char* name) {
   if (!field) field = Character::FindDeep(body, name);
@@ -73,22 +70,30 @@ engine::Animator* animatorOf(const engine::Ref<engine::SceneObject>& o) {
   return o ? o->getComponent<engine::Animator>() : nullptr;
 }
 
-void bindStandardRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep(body, "Head");
-  c.playerTorso = Character::FindDeep(body, "Spine");
-  c.playerHipmaster = Character::FindDeep(body, "Hips");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "Neck");
+void bindWritingProps(Character& c, engine::SceneObject* body) {
+  fillOnce(c.ob1, body, "writing_implements01_pen");
+  fillOnce(c.ob2, body, "chalk01_white");
+  for (auto* prop : {c.ob1.get(), c.ob2.get()})
+    if (prop && prop->activeSelf()) prop->setActive(false);
 }
 
-void bindJointRig(Character& c, engine::SceneObject* body) {
-  c.playerHead = Character::FindDeep(body, "joint_Head");
-  c.playerTorso = Character::FindDeep(body, "joint_Torso");
-  c.playerHipmaster = Character::FindDeep(body, "joint_HipMaster");
-  c.playerRightHand = Character::FindDeep(body, "RightHand");
-  c.playerLeftHand = Character::FindDeep(body, "LeftHand");
-  c.playerNeck = Character::FindDeep(body, "joint_Neck");
+void quietBalloon(Character& c) {
+  for (auto* sprite : {c.FukidasiImage.get(), c.NamidaImage.get(), c.SmileImage.get(), c.WarnImage.get()})
+    if (sprite) sprite->setEnabled(false);
+  if (c.Fukidasi) c.Fukidasi->setActive(false);
+  if (c.Baloon) c.Baloon->setActive(true);
+}
+
+void bindRig(Character& c, engine::SceneObject* body, const Rig& rig) {
+  auto bone = [&](const char* name) {
+    return rig.wholeNames ? Character::FindDeep2(body, name) : Character::FindDeep(body, name);
+  };
+  c.playerHead = bone(rig.head);
+  c.playerTorso = bone(rig.torso);
+  c.playerHipmaster = bone(rig.hips);
+  c.playerRightHand = bone(rig.rightHand);
+  c.playerLeftHand = bone(rig.leftHand);
+  c.playerNeck = Character::FindDeep(body, rig.neck);
 }
 
 engine::SceneObject* Character::FindDeep(engine::SceneObject* self, const std::string& name) {
@@ -143,18 +148,15 @@ void Character::myHairMeganeSetup() {
 }
 
 void Character::setupNPC(int no2, bool flag) {
-  if (no2 == 2) return;
+  if (no2 == people::player) return;
   if (!main)
     if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
-  engine::SceneObject* body =
-      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+  engine::SceneObject* body = bodyOf(no2, *this);
 
-  if (type == 50) {
+  if (type == kind::zombieMan) {
     if (!playerHead && FindDeep(body, "joint_Head")) {
-      if (!mecanim && flag) mecanim = FindDeep(body, "ZomOyaji_noRag");
-      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_rag");
-      if (!mecanim && !flag) mecanim = FindDeep(body, "ZomOyaji_nohead");
-      if (!mecanim && flag) mecanim = FindDeep(body, "zomOyaji");
+      fillOnce(mecanim, body, flag ? kOldMan.animated : kOldMan.ragdoll);
+      fillOnce(mecanim, body, flag ? kOldManWhole : kOldManHeadless);
       playerHead = FindDeep(body, "joint_Head");
       playerHipmaster = FindDeep(body, "joint_HipMaster");
       skinRender = rendererOf(FindDeep(body, "U_Char"));
@@ -167,106 +169,72 @@ void Character::setupNPC(int no2, bool flag) {
       }
       if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    if (!anim) anim = animatorOf(mecanim);
-    wake(*this);
+    wakeOrStill(*this, flag);
     return;
   }
 
-  if (type == 54) {
+  if (type == kind::zombieGirl) {
     // This body's animator hangs on its model child, below the person's own object.
     if (flag) anim = body->getComponentInChildren<engine::Animator>();
-    bindMRig(*this, body);
+    bindRig(*this, body, kMRig);
     tieToHips(*this);
     return;
   }
 
-  if ((type >= 0 && type <= 5) || type == 40 || type == 41) {
-    fillOnce(ob1, body, "writing_implements01_pen");
-    fillOnce(ob2, body, "chalk01_white");
-    for (auto* prop : {ob1.get(), ob2.get()})
-      if (prop && prop->activeSelf()) prop->setActive(false);
-  }
+  if (kind::isSchool(type) || kind::isCrowd(type)) bindWritingProps(*this, body);
 
-  bindBalloon(body, type != 45);
+  bindBalloon(body, type != kind::vuruzu);
   UpdateStatusName();
-  for (auto* sprite : {FukidasiImage.get(), NamidaImage.get(), SmileImage.get(), WarnImage.get()})
-    if (sprite) sprite->setEnabled(false);
-  if (Fukidasi) Fukidasi->setActive(false);
-  if (Baloon) Baloon->setActive(true);
+  quietBalloon(*this);
   if (fukidasi) fukidasi->setText(preTalkText);
 
-  if (type == 45 || type == 52 || type == 47 || type == 53) {
-    const bool officer = type == 45 || type == 52;
-    fillOnce(mecanim, body, officer ? "Vuruzu_noRag" : "Naoko_noRag");
-    fillOnce(mecanim, body, officer ? "Vuruzu_rag" : "Naoko_rag");
+  if (type == kind::vuruzu || type == kind::zombieVuruzu || type == kind::naoko || type == kind::zombieNaoko) {
+    const bool officer = type == kind::vuruzu || type == kind::zombieVuruzu;
+    fillModel(mecanim, body, officer ? kVuruzu : kNaoko, First::animated);
     if (!playerTorso && FindDeep(body, "Spine1_M")) {
-      bindMRig(*this, body);
+      bindRig(*this, body, kMRig);
       if (officer) gunfire = FindDeep2(body, "gunFire");
       dressOwnLooks(*this);
-      if (officer) equipNew(*this, "Soldier_helmet");
+      if (officer) wearNew("Velmora/Soldier_helmet");
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    anim = animatorOf(mecanim);
-    wake(*this);
+    // Vuruzu and Naoko take their model child's animator afresh on every animated binding.
+    if (flag) anim = animatorOf(mecanim);
+    wakeOrStill(*this, flag);
     return;
   }
 
-  if (type == 49 || type == 56) {
-    fillOnce(mecanim, body, "Divaz_norag");
-    fillOnce(mecanim, body, "Divaz_rag");
+  if (type == kind::divaz || type == kind::zombieDivaz) {
+    fillModel(mecanim, body, kDivaz, First::animated);
     if (!playerTorso && FindDeep(body, "joint_Torso")) {
-      bindJointRig(*this, body);
+      bindRig(*this, body, kJointRig);
       skinRender = rendererOf(FindDeep(body, "U_Char"));
       tieToHips(*this);
     }
-    if (!flag) {
-      still(*this);
-      return;
-    }
-    if (!anim) anim = animatorOf(mecanim);
-    wake(*this);
+    wakeOrStill(*this, flag);
     return;
   }
 
   // The human family: students, staff, crowd, delinquents and their zombies.
-  if (type == 48) {
-    fillOnce(mecanim, body, "furyo_norag");
-    fillOnce(mecanim, body, "furyo_rag");
-  } else if (sex == 0 && model == 0) {
-    fillOnce(mecanim, body, "f02_h_noRag");
-    fillOnce(mecanim, body, "f02_h_rag");
-  } else if (sex == 0 && model == 1) {
-    fillOnce(mecanim, body, "f05_h_noRag");
-    fillOnce(mecanim, body, "f05_h_rag");
-  } else if (sex == 1) {
-    fillOnce(mecanim, body, "m01_h_noRag");
-    fillOnce(mecanim, body, "m01_h_rag");
-  }
+  if (const Model* family = type == kind::badBoy ? &kBadBoy : humanModel(sex, model))
+    fillModel(mecanim, body, *family, First::animated);
   if (!anim && mecanim) anim = animatorOf(mecanim);
 
   // "Spine" is part of "Spine1_M" too, so the "_M" rig is tried first.
   if (!playerTorso && FindDeep(body, "Spine1_M")) {
-    bindMRig(*this, body);
+    bindRig(*this, body, kMRig);
     dressOwnLooks(*this);
     myHairMeganeSetup();
   } else if (!playerTorso && FindDeep(body, "Spine")) {
-    bindStandardRig(*this, body);
-    if (type == 4) equipNew(*this, "nurseHat");
-    if (type == 57 || type == 46) {
+    bindRig(*this, body, kStandardRig);
+    if (type == kind::nurse) wearNew("Velmora/nurseHat");
+    if (type == kind::zombieBadGirl || type == kind::badGirl) {
       if (model != 0) {
         hairNo = 34;
         height = 1;
-        equipNew(*this, "ribbon 5");
-        equipNew(*this, "healthMask2");
+        wearNew("Velmora/ribbon 5");
+        wearNew("Velmora/healthMask2");
       } else {
-        equipNew(*this, "healthMask");
+        wearNew("Velmora/healthMask");
       }
     }
     tieToHips(*this);

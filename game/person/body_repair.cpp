@@ -10,16 +10,24 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 
 namespace {
+
+using namespace body_models;
 
 const engine::Vec3 kArmBandPosition{-0.08f, -0.008f, 0.003f};
 const engine::Vec3 kArmBandEuler{-85.36f, 194.9f, 73.9f};
 
-bool usesMRig(int kind) { return kind == 45 || kind == 47 || kind == 52 || kind == 53 || kind == 54; }
-bool usesJointRig(int kind) { return kind == 49 || kind == 50 || kind == 56; }
+bool usesMRig(int k) {
+  return k == kind::vuruzu || k == kind::naoko || k == kind::zombieVuruzu || k == kind::zombieNaoko ||
+         k == kind::zombieGirl;
+}
+bool usesJointRig(int k) { return k == kind::divaz || k == kind::zombieMan || k == kind::zombieDivaz; }
 
 void enable(engine::Component* part) {
   if (part && !part->enabled()) part->setEnabled(true);
@@ -27,42 +35,32 @@ void enable(engine::Component* part) {
 
 int armBandEntry(int clubNo) {
   switch (clubNo) {
-    case 100: return 2;
-    case 101:
-    case 102: return 3;
-    case 110: return 1;
+    case activity::councilPresident: return 2;
+    case activity::councilSecretary:
+    case activity::councilTreasurer: return 3;
+    case activity::safetyCommittee: return 1;
     default: return 0;
   }
 }
 
 void bindJointBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == 50)
-    for (const char* name : {"ZomOyaji_noRag", "ZomOyaji_rag", "ZomOyaji_nohead", "zomOyaji"}) fillOnce(c.mecanim, body, name);
-  for (const char* name : {"Divaz_rag", "Divaz_norag"}) fillOnce(c.mecanim, body, name);
+  if (c.type == kind::zombieMan) {
+    fillModel(c.mecanim, body, kOldMan, First::animated);
+    fillOnce(c.mecanim, body, kOldManHeadless);
+    fillOnce(c.mecanim, body, kOldManWhole);
+  }
+  fillModel(c.mecanim, body, kDivaz, First::ragdoll);
   c.skinRender = rendererOf(Character::FindDeep(body, "U_Char"));
-  bindJointRig(c, body);
+  bindRig(c, body, kJointRig);
 }
 
 void bindStandardBones(Character& c, engine::SceneObject* body) {
   if (!c.anim && c.mecanim) c.anim = animatorOf(c.mecanim);
-  if (c.type == 48) {
-    fillOnce(c.mecanim, body, "furyo_rag");
-    fillOnce(c.mecanim, body, "furyo_norag");
-  }
-  if (c.sex == 0 && c.model == 0) {
-    fillOnce(c.mecanim, body, "f02_h_noRag");
-    fillOnce(c.mecanim, body, "f02_h_rag");
-  }
-  if (c.sex == 0 && c.model == 1) {
-    fillOnce(c.mecanim, body, "f05_h_noRag");
-    fillOnce(c.mecanim, body, "f05_h_rag");
-  }
-  if (c.sex == 1) {
-    fillOnce(c.mecanim, body, "m01_h_noRag");
-    fillOnce(c.mecanim, body, "m01_h_rag");
-  }
-  bindStandardRig(c, body);
+  // A bad boy's own model comes first, with the ragdoll tried before the animated body.
+  if (c.type == kind::badBoy) fillModel(c.mecanim, body, kBadBoy, First::ragdoll);
+  if (const Model* family = humanModel(c.sex, c.model)) fillModel(c.mecanim, body, *family, First::animated);
+  bindRig(c, body, kStandardRig);
   if (!c.skinRender)
     c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));
 }
@@ -89,8 +87,7 @@ void putOnArmBand(Character& c, Main* main, engine::SceneObject* leftArm) {
 
 void Character::setupNPC2(int no2, bool /*flag*/) {
   if (useLOD > 2) return;
-  engine::SceneObject* body =
-      no2 >= 0 && no2 < static_cast<int>(Main::ch.size()) && Main::ch[no2] ? Main::ch[no2].get() : &object();
+  engine::SceneObject* body = bodyOf(no2, *this);
 
   for (auto* hair : {myHair.get(), myHair2.get(), myHair3.get(), myMegane.get()}) enable(hair);
   if (Baloon && !Baloon->activeSelf()) Baloon->setActive(true);
@@ -103,8 +100,8 @@ void Character::setupNPC2(int no2, bool /*flag*/) {
   }
   if (!playerTorso && playerHipmaster) playerTorso = playerHipmaster;
 
-  if (type == 50 || type == 54) return;
-  if (!(type == 45 && !isNoRagDoll)) bindBalloon(body, true);
+  if (kind::isSpawnedZombie(type)) return;
+  if (!(type == kind::vuruzu && !isNoRagDoll)) bindBalloon(body, true);
 
   if (isArmBand && !armBand)
     if (engine::SceneObject* leftArm = engine::findDeepByNamePart(body, "LeftArm")) {

@@ -1,10 +1,15 @@
-// Whether the player holds a person in the arms. The player's isDakko also marks a carried pet
-// (with a number that a long game can give a real person), so a pet in the arms rules it out.
+// Whether the player holds a person in the arms or drags it by a body part. The player's isDakko also
+// marks a carried pet (with a number that a long game can give a real person), so a pet in the arms
+// rules the person out.
 #include "game/director/main.h"
 #include "game/person/character.h"
 
 bool Character::isCarriedByPlayer() {
-  if (playerNo < 0 || playerNo >= static_cast<int>(Main::chcc.size())) return false;
-  const Character* player = Main::chcc[playerNo].get();
+  const Character* player = Main::personAt(playerNo);
   return player && player != this && !player->dakkoAnimal && player->isDakko == no;
+}
+
+bool Character::isDraggedByPlayer() {
+  const Character* player = Main::personAt(playerNo);
+  return player && player != this && player->isDrag2 == no;
 }

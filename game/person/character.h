@@ -606,6 +606,7 @@ class Character : public engine::Behaviour {
   void setupNPC2(int no2, bool flag);  // body_repair.cpp
   // The player holds this person in the arms; the player's isDakko also marks a carried pet.
   bool isCarriedByPlayer();   // carrying.cpp
+  bool isDraggedByPlayer();   // carrying.cpp: by a body part (the player's isDrag2)
   bool murderSeenNoZombie = false;  // this frame's player check saw a murder with no zombie near
 
   // ---- Damage, death and flight (game/danger/) ----

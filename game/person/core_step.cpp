@@ -13,12 +13,12 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
 constexpr float kHelicopterSinkSpeed = 2;  // m/s, an unmanned helicopter settles to the ground
-constexpr int kFirstZombieType = 50;
-constexpr int kLastHumanLookType = 44;  // kinds with hair and glasses of their own
 constexpr int kMaxDetailLevel = 2;      // animators and hair are kept only up to this level
 constexpr float kFarBody = 20;          // an unseen body farther than this is not drawn
 constexpr float kToiletCheckPeriod = 1;
@@ -72,7 +72,7 @@ void Character::onFrame() {
   if (!m.loadComplete) return;
   const bool isPlayer = no == playerNo;
   const int studentMax = m.env1.studentMax;
-  if (type == 0 && !isPlayer && studentMax != -1 && no > studentMax) {
+  if (type == kind::student && !isPlayer && studentMax != -1 && no > studentMax) {
     park();
     return;
   }
@@ -81,7 +81,7 @@ void Character::onFrame() {
   if (magicFlag) return;
   if (!isDead && !sleep && !isExit && useLOD <= kMaxDetailLevel) {
     if (!anim && mecanim) anim = mecanim->getComponent<engine::Animator>();
-    if (!anim && (no == 2 || no == 45 || no == 47)) anim = object().getComponent<engine::Animator>();
+    if (!anim && people::mayAnimateOwnObject(no)) anim = object().getComponent<engine::Animator>();
   }
   if (isPlayer) {
     setupNPC2(no, false);
@@ -92,7 +92,7 @@ void Character::onFrame() {
       BaloonUpdate();
       return;
     }
-    if (type >= kFirstZombieType) return;
+    if (kind::isZombie(type)) return;
   }
   if (!m.loadComplete3) return;
   if (Main::pause) {
@@ -107,7 +107,8 @@ void Character::onFrame() {
     park();
     return;
   }
-  if (!myHair && !myHair2 && sex == 0 && type <= kLastHumanLookType && useLOD <= kMaxDetailLevel) myHairMeganeSetup();
+  // The kinds up to the hairdresser have hair and glasses of their own.
+  if (!myHair && !myHair2 && sex == 0 && type <= kind::hairdresser && useLOD <= kMaxDetailLevel) myHairMeganeSetup();
   const float dt = engine::Time::frameTime();
   countDown(timerFast, dt);
   countDown(timerFast2, dt);
@@ -147,16 +148,12 @@ void Character::park() {
 
 void Character::deadBodyFrame() {
   showTalkText("");
-  const int people = static_cast<int>(Main::chcc.size());
-  auto person = [people](int n) -> Character* {
-    return n >= 0 && n < people && Main::chcc[n] ? Main::chcc[n].get() : nullptr;
-  };
-  if (Character* t = person(targetedTeacher); t && t->isDead) targetedTeacher = -1;
+  if (Character* t = Main::personAt(targetedTeacher); t && t->isDead) targetedTeacher = -1;
   if (lover != -1) {
-    if (Character* l = person(lover); l && l->lover == no) l->lover = -1;
+    if (Character* l = Main::personAt(lover); l && l->lover == no) l->lover = -1;
     lover = -1;
   }
-  if (type == 50 || type == 54) {
+  if (kind::isSpawnedZombie(type)) {
     if (ztimer >= 0) {
       ztimer -= engine::Time::frameTime();
     } else {
@@ -175,8 +172,7 @@ void Character::deadBodyFrame() {
 }
 
 void Character::removeBody() {
-  if (Character* player = playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
-      player && player->isDrag == no) {
+  if (Character* player = Main::personAt(playerNo); player && player->isDrag == no) {
     player->dragDisConnect(no);
     player->isDrag = -1;
   }
@@ -231,11 +227,11 @@ void Character::livingFrame() {
   moodUpdate();
   if (!anim) return;
 
-  if (type == 40 || type == 41) {
+  if (kind::isCrowd(type)) {
     Mob();
     return;
   }
-  if (type >= kFirstZombieType && !(isPlayer && !Main::Auto)) {
+  if (kind::isZombie(type) && !(isPlayer && !Main::Auto)) {
     Zombie();
     return;
   }
@@ -264,10 +260,11 @@ void Character::livingFrame() {
 
 void Character::settleHelicopter() {
   Main& m = *main;
-  if (mobileNo == kHelicopter || static_cast<int>(m.mobiles.size()) <= kHelicopter ||
-      static_cast<int>(m.mobilesCC.size()) <= kHelicopter || m.mobiles[kHelicopter] != -1 || !m.mobilesCC[kHelicopter])
+  constexpr int heli = vehicle::helicopter;
+  if (mobileNo == heli || static_cast<int>(m.mobiles.size()) <= heli || static_cast<int>(m.mobilesCC.size()) <= heli ||
+      m.mobiles[heli] != -1 || !m.mobilesCC[heli])
     return;
-  auto* controller = m.mobilesCC[kHelicopter]->getComponent<engine::CharacterController>();
+  auto* controller = m.mobilesCC[heli]->getComponent<engine::CharacterController>();
   if (controller && controller->enabled())
     controller->move(engine::Vec3(0, -kHelicopterSinkSpeed * engine::Time::frameTime(), 0));
 }

@@ -13,14 +13,11 @@ namespace {
 constexpr float kDodgeSpeed = 2.0f;
 constexpr float kDodgeDistance = 1.3f;
 constexpr float kDodgeOpinion = -10.0f;
-constexpr float kArrival = 0.4f;
 constexpr float kCornerReached = 0.3f;
 
 // Animations a crowd person lets finish before it walks again.
 constexpr std::array<std::string_view, 7> kHoldingStates = {"SitDown", "Greet", "Greet2", "Surprised",
                                                             "Joy",     "damage", "Sad"};
-
-bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
 
 bool holdsStill(const Character& c) {
   if (c.anim->getBool("SitDown") || c._transitionInfo == "SitDown -> idle") return true;
@@ -33,22 +30,18 @@ bool holdsStill(const Character& c) {
 void Character::Mob() {
   if (timerFast <= 0) {
     updateKasa();
-    distCamera = mode_steps::cameraDistance(*this);
-    timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(0);
-    if (distCamera < mode_steps::kNearCamera) {
+    if (mode_steps::lookAround(*this)) {
       LookNearestCharacter();
       BaloonUpdate();
       LOD();
     }
   }
 
-  const Character* player =
-      playerNo >= 0 && playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
+  const Character* player = Main::personAt(playerNo);
   if (player && player->isMobile && state != st::escape2 && player->speed > kDodgeSpeed &&
       getDistance(playerNo) < kDodgeDistance) {
     targetNo = playerNo;
-    showTalkText(Main::English ? "Be carefull!" : "小心");
+    say("Be carefull!", "小心");
     setReputation(no, playerNo, kDodgeOpinion);
     state = st::escape2;
     newGoal();
@@ -59,19 +52,19 @@ void Character::Mob() {
     transform().setRotation(goal->transform().rotation());
     return;
   }
-  if (animating(*this)) anim->setFloat("speed", 0);
+  if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
   if (isGoal || isCommunicate) return;
-  if (animating(*this) && holdsStill(*this)) return;
+  if (mode_steps::animating(*this) && holdsStill(*this)) return;
   if (anim) anim->setBool("SitDown", false);
   if (wait) return;
-  if (animating(*this)) {
+  if (mode_steps::animating(*this)) {
     anim->setBool("Crouch", isCrouch);
     for (const char* pose : {"Sleep", "SitDown", "SitDown2", "SitDown3"}) anim->setBool(pose, false);
     anim->setFloat("speed", Main::speed4 * (speed * Main::speed2));
   }
 
   const engine::Vec3 here = transform().position();
-  if (engine::distance(mode_steps::onFloorOf(here, goalPos), goalPos) < kArrival) {
+  if (engine::distance(mode_steps::onFloorOf(here, goalPos), goalPos) < mode_steps::kArrival) {
     transform().setPosition(goalPos);
     isGoal = true;
     return;
@@ -99,5 +92,5 @@ void Character::Mob() {
   }
 
   isGoal2 = true;
-  if (animating(*this)) anim->setFloat("speed", 0);
+  if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
 }

@@ -5,40 +5,22 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
 constexpr int kMaxDetailLevel = 2;
-constexpr int kClasses = 6;
 
-// Seconds since midnight.
-constexpr float kUniformFrom = 25200, kUniformUntil = 28800;  // 07:00 to 08:00
-constexpr float kClubsFrom = 52200, kClubsUntil = 64800;      // 14:30 to 18:00
-constexpr float kEvening = 64800, kMorning = 21600;           // indoor shoes off from 18:00 to 06:00
-constexpr std::array<float, 6> kLessonStarts = {28800, 32400, 36000, 39600, 46800, 50400};
-constexpr float kLateForLesson = 1800;  // a latecomer is sent to class during the first half hour
-
-constexpr int kAnyCostume = -1;
-struct Club {
-  int state;
-  int maleCostume;
-  int femaleCostume;
-};
-// By club number, 1 to 9.
-constexpr std::array<Club, 9> kClubs = {{
-    {ScheduleStates::toTennisClub, 2, 5},
-    {ScheduleStates::toSwimmingClub, 1, 3},
-    {ScheduleStates::toGameClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toKarateClub, 2, 11},
-    {ScheduleStates::toBaskeClub, 2, 5},
-    {ScheduleStates::toGardeningClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toMusicClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toCookingClub, kAnyCostume, kAnyCostume},
-    {ScheduleStates::toSoccerClub, 2, 5},
-}};
+constexpr float kUniformFrom = at(7), kUniformUntil = at(8);
+constexpr float kClubsFrom = at(14, 30), kClubsUntil = at(18);
+constexpr float kIndoorShoesOffFrom = at(18), kIndoorShoesOffUntil = at(6);
+constexpr std::array<float, 6> kLessonStarts = {at(8), at(9), at(10), at(11), at(13), at(14)};
+constexpr float kLateForLesson = 30 * 60;  // seconds: a latecomer is sent to class during the first half hour
 
 struct TickPeriod {
   float below;  // camera distance, metres
@@ -63,31 +45,34 @@ float Character::decisionPeriod(float cameraDistance) {
 bool Character::decisionTick() {
   const float t = main->datetime;
   const bool isPlayer = no == playerNo;
-  if (anim && ((type == 0 && !isPlayer && !tempItem) || (isPlayer && !holdItem))) anim->setBool("Sanity", false);
+  if (anim && ((type == kind::student && !isPlayer && !tempItem) || (isPlayer && !holdItem)))
+    anim->setBool("Sanity", false);
 
   if (lover >= 0 && lover < static_cast<int>(reputation.size()) && reputation[lover] <= 0) {
-    if (lover < static_cast<int>(Main::chcc.size()) && Main::chcc[lover] && Main::chcc[lover]->lover == no)
-      Main::chcc[lover]->lover = -1;
+    if (Character* partner = Main::personAt(lover); partner && partner->lover == no) partner->lover = -1;
     lover = -1;
   }
 
-  if (type == 0 && !isPlayer && (state == st::freetime || state == st::gotoGate) && t >= kUniformFrom &&
+  if (type == kind::student && !isPlayer && (state == st::freetime || state == st::gotoGate) && t >= kUniformFrom &&
       t < kUniformUntil && !isUniform(no))
     setSchoolUniform();
 
   stateCheckUpdate();
 
-  if (state == st::freetime && clubNo >= 1 && clubNo <= static_cast<int>(kClubs.size()) && t >= kClubsFrom &&
+  // Club time sends the free to their club, in its costume where it has one. The tea ceremony is not
+  // among them: the timetable calls its members itself.
+  if (state == st::freetime && clubNo >= activity::tennis && clubNo <= activity::soccer && t >= kClubsFrom &&
       t < kClubsUntil) {
-    const Club& club = kClubs[clubNo - 1];
-    const int costume = sex != 0 ? club.maleCostume : club.femaleCostume;
-    if (costume == kAnyCostume || costume == cosNo) {
+    const activity::Activity& club = *activity::of(clubNo);
+    const int costume = sex != 0 ? club.costumeBoy : club.costumeGirl;
+    if (!club.needsCostume() || costume == cosNo) {
       state = club.state;
       newGoal();
     }
   }
 
-  if (type >= 0 && type <= 5 && state == st::freetime && shoes == 1 && (t >= kEvening || t < kMorning)) {
+  if (kind::isSchool(type) && state == st::freetime && shoes == 1 &&
+      (t >= kIndoorShoesOffFrom || t < kIndoorShoesOffUntil)) {
     state = st::gotoGate2;
     newGoal();
     return true;
@@ -102,9 +87,9 @@ bool Character::decisionTick() {
 // frame's gates switch it off again.
 void Character::snapToNavMesh() {
   if (isNoNavMesh || !isNoRagDoll || isJump || isJump2 || isSitdown || useLOD > kMaxDetailLevel ||
-      mobileNo == kHelicopter)
+      mobileNo == vehicle::helicopter)
     return;
-  const bool seen = isRendere || type == 45 || type == 47;
+  const bool seen = isRendere || type == kind::vuruzu || type == kind::naoko;
   if (isSakamichi || !agent || !seen || agent->enabled() || !rb || !rb->isKinematic() || _stateInfo == "SitDown" ||
       isGoal)
     return;
@@ -114,14 +99,13 @@ void Character::snapToNavMesh() {
 }
 
 void Character::stateCheckUpdate() {
-  if (state != st::freetime || (type != 0 && type != 1) || !inLessonStart(main->datetime)) return;
+  if (state != st::freetime || (type != kind::student && type != kind::classTeacher) || !inLessonStart(main->datetime))
+    return;
   state = st::gotoClassRoom;
   if (no < Main::TeacherStartNo) {
     goal = getMyDesk(no);
-  } else if (no < Main::TeacherStartNo + kClasses) {
-    const int k = no - Main::TeacherStartNo;
-    const std::string chair = "/School/TeacherRoom/Chair" + (k == 0 ? std::string() : " (" + std::to_string(k) + ")");
-    goal = engine::find(chair);
+  } else if (no < Main::TeacherStartNo + Main::classMax) {
+    goal = staff_room::classTeacherChair(no - Main::TeacherStartNo);
   }
   goalNo = -1;
   newGoal();

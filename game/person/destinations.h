@@ -5,6 +5,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace destinations {
 
@@ -16,9 +17,8 @@ inline constexpr int kWayPointCount = 5;
 // running to a friend would lead into danger), or that person is no living human.
 inline Character* likedMost(const Character& c) {
   if (c.LoveMaxNo < 0 || c.LoveMaxNo == c.no || c.murderNo == c.LovedMaxNo) return nullptr;
-  if (c.LoveMaxNo >= static_cast<int>(Main::chcc.size())) return nullptr;
-  Character* other = Main::chcc[c.LoveMaxNo].get();
-  return other && !other->isDead && other->type < 50 ? other : nullptr;
+  Character* other = Main::personAt(c.LoveMaxNo);
+  return other && !other->isDead && kind::isHuman(other->type) ? other : nullptr;
 }
 
 }  // namespace destinations

@@ -4,6 +4,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/destinations.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr float kNearFlight = 10.0f;
@@ -26,7 +28,7 @@ void Character::getEscapeGoalPos() {
     goal = engine::find(destinations::kWayPoints[b]);
   } else if (b == 5) {
     say("Teacher!", "教师！");
-    goal = engine::find("/School/TeacherRoom/Chair");
+    goal = staff_room::chair(0);
   } else if (b == 6) {
     goal = toilet03;
   } else if (b == 8) {
@@ -38,10 +40,10 @@ void Character::getEscapeGoalPos() {
 
 void Character::getEscapeGoal() {
   int b = engine::Random::range(0, 10);
-  if (b == 9 && (type == 45 || type == 47)) b = 8;  // they have no desk
+  if (b == 9 && (type == kind::vuruzu || type == kind::naoko)) b = 8;  // they have no desk
   if (b == 7 && sex == 1) b = 0;
   switch (b) {
-    case 0: goal = engine::find("/School/TeacherRoom/Chair"); break;
+    case 0: goal = staff_room::chair(0); break;
     case 1: goal = engine::find("/School/shop2"); break;
     case 7: goal = toilet03; break;
     case 8: goal = engine::find("/WayPoint/SpawnP"); break;

@@ -4,16 +4,14 @@
 #include "engine/anim/animator.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
-
-namespace {
-constexpr int kFirstZombieType = 50;
-constexpr int kPlayer = 2;
-}  // namespace
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 void Character::LookAtNow(int no2) {
-  if (no2 < 0 || no2 == no || no2 >= static_cast<int>(Main::ch.size()) || !Main::ch[no2]) return;
-  if (type < kFirstZombieType && anim && anim->getBool("SitDown")) return;  // a seated person keeps its seat's facing
-  const engine::Vec3 toOther = Main::ch[no2]->transform().position() - transform().position();
+  const auto other = Main::objectAt(no2);
+  if (no2 == no || !other) return;
+  if (kind::isHuman(type) && anim && anim->getBool("SitDown")) return;  // a seated person keeps its seat's facing
+  const engine::Vec3 toOther = other->transform().position() - transform().position();
   // Straight above or below gives no heading; the same point is the same case.
   if (toOther.x == 0 && toOther.z == 0) return;
   transform().setRotation(engine::euler(0, glm::degrees(std::atan2(toOther.x, toOther.z)), 0));
@@ -26,7 +24,7 @@ void Character::LookAtTarget(int no2) {
 }
 
 void Character::targeted() {
-  LookAtNow(kPlayer);
+  LookAtNow(people::player);
   showTalkText("糟了");
   personalSpace();
   wait = true;

@@ -7,6 +7,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/destinations.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -15,10 +17,6 @@ constexpr float kNurseRoundRadius = 1.5f;
 constexpr float kCrushLove = 40.0f;
 constexpr float kFeelingsLove = 60.0f;
 constexpr float kTired = 30.0f;
-
-const char* const kTeacherRoomChairs[] = {"/School/TeacherRoom/Chair",     "/School/TeacherRoom/Chair (1)",
-                                          "/School/TeacherRoom/Chair (2)", "/School/TeacherRoom/Chair (3)",
-                                          "/School/TeacherRoom/Chair (4)", "/School/TeacherRoom/Chair (5)"};
 
 engine::Ref<engine::SceneObject> wayPoint(int k) { return engine::find(destinations::kWayPoints[k]); }
 }  // namespace
@@ -31,14 +29,14 @@ void Character::wanderNearby() {
 void Character::getFreeTimeGoal() {
   releaseFarSeats();
   switch (type) {
-    case 1: {
+    case kind::classTeacher: {
       const int k = no - Main::TeacherStartNo;
-      if (k >= 0 && k < Main::classMax) goal = engine::find(kTeacherRoomChairs[k]);
+      if (k >= 0 && k < Main::classMax) goal = staff_room::classTeacherChair(k);
       return;
     }
-    case 2: goal = engine::find("/School/shopChair"); return;
-    case 3:
-    case 5: {
+    case kind::clerk: goal = engine::find("/School/shopChair"); return;
+    case kind::principal:
+    case kind::lecturer: {
       // Staff keep the spread the dispatcher gave them.
       goal = {};
       const int b = engine::Random::range(0, 9);
@@ -47,7 +45,7 @@ void Character::getFreeTimeGoal() {
       else wanderNearby();
       return;
     }
-    case 4: {
+    case kind::nurse: {
       const int r = engine::Random::range(0, 10000);
       if (r < 3000) {
         goal = {};

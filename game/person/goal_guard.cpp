@@ -3,8 +3,7 @@
 #include "game/person/character.h"
 
 void Character::newGoal0(int state0, ObjectRef goal0) {
-  const Character* player =
-      playerNo >= 0 && playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
+  const Character* player = Main::personAt(playerNo);
   // A carried pet also sets isDakko (to 100, a real person number in a long game), so only an
   // empty animal slot means the player holds this person.
   if (freeze && player && player->isDakko == no && !player->dakkoAnimal) return;  // held still in the arms

@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -85,28 +87,25 @@ bool inCullRegion(const engine::Vec3& p) {
 bool cullsFromHere(const engine::Vec3& p) { return p.x > -134.9f && p.z < 16.954f; }
 
 bool mayHideFar(const Character& c) {
-  Character* player =
-      c.playerNo >= 0 && c.playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[c.playerNo].get() : nullptr;
+  Character* player = Main::personAt(c.playerNo);
   if (player && player->isAimWeapon()) return false;
   return !c.main || c.main->env1.quality < 2;
 }
-
-Character* person2() { return Main::chcc.size() > 2 ? Main::chcc[2].get() : nullptr; }
 
 }  // namespace
 
 void Character::LOD() {
   if (no == playerNo) return;
-  if (type == 45 || type == 47 || type == 52 || type == 53) return;
-  if (type == 46 || type == 56) {
+  if (type == kind::vuruzu || type == kind::naoko || type == kind::zombieVuruzu || type == kind::zombieNaoko) return;
+  if (type == kind::badGirl || type == kind::zombieDivaz) {
     useVariant(*this, model == 0 ? "badGirlMesh" : "badGirlMesh2");
     return;
   }
 
   const bool hasHair = myHair || myHair2;
-  const Character* p2 = person2();
-  if (type == 0 && !isDead && no != 2 && hasHair && inCullRegion(transform().position()) && p2 &&
-      cullsFromHere(p2->transform().position())) {
+  const Character* p2 = Main::personAt(people::player);
+  if (type == kind::student && !isDead && no != people::player && hasHair && inCullRegion(transform().position()) &&
+      p2 && cullsFromHere(p2->transform().position())) {
     if (useLOD == 3) return;
     apply(*this, 0, kAll);
     useLOD = 3;
@@ -119,15 +118,15 @@ void Character::LOD() {
   const bool male = sex == 1;
   const bool female = sex == 0;
 
-  if (male && (type == 51 || type == 0)) {
+  if (male && (type == kind::zombified || type == kind::student)) {
     if (isDead) {
-      if (d >= (type == 51 ? kFar : kBodyFar) || (d > kUnseenFar && unseen))
+      if (d >= (type == kind::zombified ? kFar : kBodyFar) || (d > kUnseenFar && unseen))
         apply(*this, 0, kAnimator | kPath | kBody | kGlasses | kArmBand);
       else
         apply(*this, kBody | kGlasses | kBalloon | kArmBand, kAnimator | kPath);
       return;
     }
-    if (type == 0 && far) {
+    if (type == kind::student && far) {
       apply(*this, 0, kAll & ~kHairs);
       useLOD = 3;
     } else if (d < kMaleNear || inPool) {
@@ -140,7 +139,7 @@ void Character::LOD() {
     return;
   }
 
-  if (type == 50 && isNoRagDoll) {
+  if (type == kind::zombieMan && isNoRagDoll) {
     if (!isDead)
       apply(*this, kAnimator | kBody, 0);
     else if (d >= kBodyFar || (d > kUnseenFar && unseen))
@@ -150,7 +149,7 @@ void Character::LOD() {
     return;
   }
 
-  const bool staffOrCrowd = (type >= 1 && type <= 5) || type == 40 || type == 41;
+  const bool staffOrCrowd = kind::isStaff(type) || kind::isCrowd(type);
   if (staffOrCrowd && !isDead && hasHair) {
     // Their level stays 3 once hidden: only the parts come back.
     if (far) {
@@ -164,8 +163,8 @@ void Character::LOD() {
     return;
   }
 
-  if (female && (type == 51 || type == 0) && !isDead && hasHair) {
-    if (type == 0 && far) {
+  if (female && (type == kind::zombified || type == kind::student) && !isDead && hasHair) {
+    if (type == kind::student && far) {
       if (useLOD == 3) return;
       apply(*this, 0, kAll);
       useLOD = 3;
@@ -175,7 +174,7 @@ void Character::LOD() {
       useLOD = 2;
     } else {
       // A low-detail body worn into the pool stays on until she comes back through level 2.
-      if (type == 51 || !inPool) fullBody(*this);
+      if (type == kind::zombified || !inPool) fullBody(*this);
       apply(*this, kAll, 0);
       useLOD = 1;
     }

@@ -1,16 +1,23 @@
 #pragma once
-// Small steps the crowd's and the zombies' own frame steps share.
+// Small steps the walkers share: the path walk of the school day and the crowd's and the zombies'
+// own frame steps.
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 
 namespace mode_steps {
 
 inline constexpr float kSameFloor = 1.5f;  // within this height a walker counts as on the target's floor
+inline constexpr float kArrival = 0.4f;    // this near the goal point a walker has arrived
+inline constexpr float kTurnRate = 10.0f;  // of a walker turning toward its next point
 inline constexpr float kNearCamera = 10.0f;
 inline constexpr float kTickPeriod = 1.0f;
+
+inline bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
 
 // The walker's position measured on the target's floor, so stairs and slopes do not hold off arrival.
 inline engine::Vec3 onFloorOf(engine::Vec3 p, const engine::Vec3& target) {
@@ -21,6 +28,15 @@ inline engine::Vec3 onFloorOf(engine::Vec3 p, const engine::Vec3& target) {
 inline float cameraDistance(const Character& c) {
   return c.cameraTransform ? engine::distance(c.cameraTransform->transform().position(), c.transform().position())
                            : c.distCamera;
+}
+
+// The once-a-second look around: the camera distance, the nearest living person and the next tick;
+// true when the camera is near enough for the person to turn its head and be redrawn in detail.
+inline bool lookAround(Character& c) {
+  c.distCamera = cameraDistance(c);
+  c.timerFast = kTickPeriod;
+  c.lookableNearestNo = c.GetNearest0(nearest::living);
+  return c.distCamera < kNearCamera;
 }
 
 // Keeps the current corner inside the path; the path must not be empty.

@@ -9,9 +9,9 @@
 #include "engine/nav/nav_mesh.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
 // Goals off the mesh are searched for from a small radius outward.
 constexpr float kSnapStart = 0.1f;
 constexpr float kSnapGrowth = 0.3f;
@@ -33,8 +33,8 @@ std::vector<engine::Vec3> plan(const engine::Vec3& from, const engine::Vec3& to)
 
 void Character::takeGoalPerson() {
   if (goal || goalNo < 0) return;
-  if (goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo]) {
-    goal = Main::ch[goalNo];
+  if (auto person = Main::objectAt(goalNo)) {
+    goal = person;
     return;
   }
   engine::log::once("goal person " + std::to_string(no) + ">" + std::to_string(goalNo),
@@ -42,7 +42,7 @@ void Character::takeGoalPerson() {
 }
 
 void Character::calcPath() {
-  if (isMobile && mobileNo == kHelicopter) return;  // the helicopter flies straight at goalPos
+  if (isMobile && mobileNo == vehicle::helicopter) return;  // the helicopter flies straight at goalPos
   if (isBus) {
     // On a deck the goal is only kept on the floor; the follower walks there in deck coordinates.
     if (!goal && goalNo >= 0) {

@@ -7,61 +7,54 @@
 #include "engine/render/world_text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
+#include "game/person/sight.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
-enum NearestKind { kLiving, kDead, kTeacher, kHuman, kZombie, kMobile, kHumanDead, kAnyone };
-
-constexpr int kFirstZombieType = 50;
 constexpr float kNoneYet = 999;
 constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
 constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
-// A candidate behind the shoulder line: a little behind is fine far off, more behind only up close.
-constexpr float kBehindFar = -0.2f;
-constexpr float kBehindNear = -0.4f;
-constexpr float kFarFrom = 3;
-constexpr float kNearFrom = 0.2f;
-constexpr int kSightMask = 1;
 
 constexpr float kMoodDrift = 0.01f;  // per second, alone or in company
 constexpr float kCompanyDistance = 10;
 constexpr float kGreetDistance = 8;
-constexpr int kPlayer = 2;
 constexpr int kEyeCatchingCostume = 4;
 
-bool qualifies(const Character& c, int kind) {
-  const bool human = c.type < kFirstZombieType;
-  switch (kind) {
-    case kDead: return c.isDead;
-    case kTeacher: return !c.isDead && Character::isTeacher(c.type);
-    case kHuman: return !c.isDead && human;
-    case kZombie: return !c.isDead && !human;
-    case kMobile: return !c.isDead && c.isMobile;
-    case kHumanDead: return c.isDead && human;
-    case kAnyone: return true;
+bool qualifies(const Character& c, int wanted) {
+  const bool human = kind::isHuman(c.type);
+  switch (wanted) {
+    case nearest::dead: return c.isDead;
+    case nearest::teacher: return !c.isDead && Character::isTeacher(c.type);
+    case nearest::human: return !c.isDead && human;
+    case nearest::zombie: return !c.isDead && !human;
+    case nearest::mobile: return !c.isDead && c.isMobile;
+    case nearest::humanDead: return c.isDead && human;
+    case nearest::anyone: return true;
     default: return !c.isDead;
   }
 }
 
 // The last one found still fits these kinds by type alone, so a search needs no scan.
-bool lastFoundFits(int kind, int type) {
-  switch (kind) {
-    case kZombie: return type >= kFirstZombieType;
-    case kHuman: return type < kFirstZombieType;
-    case kTeacher: return Character::isTeacher(type);
+bool lastFoundFits(int wanted, int type) {
+  switch (wanted) {
+    case nearest::zombie: return kind::isZombie(type);
+    case nearest::human: return kind::isHuman(type);
+    case nearest::teacher: return Character::isTeacher(type);
     default: return false;
   }
 }
 }  // namespace
 
 int Character::GetNearest0(int kind) {
-  const int people = static_cast<int>(Main::chcc.size());
-  if (no != kPlayer && lookableNearestNo >= 0 && lookableNearestNo < people && Main::chcc[lookableNearestNo] &&
-      lastFoundFits(kind, Main::chcc[lookableNearestNo]->type))
+  if (const Character* last = Main::personAt(lookableNearestNo);
+      no != people::player && last && lastFoundFits(kind, last->type))
     return lookableNearestNo;
 
   int best = -1;
   float bestDist = kNoneYet;
-  const int scanned = std::min(static_cast<int>(Main::ch.size()), people);
+  const int scanned = static_cast<int>(std::min(Main::ch.size(), Main::chcc.size()));
   for (int j = 0; j < scanned; ++j) {
     if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
     const Character& c = *Main::chcc[j];
@@ -70,11 +63,11 @@ int Character::GetNearest0(int kind) {
     if (!(d < bestDist)) continue;
     const float e = c.isGoal ? d : d * kWalkerNearer;
     const float f = getDot(j);
-    if ((f < kBehindFar && e > kFarFrom) || (f < kBehindNear && kNearFrom < e && e < kFarFrom)) continue;
+    if (sight::behindShoulders(e, f)) continue;
     if (e < kCloseEnough ||
         (playerHead &&
          !engine::Physics::lineCast(playerHead->transform().position(), c.playerHead->transform().position(),
-                                    kSightMask, hit))) {
+                                    sight::kBlockers, hit))) {
       best = j;
       bestDist = e;
     }
@@ -82,21 +75,21 @@ int Character::GetNearest0(int kind) {
   return best;
 }
 
-int Character::GetNearest() { return GetNearest0(kLiving); }
-int Character::GetNearestDead() { return GetNearest0(kDead); }
-int Character::GetNearestTeacher() { return GetNearest0(kTeacher); }
-int Character::GetNearestHuman() { return GetNearest0(kHuman); }
-int Character::GetNearestZombie() { return GetNearest0(kZombie); }
-int Character::GetNearestMobile() { return GetNearest0(kMobile); }
-int Character::GetNearestHumanDead() { return GetNearest0(kHumanDead); }
-int Character::GetNearestAll() { return GetNearest0(kAnyone); }
+int Character::GetNearest() { return GetNearest0(nearest::living); }
+int Character::GetNearestDead() { return GetNearest0(nearest::dead); }
+int Character::GetNearestTeacher() { return GetNearest0(nearest::teacher); }
+int Character::GetNearestHuman() { return GetNearest0(nearest::human); }
+int Character::GetNearestZombie() { return GetNearest0(nearest::zombie); }
+int Character::GetNearestMobile() { return GetNearest0(nearest::mobile); }
+int Character::GetNearestHumanDead() { return GetNearest0(nearest::humanDead); }
+int Character::GetNearestAll() { return GetNearest0(nearest::anyone); }
 
 void Character::LookNearestCharacter() {
   if (main && main->inPrecra) {
     lookTarget = -1;
     return;
   }
-  const int a = GetNearest0(kLiving);
+  const int a = GetNearest0(nearest::living);
   lookableNearestNo = a;
   const float dt = engine::Time::frameTime();
   if (a == -1) {
@@ -106,22 +99,20 @@ void Character::LookNearestCharacter() {
   const float d = getDistance(a);
   if (d < kCompanyDistance) emotion += kMoodDrift * dt;
 
-  const bool idleMaleStudent = type == 0 && sex == 1 && !isCommunicate && state != st::escape &&
+  const bool idleMaleStudent = type == kind::student && sex == 1 && !isCommunicate && state != st::escape &&
                                state != st::escape2 && state != st::FollowMe;
-  if (idleMaleStudent && a == kPlayer && d < kCompanyDistance && kPlayer < static_cast<int>(Main::chcc.size()) &&
-      Main::chcc[kPlayer]) {
-    const Character& player = *Main::chcc[kPlayer];
-    if (player.sex == 0 && player.model <= 1 && player.cosNo == kEyeCatchingCostume) {
-      showTalkText(Main::English ? "wow" : "哦");
-      goal = {};
-      state = st::FollowMe;
-      goalNo = kPlayer;
-      newGoal();
-    }
+  const Character* player = Main::personAt(people::player);
+  const bool eyeCatching = player && player->sex == 0 && player->model <= 1 && player->cosNo == kEyeCatchingCostume;
+  if (idleMaleStudent && a == people::player && d < kCompanyDistance && eyeCatching) {
+    say("wow", "哦");
+    goal = {};
+    state = st::FollowMe;
+    goalNo = people::player;
+    newGoal();
   }
   if (d < kGreetDistance && a != lookTarget) {
     if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool)
-      showTalkText(Main::English ? "Good morning" : "早上好");
+      say("Good morning", "早上好");
     if (lookTargetFlag) lookTarget = a;
   }
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr float kTiredComplaint = 15;
 constexpr float kBurstingComplaint = 75;
 constexpr float kFoodNeed = 80;
 constexpr int kFoodPrice = 120;
-constexpr float kEvening = 64800;  // 18:00
+constexpr float kTownShopFrom = at(18);  // from 18:00 the hungry go to the town shop, not the school's
 constexpr int kShopDrawMax = 10000;
 constexpr int kShopDrawLimit = 4999;  // draws up to this go to a shop
 
@@ -37,16 +39,16 @@ bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::g
 }  // namespace
 
 bool Character::needsToGoals() {
-  if (urine >= 100 && type <= 49 && !wait && !fleeingOrHandling(state)) {
+  if (urine >= 100 && kind::isHuman(type) && !wait && !fleeingOrHandling(state)) {
     startRoutine(statePee());
     return true;
   }
 
-  const bool femaleSeeker = sex == 0 && ((type >= 0 && type <= 5) || type == 46);
+  const bool femaleSeeker = sex == 0 && (kind::isSchool(type) || type == kind::badGirl);
   if (urine >= kToiletNeed && !fleeingOrHandling(state) &&
       !isOneOf(state, {st::actToilet, st::mensToilet, st::mobile}) && (femaleSeeker || sex == 1)) {
     const int classNo = getMyClassNo(no) - 1;
-    const bool lessonBegun = type == 0 && state == st::gotoClassRoom && classNo >= 0 &&
+    const bool lessonBegun = type == kind::student && state == st::gotoClassRoom && classNo >= 0 &&
                              classNo < static_cast<int>(Main::startStudy.size()) && Main::startStudy[classNo];
     showTalkText(lessonBegun ? Main::pickText("Teacher\nI'm going\n to the restroom.", "老师\n我去\n一下厕所")
                              : Main::pickText("I have to pee\nreally bad!", "去厕所吧"));
@@ -68,16 +70,16 @@ bool Character::needsToGoals() {
   if (computerDriven && distCamera <= kComplaintRange && !isCommunicate) {
     if (isBarabara >= 1) {
       emotion -= engine::Time::frameTime();
-      showTalkText(Main::pickText("Ouch!", "好痛"));
+      say("Ouch!", "好痛");
     } else if (!fukidasi || fukidasi->text().empty()) {
       const bool bursting = ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) &&
                             urine > kBurstingComplaint;
       if (hungry > kHungryComplaint)
-        showTalkText(Main::pickText("I'm hungry.", "好饿啊"));
+        say("I'm hungry.", "好饿啊");
       else if (power < kTiredComplaint)
-        showTalkText(Main::pickText("I'm tired.", "好累"));
+        say("I'm tired.", "好累");
       else if (bursting)
-        showTalkText(Main::pickText("I'm bursting!", "想去厕所"));
+        say("I'm bursting!", "想去厕所");
     }
   }
 
@@ -89,7 +91,7 @@ bool Character::needsToGoals() {
     return false;
   }
   if (money < kFoodPrice) return false;
-  if (type == 45) {
+  if (type == kind::vuruzu) {
     state = st::gotoShop2;
     goal = engine::find("/WayPoint/shop2");
     newGoal();
@@ -97,13 +99,11 @@ bool Character::needsToGoals() {
   }
   const int draw = engine::Random::range(0, kShopDrawMax);
   const float now = main ? main->datetime : 0;
-  const Character* clerk = Main::shopperNo >= 0 && Main::shopperNo < static_cast<int>(Main::chcc.size())
-                               ? Main::chcc[Main::shopperNo].get()
-                               : nullptr;
-  if (now >= kEvening && draw <= kShopDrawLimit) {
+  const Character* clerk = Main::personAt(Main::shopperNo);
+  if (now >= kTownShopFrom && draw <= kShopDrawLimit) {
     state = st::gotoShop2;
     goal = engine::find("/WayPoint/shop2");
-  } else if (now < kEvening && draw <= kShopDrawLimit && clerk && !clerk->isDead) {
+  } else if (now < kTownShopFrom && draw <= kShopDrawLimit && clerk && !clerk->isDead) {
     state = st::gotoShop;
     goal = engine::find("/School/shop2");
   } else {

@@ -1,9 +1,11 @@
 // Needs that change every living frame: hunger, bladder, stamina, breath, magic points and mood.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/time.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -19,17 +21,11 @@ constexpr float kWalkStaminaRate = 0.15f;  // per unit of walking speed
 constexpr float kWalkHungerRate = 0.06f;
 constexpr float kSeaZ = -210;  // the sea lies beyond this z
 
-bool neverHungry(int kind) { return kind == 2 || kind == 41 || kind == 47; }
+bool neverHungry(int k) { return k == kind::clerk || k == kind::crowd2 || k == kind::naoko; }
 
-bool draggedByPlayer(const Character& c) {
-  if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
-  const Character* player = Main::chcc[c.playerNo].get();
-  return player && player != &c && player->isDrag2 == c.no;
-}
-
-const char* drowningLine(float breath) {
-  if (breath < 10) return Main::English ? "(Help Me!)" : "(帮帮我)";
-  if (breath < 30) return Main::English ? "(I can’ｔ\nbreathe)" : "(无法呼吸)";
+std::string drowningLine(float breath) {
+  if (breath < 10) return Main::pickText("(Help Me!)", "(帮帮我)");
+  if (breath < 30) return Main::pickText("(I can’ｔ\nbreathe)", "(无法呼吸)");
   return "";
 }
 
@@ -37,7 +33,7 @@ const char* drowningLine(float breath) {
 
 void Character::needsUpdate() {
   const float dt = engine::Time::frameTime();
-  const bool human = type <= 49;
+  const bool human = kind::isHuman(type);
   float hungerRate = kHungerRate;
   if (state == st::afterSchool || state == st::home) {
     hungerRate = kHungerRateAtHome;
@@ -50,7 +46,7 @@ void Character::needsUpdate() {
   if (!isDead) o2 += kBreathRate * dt;
 
   const engine::Vec3 p = transform().position();
-  const bool dragged = draggedByPlayer(*this);
+  const bool dragged = isDraggedByPlayer();
   const bool atSea = p.z < kSeaZ;
   const bool drowning = (inWater && (isCrouch || dragged || isCarriedByPlayer())) ||
                         (atSea && p.y <= -0.7f && dragged) || (atSea && p.y <= -1.972f) ||

@@ -9,15 +9,13 @@
 #include "engine/core/time.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/mode_steps.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-constexpr int kHelicopter = 4;
-constexpr int kBicycle = 6;
-constexpr int kFirstZombieType = 50;
-
-constexpr float kArrival = 0.4f;       // at the goal point
 constexpr float kCornerReached = 0.3f;
-constexpr float kSameFloor = 1.5f;     // height differences below this are the same floor
 constexpr float kReplanMoved = 1;      // a goal person this far from the goal point is walked to anew
 constexpr float kHumanReplanPeriod = 1, kZombieReplanPeriod = 3;
 constexpr float kSlope = 0.1f;         // vertical part of the walking direction on a ramp
@@ -31,7 +29,6 @@ constexpr float kHelicopterSpeed = 3, kHelicopterEscortSpeed = 1.5f, kHelicopter
 constexpr float kHelicopterSlowWithin = 2;
 const engine::Vec3 kHoverAbove{0, 6, 0};
 constexpr float kHoverAhead = 4;
-constexpr float kTurnRate = 10;        // of the deck walker and the chaser
 
 constexpr float kChaseStraight = 1.5f;
 constexpr float kChaseStraightNotJumping = 2;
@@ -58,12 +55,6 @@ bool yawToward(const engine::Vec3& d, engine::Quat& out) {
   return true;
 }
 
-// p with its height taken from `ref` when both are on the same floor.
-engine::Vec3 onFloorOf(engine::Vec3 p, const engine::Vec3& ref) {
-  if (std::abs(p.y - ref.y) < kSameFloor) p.y = ref.y;
-  return p;
-}
-
 void spin(engine::SceneObject* part, const engine::Vec3& axis, float degrees) {
   if (part) part->transform().setLocalRotation(part->transform().localRotation() * engine::angleAxis(degrees, axis));
 }
@@ -71,14 +62,13 @@ void spin(engine::SceneObject* part, const engine::Vec3& axis, float degrees) {
 
 void Character::followPath() {
   const float dt = engine::Time::frameTime();
-  const auto animOn = [this] { return anim && anim->enabled(); };
   const auto stepLength = [this, dt] { return dt * speed * Main::speed2 * Main::speed4; };
   const auto stopAnimation = [&] {
-    if (animOn()) anim->setFloat("speed", 0);
+    if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
   };
   stopAnimation();
 
-  if (isMobile && mobileNo == kHelicopter && BikeZenrin) {
+  if (isMobile && mobileNo == vehicle::helicopter && BikeZenrin) {
     bikeAngle = wrapDegrees(bikeAngle + kRotorSpin * dt);
     spin(BikeZenrin.get(), {0, 0, 1}, bikeAngle);
     spin(BikeKourin.get(), {1, 0, 0}, bikeAngle);
@@ -98,13 +88,13 @@ void Character::followPath() {
 
   if (isMobile) {
     if (anim) anim->setBool("SitDown", true);
-    if (mobileNo == kBicycle && BikeZenrin && BikeKourin) {
+    if (mobileNo == vehicle::motorbike && BikeZenrin && BikeKourin) {
       bikeAngle = wrapDegrees(bikeAngle + speed * dt);
       const engine::Vec3 roll(speed * kWheelSpin * dt, 0, 0);
       BikeZenrin->transform().rotate(roll);
       BikeKourin->transform().rotate(roll);
     }
-  } else if (animOn()) {
+  } else if (mode_steps::animating(*this)) {
     anim->setBool("Crouch", isCrouch);
     for (std::string_view b : kResetBools) anim->setBool(b, false);
     if (anim->getBool("SitDown") || anim->getBool("SitDown2") || contains(kHoldingStates, _stateInfo) ||
@@ -128,7 +118,7 @@ void Character::followPath() {
   if (!isMobile && anim) anim->setFloat("speed", Main::speed4 * speed * Main::speed2);
 
   engine::Transform& t = transform();
-  if (isMobile && mobileNo == kHelicopter) {
+  if (isMobile && mobileNo == vehicle::helicopter) {
     flyHelicopter(dt);
     return;
   }
@@ -137,12 +127,11 @@ void Character::followPath() {
     return;
   }
 
-  const Character* goalPerson =
-      goalNo >= 0 && goalNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[goalNo].get() : nullptr;
+  const Character* goalPerson = Main::personAt(goalNo);
   if (state == st::gotoCapture && goal && goalNo >= 0) {
     const engine::Vec3 toGoal = goal->transform().position() - t.position();
     const float d = glm::length(toGoal);
-    if (d < kArrival) {
+    if (d < mode_steps::kArrival) {
       isGoal = true;
       stopAnimation();
       return;
@@ -150,7 +139,8 @@ void Character::followPath() {
     const bool chasedJumps = goalPerson && goalPerson->isJump;
     if (d < kChaseStraight || (d < kChaseStraightNotJumping && !chasedJumps)) {
       engine::Quat facing;
-      if (yawToward(toGoal, facing)) t.setRotation(engine::slerp(t.rotation(), facing, dt * kTurnRate * Main::speed4));
+      if (yawToward(toGoal, facing))
+        t.setRotation(engine::slerp(t.rotation(), facing, dt * mode_steps::kTurnRate * Main::speed4));
       engine::Vec3 dir = t.forward();
       dir.y = toGoal.y / d;
       t.setPosition(t.position() + engine::normalized(dir) * stepLength());
@@ -162,16 +152,16 @@ void Character::followPath() {
   // A goal person who walked on more than a metre from the goal point is walked to anew.
   const auto goalPersonMoved = [&] {
     const engine::Vec3 target = goal->transform().position() + goalBias;
-    return engine::distance(onFloorOf(goalPos, goal->transform().position()), target) > kReplanMoved;
+    return engine::distance(mode_steps::onFloorOf(goalPos, goal->transform().position()), target) > kReplanMoved;
   };
   if (timer <= 0 && livingGoalPerson) {
-    timer = type < kFirstZombieType ? kHumanReplanPeriod : kZombieReplanPeriod;
+    timer = kind::isHuman(type) ? kHumanReplanPeriod : kZombieReplanPeriod;
     if (goalPersonMoved()) {
       calcPath();
       return;
     }
   }
-  if (timer <= 0 && goal && clubNo > 0 &&
+  if (timer <= 0 && goal && clubNo > activity::none &&
       (state == st::toTennisClub || state == st::toSwimmingClub || state == st::toBaskeClub)) {
     timer = kHumanReplanPeriod;
     if (goalPersonMoved()) {
@@ -180,7 +170,7 @@ void Character::followPath() {
     }
   }
 
-  if (engine::distance(onFloorOf(t.position(), goalPos), goalPos) < kArrival) {
+  if (engine::distance(mode_steps::onFloorOf(t.position(), goalPos), goalPos) < mode_steps::kArrival) {
     if (livingGoalPerson && engine::distance(goal->transform().position() + goalBias, goalPos) > kReplanMoved) {
       calcPath();
       return;
@@ -200,7 +190,7 @@ void Character::followPath() {
   index = std::clamp(index, 0, last);
   const engine::Vec3 corner = path[index];
   const engine::Vec3 here = t.position();
-  if (engine::distance(onFloorOf(here, corner), corner) < kCornerReached) {
+  if (engine::distance(mode_steps::onFloorOf(here, corner), corner) < kCornerReached) {
     t.setPosition(corner);
     if (index < last) {
       NextPos = path[++index];
@@ -223,15 +213,15 @@ void Character::followPath() {
 
 void Character::flyHelicopter(float dt) {
   speed = kHelicopterSpeed;
-  if (goalNo >= 0 && goalNo < static_cast<int>(Main::ch.size()) && Main::ch[goalNo]) {
+  if (const auto escorted = Main::objectAt(goalNo)) {
     speed = kHelicopterEscortSpeed;
-    const engine::Transform& person = Main::ch[goalNo]->transform();
+    const engine::Transform& person = escorted->transform();
     goalPos = person.position() + kHoverAbove + kHoverAhead * person.forward();
   }
   engine::Transform& t = transform();
   const engine::Vec3 toGoal = goalPos - t.localPosition();
   const float d = glm::length(toGoal);
-  if (d < kArrival) {
+  if (d < mode_steps::kArrival) {
     isGoal = true;
     t.setLocalPosition(goalPos);
     return;
@@ -249,13 +239,13 @@ void Character::walkOnDeck(float dt) {
     goalPos.y = rideFloorY;
   }
   const engine::Vec3 toGoal = goalPos - t.localPosition();
-  if (glm::length(toGoal) < kArrival) {
+  if (glm::length(toGoal) < mode_steps::kArrival) {
     isGoal = true;
     if (anim) anim->setFloat("speed", 0);
   } else {
     engine::Quat facing;
     if (yawToward(toGoal, facing))
-      t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * kTurnRate * Main::speed4));
+      t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * mode_steps::kTurnRate * Main::speed4));
     engine::Vec3 flat(toGoal.x, 0, toGoal.z);
     engine::Vec3 p = t.localPosition();
     if (glm::length(flat) > 0) p += engine::normalized(flat) * (dt * speed * Main::speed2 * Main::speed4);

@@ -8,6 +8,8 @@
 #include "engine/physics/casts.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/sight.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr float kPersonalRadius = 1.1f;
@@ -20,10 +22,9 @@ constexpr float kSearchLimit = 2.0f;
 constexpr float kTouchDistance = 0.5f;
 // Slightly behind the shoulder line still counts as in view.
 constexpr float kSightFacing = -0.15f;
-constexpr int kSightMask = 1;  // the world's default layer: walls and props, not bodies
 
 engine::SceneObject* personObject(int n) {
-  if (n >= 0 && n < static_cast<int>(Main::ch.size()) && Main::ch[n]) return Main::ch[n].get();
+  if (auto o = Main::objectAt(n)) return o.get();
   engine::log::once("person object " + std::to_string(n), "no person object for number " + std::to_string(n));
   return nullptr;
 }
@@ -49,25 +50,22 @@ float Character::getDot(int no2, int no3) {
 }
 
 bool Character::lookable(int no2, float maxDis) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) return false;
-  const Character& other = *Main::chcc[no2];
-  if (!playerHead || !other.playerHead) return false;
+  const Character* other = Main::personAt(no2);
+  if (!other || !playerHead || !other->playerHead) return false;
   // Cheapest first: the sight line is cast only for someone near enough and in front.
   const float d = getDistance(no, no2);
   if (d < kTouchDistance) return true;
   if (!(d < maxDis && getDot(no2) > kSightFacing)) return false;
-  return !engine::Physics::lineCast(playerHead->transform().position(), other.playerHead->transform().position(),
-                                    kSightMask);
+  return !engine::Physics::lineCast(playerHead->transform().position(), other->playerHead->transform().position(),
+                                    sight::kBlockers);
 }
 
-bool Character::isTeacher(int type0) { return (type0 >= 1 && type0 <= 5) || type0 == 45; }
+bool Character::isTeacher(int type0) { return kind::isStaff(type0) || type0 == kind::vuruzu; }
 
 float Character::getHP(int no2) {
-  if (no2 < 0 || no2 >= static_cast<int>(Main::chcc.size()) || !Main::chcc[no2]) {
-    engine::log::once("person hp " + std::to_string(no2), "no person for number " + std::to_string(no2));
-    return 0;
-  }
-  return Main::chcc[no2]->hp;
+  if (const Character* c = Main::personAt(no2)) return c->hp;
+  engine::log::once("person hp " + std::to_string(no2), "no person for number " + std::to_string(no2));
+  return 0;
 }
 
 engine::Vec3 Character::getPosWithY(engine::Vec3 pos, float y) { return {pos.x, std::max(0.0f, pos.y + y), pos.z}; }

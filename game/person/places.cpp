@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 constexpr int kEscapeTries = 30;
@@ -16,10 +18,6 @@ constexpr float kEscapeHeightAround = 0.3f;  // a point given by the caller keep
 constexpr int kWalkableArea = 1;
 
 float randomOffset(float d) { return engine::Random::range(-d, d); }
-
-engine::SceneObject* personObject(int personNo) {
-  return personNo >= 0 && personNo < static_cast<int>(Main::ch.size()) ? Main::ch[personNo].get() : nullptr;
-}
 
 // What the person knows to fear, and how far it stands from it now: a flight point must not be nearer.
 struct Danger {
@@ -35,8 +33,8 @@ struct Danger {
 
 Danger knownDanger(const Character& c) {
   Danger d;
-  d.culprit = personObject(c.murderNo);
-  d.body = personObject(c.deadNo);
+  d.culprit = Main::objectAt(c.murderNo).get();
+  d.body = Main::objectAt(c.deadNo).get();
   if ((c.murderNo >= 0 && !d.culprit) || (c.deadNo >= 0 && !d.body))
     engine::log::once("escape from nobody " + std::to_string(c.no),
                       "#" + std::to_string(c.no) + " flees from a person who is no longer in the world");
@@ -121,14 +119,13 @@ const char* const kClassTeacherPlaces[] = {"/School/ClassRoom/Teacher",     "/Sc
 // The same seats the director gives out; the principal's and the nurse's come from the asker's own
 // references, bound on its first frame.
 Character::ObjectRef Character::getMyDesk(int personNo) {
-  const Character* owner =
-      personNo >= 0 && personNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[personNo].get() : nullptr;
+  const Character* owner = Main::personAt(personNo);
   switch (owner ? owner->type : -1) {
-    case 2: return engine::find("/School/shopChair");
-    case 3: return principalDesk;
-    case 4: return nurse;
-    case 5: return engine::find("/School/TeacherRoom/Chair (7)");
-    case 1: {
+    case kind::clerk: return engine::find("/School/shopChair");
+    case kind::principal: return principalDesk;
+    case kind::nurse: return nurse;
+    case kind::lecturer: return staff_room::chair(staff_room::lecturerSeat);
+    case kind::classTeacher: {
       const int k = personNo - Main::TeacherStartNo;
       if (k >= 0 && k < Main::classMax) return engine::find(kClassTeacherPlaces[k]);
       break;

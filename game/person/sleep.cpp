@@ -7,35 +7,27 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/sight.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
-constexpr int kPlayer = 2;
-constexpr int kSightMask = 1;
 constexpr float kNoneYet = 999;
 constexpr float kTargetDistance = 1.5f;  // this close it is the target, without a look
-// A person behind the shoulder line: a little behind is fine far off, more behind only up close.
-constexpr float kFarFrom = 3;
-constexpr float kNearFrom = 0.2f;
-constexpr float kBehindFar = -0.2f;
-constexpr float kBehindNear = -0.4f;
 constexpr float kSummaryRange = 10;
 constexpr float kSummaryPeriod = 0.6f;
 constexpr float kRestingSpeed = 0.05f;  // vertical speed of a body that has come to rest
+constexpr int kGround = 1 << engine::Layers::kDefault;  // the world's default layer
 constexpr float kGroundProbeHeight = 0.5f;
 constexpr float kGroundProbeLength = 0.6f;
 constexpr float kHurtingFall = 2;
 constexpr float kFallDamagePerMetre = 4;
 constexpr float kFallAttackPower = 13;
-
-bool draggedByPlayer(const Character& c) {
-  if (c.playerNo < 0 || c.playerNo >= static_cast<int>(Main::chcc.size())) return false;
-  const Character* player = Main::chcc[c.playerNo].get();
-  return player && player != &c && player->isDrag2 == c.no;
-}
 
 }  // namespace
 
@@ -45,13 +37,13 @@ bool Character::sleepUpdate() {
     restoreRagDoll(no, true, true);
     setupNPC(no, true);
     sleep = false;
-    showTalkText(Main::English ? "I slept well." : "我睡的很好");
+    say("I slept well.", "我睡的很好");
     return true;
   }
   if (!sleep && !freeze) return false;
 
   if (isCarriedByPlayer() && no != playerNo) lookAroundWhileCarried();
-  if (type != 50 && distCamera < kSummaryRange && isRendere && timerFast <= 0) {
+  if (type != kind::zombieMan && distCamera < kSummaryRange && isRendere && timerFast <= 0) {
     timerFast = kSummaryPeriod;
     informationUpdate();
   }
@@ -66,21 +58,19 @@ void Character::lookAroundWhileCarried() {
   float best = kNoneYet;
   int candidate = -1;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
-    if (j == kPlayer || j == no || !Main::ch[j] || j >= static_cast<int>(Main::chcc.size()) || !Main::chcc[j] ||
-        Main::chcc[j]->isExit)
-      continue;
+    const Character* other = Main::personAt(j);
+    if (j == people::player || j == no || !Main::ch[j] || !other || other->isExit) continue;
     const float d = getDistance(j);
     const float f = getDot(j);
-    if ((d > kFarFrom && f < kBehindFar) || (kNearFrom < d && d < kFarFrom && f < kBehindNear)) continue;
+    if (sight::behindShoulders(d, f)) continue;
     if (!(d < best)) continue;
     if (d < kTargetDistance) {
       targetNo = j;
       continue;
     }
-    const Character& other = *Main::chcc[j];
-    if (!playerHead || !other.playerHead) continue;
-    if (!engine::Physics::lineCast(playerHead->transform().position(), other.playerHead->transform().position(),
-                                   kSightMask)) {
+    if (!playerHead || !other->playerHead) continue;
+    if (!engine::Physics::lineCast(playerHead->transform().position(), other->playerHead->transform().position(),
+                                   sight::kBlockers)) {
       candidate = j;
       best = d;
     }
@@ -93,12 +83,12 @@ void Character::lookAroundWhileCarried() {
 }
 
 void Character::landIfResting() {
-  if (!rb || rb->isKinematic() || draggedByPlayer(*this) || isDead) return;
+  if (!rb || rb->isKinematic() || isDraggedByPlayer() || isDead) return;
   const float vy = rb->velocity().y;
   if (vy < 0 || vy > kRestingSpeed) return;
   const engine::Vec3 here = transform().position();
   if (!engine::Physics::rayCast(here + engine::vec3::up * kGroundProbeHeight, engine::vec3::down, kGroundProbeLength,
-                                kSightMask, hit))
+                                kGround, hit))
     return;
 
   const float drop = dropPositionY - here.y;

@@ -5,7 +5,10 @@
 #include "engine/anim/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "game/director/main.h"
+#include "game/person/body_models.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -17,11 +20,12 @@ constexpr float kHeartLove = 100;
 constexpr float kHeadTurnRange = 15;  // metres from the camera
 constexpr float kSummaryRange = 10;
 constexpr float kToiletLeave = 1.5f;
-constexpr int kNearestLiving = 0;
 
 // Model children whose animator the tick may take over when the binding lost it.
-constexpr std::string_view kAnimatedModels[] = {"f02_h_noRag", "f05_h_noRag", "m01_h_noRag",    "furyo_norag",
-                                                "Divaz_norag", "ZomOyaji_noRag", "zgirl_noRag", "zomOyaji"};
+constexpr std::string_view kAnimatedModels[] = {
+    body_models::kGirl0.animated,  body_models::kGirl1.animated, body_models::kBoy.animated,
+    body_models::kBadBoy.animated, body_models::kDivaz.animated, body_models::kOldMan.animated,
+    body_models::kZombieGirlAnimated, body_models::kOldManWhole};
 
 struct KillMission {
   int mission;
@@ -47,7 +51,7 @@ bool Character::slowTick() {
 
   if (!anim && mecanim && isAnimatedModel(mecanim->name())) {
     anim = mecanim->getComponent<engine::Animator>();
-    if (anim) anim->setBool("Zombie", type > 49);
+    if (anim) anim->setBool("Zombie", kind::isZombie(type));
   }
   updateKasa();
   setupNPC2(no, false);
@@ -67,7 +71,7 @@ bool Character::slowTick() {
     isHeartMoving = false;
   }
 
-  lookableNearestNo = GetNearest0(kNearestLiving);
+  lookableNearestNo = GetNearest0(nearest::living);
   if (no != playerNo && distCamera < kHeadTurnRange) LookNearestCharacter();
   if (distCamera < kSummaryRange && isRendere) informationUpdate();
 

@@ -19,11 +19,14 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/person/person_parts.h"
+#include "game/person/staff_room.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 
 constexpr int kOpinions = 70;
-constexpr int kHelicopterSlot = 4;
 constexpr const char* kMobilePaths[] = {"/Mobiles/mountine_bike2", "/Mobiles/Vespa", "/Mobiles/yacht",
                                         "/Mobiles/Jeep",          "/Mobiles/Heli",  "/Mobiles/Car",
                                         "/Mobiles/Bike",          "/Mobiles/OpenCar"};
@@ -39,12 +42,12 @@ T* partOf(const char* path) {
 }  // namespace
 
 void Character::onStart() {
-  if (no == 2 && type > 49) type = 0;
+  if (no == people::player && kind::isZombie(type)) type = kind::student;
   if (!anim && mecanim) anim = mecanim->getComponent<engine::Animator>();
-  if ((no == 45 || no == 47 || no == 2) && !anim) anim = object().getComponent<engine::Animator>();
+  if (people::mayAnimateOwnObject(no) && !anim) anim = object().getComponent<engine::Animator>();
 
   HandShakeNo = -1;
-  principalDesk = found("/School/TeacherRoom/Chair (6)");
+  principalDesk = staff_room::chair(staff_room::principalSeat);
   way3 = found("/WayPoint/way3");
   home = found("/WayPoint/home");
   spawnp = found("/WayPoint/SpawnP");
@@ -86,15 +89,15 @@ void Character::onStart() {
   rb = object().getComponent<engine::RigidBody>();
   cc = object().getComponent<engine::CharacterController>();
 
-  if (no == 2 || type == 45 || type == 47) restoreRagDoll(no, true, true);
+  if (no == people::player || type == kind::vuruzu || type == kind::naoko) restoreRagDoll(no, true, true);
 
   path.clear();
   agent = object().getComponent<engine::NavAgent>();
   index = 0;
 
-  if (no == 2) startPlayer();
+  if (no == people::player) startPlayer();
 
-  if (type >= 0 && type <= 49 && static_cast<int>(reputation.size()) < kOpinions)
+  if (type >= kind::student && kind::isHuman(type) && static_cast<int>(reputation.size()) < kOpinions)
     reputation.assign(kOpinions, 0.0f);
 
   emotion = 0;
@@ -109,7 +112,7 @@ void Character::onStart() {
 
   // Talk cool-down: staff wait longer, and the first students can be talked to at once.
   timer2 = static_cast<float>(engine::Random::range(10, 30));
-  if (type >= 1 && type <= 5) timer2 *= 3;
+  if (kind::isStaff(type)) timer2 *= 3;
   if (no >= 0 && no <= 3) timer2 = 0;
   timer = 0;
   // Staggers everybody's slow tick.
@@ -145,13 +148,13 @@ void Character::onStart() {
 
 // The kinds outside the school timetable start their own routine; the others wait for the director.
 void Character::startFirstState() {
-  if (type == 40 || type == 41 || type == 45) {
+  if (kind::isCrowd(type) || type == kind::vuruzu) {
     state = st::freetime;
-  } else if (type == 47) {
-    state = no == 68 ? st::clothes : st::cafeMaid;
-  } else if (type > 49) {
+  } else if (type == kind::naoko) {
+    state = no == people::clothesShopNaoko ? st::clothes : st::cafeMaid;
+  } else if (kind::isZombie(type)) {
     if (anim) anim->setBool("Zombie", true);
-    state = type == 54 ? st::zombie2 : st::zombie;
+    state = type == kind::zombieGirl ? st::zombie2 : st::zombie;
   } else {
     return;
   }
@@ -161,10 +164,7 @@ void Character::startFirstState() {
 void Character::startPlayer() {
   engine::SceneObject& self = object();
   if (!rb) rb = self.getComponent<engine::RigidBody>();
-  if (!ob1) ob1 = FindDeep(&self, "writing_implements01_pen");
-  if (!ob2) ob2 = FindDeep(&self, "chalk01_white");
-  for (auto* prop : {ob1.get(), ob2.get()})
-    if (prop && prop->activeSelf()) prop->setActive(false);
+  bindWritingProps(*this, &self);
   LR = self.getComponent<engine::render::LineRenderer>();
   if (LR) {
     LR->setEnabled(true);
@@ -175,11 +175,8 @@ void Character::startPlayer() {
   bindBalloon(&self, true);
   UpdateStatusName();
   showTalkText("");
-  for (auto* sprite : {FukidasiImage.get(), SmileImage.get(), NamidaImage.get(), WarnImage.get()})
-    if (sprite) sprite->setEnabled(false);
-  if (Fukidasi) Fukidasi->setActive(false);
+  quietBalloon(*this);
   if (Baloon) {
-    Baloon->setActive(true);
     const engine::Vec3 head = playerHead ? playerHead->transform().position() : self.transform().position();
     Baloon->transform().setPosition(head + engine::Vec3(0, 0.25f, 0) + self.transform().forward() * 0.25f);
   }
@@ -194,10 +191,11 @@ void Character::startPlayer() {
 
   mobiles.assign(10, nullptr);
   for (size_t i = 0; i < std::size(kMobilePaths); ++i) mobiles[i] = found(kMobilePaths[i]);
-  if (main && mobiles[kHelicopterSlot]) {
-    if (main->mobilesCC.size() <= kHelicopterSlot) main->mobilesCC.resize(kHelicopterSlot + 1);
-    main->mobilesCC[kHelicopterSlot] = mobiles[kHelicopterSlot];
-    if (auto* heli = mobiles[kHelicopterSlot]->getComponent<engine::CharacterController>()) heli->setEnabled(false);
+  constexpr size_t heliSlot = vehicle::helicopter;
+  if (main && mobiles[heliSlot]) {
+    if (main->mobilesCC.size() <= heliSlot) main->mobilesCC.resize(heliSlot + 1);
+    main->mobilesCC[heliSlot] = mobiles[heliSlot];
+    if (auto* heli = mobiles[heliSlot]->getComponent<engine::CharacterController>()) heli->setEnabled(false);
   }
   RIK = FindDeep(&self, "RIK");
   LIK = FindDeep(&self, "LIK");
@@ -211,25 +209,17 @@ void Character::startPlayer() {
 
 void Character::bindPlayerBones() {
   engine::SceneObject& self = object();
+  const ObjectRef boundHead = playerHead;  // a head bound before stays
   if (model <= 1) {
-    if (!playerHead) skinRender = rendererOf(FindDeep(&self, sex != 0 ? "m01_schoolwear_000_h" : "f02_h_Merged"));
-    if (!playerHead) playerHead = FindDeep(&self, "Head");
-    playerTorso = FindDeep(&self, "Spine");
-    playerHipmaster = FindDeep(&self, "Hips");
-    playerRightHand = FindDeep(&self, "RightHand");
-    playerLeftHand = FindDeep(&self, "LeftHand");
-    playerNeck = FindDeep(&self, "Neck");
+    if (!boundHead) skinRender = rendererOf(FindDeep(&self, sex != 0 ? "m01_schoolwear_000_h" : "f02_h_Merged"));
+    bindRig(*this, &self, kStandardRig);
     eyebrow_left = FindDeep(&self, "eyebrow_b_Left");
     eyebrow_right = FindDeep(&self, "eyebrow_b_Right");
   } else {
     skinRender = nullptr;
-    if (!playerHead) playerHead = FindDeep2(&self, "Head_M");
-    playerTorso = FindDeep2(&self, "Spine1_M");
-    playerHipmaster = FindDeep2(&self, "Root_M");
-    playerRightHand = FindDeep2(&self, "Wrist_R");
-    playerLeftHand = FindDeep2(&self, "Wrist_L");
-    playerNeck = FindDeep(&self, "Neck");
+    bindRig(*this, &self, kMRig);
   }
+  if (boundHead) playerHead = boundHead;
 }
 
 // The play screen is shown while its elements are looked up by path, and hidden again in the top menu.

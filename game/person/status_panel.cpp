@@ -8,10 +8,10 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
-
-constexpr int kHelicopter = 4;
 
 std::string metres(float v) { return engine::text::custom(v, "0.0"); }
 
@@ -22,16 +22,17 @@ void Character::playerStatusUpdate() {
   if (no != playerNo || !StatusText2) return;
   const bool chinese = !Main::Spanish && !Main::English;
   std::string panel;
-  if (type > 49) {
-    panel = format(Main::English ? "Emotion{2:f1} HP{1:f0}/{3:f0} Hungry{0:f0} " : "情绪{2:f1} HP{1:f0}/{3:f0} 饥饿值{0:f0} ",
-                   hungry, hp, emotion, hpMax);
+  if (kind::isZombie(type)) {
+    const std::string pattern =
+        Main::pickText("Emotion{2:f1} HP{1:f0}/{3:f0} Hungry{0:f0} ", "情绪{2:f1} HP{1:f0}/{3:f0} 饥饿值{0:f0} ");
+    panel = format(pattern, hungry, hp, emotion, hpMax);
   } else {
     std::string suffix;
     if (isJump || (isBus && busName == "FerrisWheel"))
-      suffix = std::string(Main::English ? " Altitude" : " 高度") + metres(transform().position().y) + "m";
+      suffix = Main::pickText(" Altitude", " 高度") + metres(transform().position().y) + "m";
     if (isMobile) {
-      if (mobileNo == kHelicopter && MobileCC)
-        suffix = std::string(Main::English ? " Alt." : " 高度") + metres(MobileCC->transform().position().y) + "m";
+      if (mobileNo == vehicle::helicopter && MobileCC)
+        suffix = Main::pickText(" Alt.", " 高度") + metres(MobileCC->transform().position().y) + "m";
       suffix += " 速度" + metres(speed * 10) + "km/h";
     }
     if (isSki && skiRb) suffix += " 速度" + metres(glm::length(skiRb->velocity()) * 10 * 0.3f) + "km/h";

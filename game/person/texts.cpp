@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 #include "game/world/point.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct BalloonPose {
 }  // namespace
 
 void Character::showTalkText(const std::string& text) {
-  if (type == 50 || !FukidasiImage) return;
+  if (type == kind::zombieMan || !FukidasiImage) return;
   if (text.empty()) {
     FukidasiImage->setEnabled(false);
     if (fukidasi) fukidasi->setText("");

@@ -9,6 +9,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/uniform_by_number.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
@@ -26,11 +28,11 @@ constexpr Runs kBoyUniforms = {{0, 0}, {6, 10}};
 // Staff and the crowd wear one work costume each; -1 for kinds without one.
 int workCostume(int type) {
   switch (type) {
-    case 1: case 2: case 3: return 2;
-    case 4: return 12;
-    case 5: return 11;
-    case 46: return 41;
-    case 40: case 41: return 7;
+    case kind::classTeacher: case kind::clerk: case kind::principal: return 2;
+    case kind::nurse: return 12;
+    case kind::lecturer: return 11;
+    case kind::badGirl: return 41;
+    case kind::crowd: case kind::crowd2: return 7;
     default: return -1;
   }
 }
@@ -45,7 +47,10 @@ constexpr int kGirlModel0BySetting[] = {0, 0, 30, 31, 0, 36, 37, 38, 42, 43, 44}
 constexpr int kGirlModel1BySetting[] = {0, 0, 30, 31, 0, 33, 34, 35, 39, 40, 41};
 constexpr int kBoyBySetting[] = {6, 0, 7, 7, 0, 8, 9, 10};
 
-bool isCouncilMember(int clubNo) { return clubNo >= 100 && clubNo <= 110 && clubNo != 103; }
+bool isCouncilMember(int clubNo) {
+  return clubNo >= activity::councilPresident && clubNo <= activity::safetyCommittee &&
+         clubNo != activity::libraryCommittee;
+}
 
 int girlUniform(int setting, int model, int n, int clubNo) {
   if (model != 0 && model != 1) return 0;
@@ -67,12 +72,13 @@ int boyUniform(int setting) {
 }  // namespace
 
 bool Character::isUniform(int personNo) {
-  if (personNo < 0 || personNo >= static_cast<int>(Main::chcc.size()) || !Main::chcc[personNo]) {
+  const Character* person = Main::personAt(personNo);
+  if (!person) {
     engine::log::warn("isUniform: no person " + std::to_string(personNo));
     return false;
   }
-  const Character& c = *Main::chcc[personNo];
-  if (c.type != 0) {
+  const Character& c = *person;
+  if (c.type != kind::student) {
     const int work = workCostume(c.type);
     return work < 0 || c.cosNo == work;
   }
@@ -86,13 +92,16 @@ void Character::setSchoolUniform() {
   if (!main) return;
   int c = cosNo;
   switch (type) {
-    case 0:
+    case kind::student:
       if (sex == 0) c = girlUniform(main->env1.uniform, model, no, clubNo);
       else if (sex == 1) c = boyUniform(main->env1.uniform2);
       else c = 0;
       break;
-    case 1: case 2: case 3: case 4: case 5: c = workCostume(type); break;
-    case 40: case 41: case 46: case 48: break;  // dressed again in their own clothes
+    case kind::classTeacher: case kind::clerk: case kind::principal: case kind::nurse: case kind::lecturer:
+      c = workCostume(type);
+      break;
+    case kind::crowd: case kind::crowd2: case kind::badGirl: case kind::badBoy:
+      break;  // dressed again in their own clothes
     default: return;
   }
   cosNo = c;

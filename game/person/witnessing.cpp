@@ -7,6 +7,10 @@
 #include "engine/core/log.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace {
 
@@ -20,47 +24,30 @@ constexpr float kDelinquentSight = 5;
 constexpr float kDangerSight = 15;
 constexpr float kToiletCheckPeriod = 1;
 
-constexpr int kNearestZombie = 4;
-constexpr int kNearestHumanDead = 6;
-
-constexpr int kCouncilPresident = 100;
-constexpr int kSafetyCommittee = 110;
-
 using st = Character::st;
 
 
-bool isStaff(int kind) { return (kind >= 1 && kind <= 5) || kind == 45; }
 bool isCommitteeStudent(const Character& c) {
-  return c.type == 0 && (c.clubNo == kCouncilPresident || c.clubNo == kSafetyCommittee);
+  return c.type == kind::student && (c.clubNo == activity::councilPresident || c.clubNo == activity::safetyCommittee);
 }
-// Staff and the two committee students step in instead of running away.
-bool stepsIn(const Character& c) { return isStaff(c.type) || isCommitteeStudent(c); }
+// Staff, the police and the two committee students step in instead of running away.
+bool stepsIn(const Character& c) { return Character::isTeacher(c.type) || isCommitteeStudent(c); }
 bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
-
-Character* personAt(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::chcc.size())) return nullptr;
-  return Main::chcc[n].get();
-}
-
-engine::Ref<engine::SceneObject> objectOf(int n) {
-  if (n < 0 || n >= static_cast<int>(Main::ch.size())) return {};
-  return Main::ch[n];
-}
 
 // The player's message line names the witness.
 void sendWitnessMessage(Character& witness) {
-  Character* player = personAt(witness.playerNo);
+  Character* player = Main::personAt(witness.playerNo);
   if (!player) return;
   const std::string tag = "(#" + std::to_string(witness.no + 1) + ")";
   const std::string name = witness.getName(witness.no);
-  player->showMessage(Main::English ? "It was seen by " + name + tag : name + tag + " 被看见了");
+  player->showMessage(Main::pickText("It was seen by " + name + tag, name + tag + " 被看见了"));
 }
 
 // Goes after the player; the caller has said its line.
 void startCapture(Character& c, int reason) {
   c.murderNo = c.goalNo = c.playerNo;
   c.captureReason = reason;
-  c.goal = objectOf(c.playerNo);
+  c.goal = Main::objectAt(c.playerNo);
   c.state = st::gotoCapture;
   c.newGoal();
 }
@@ -75,7 +62,7 @@ void react(Character& c, int state, int target, const std::string& line) {
 }  // namespace
 
 bool Character::witnessPlayer() {
-  Character* player = personAt(playerNo);
+  Character* player = Main::personAt(playerNo);
   if (!player) {
     engine::log::once("witness:noPlayer", "witnessPlayer: no player's person");
     murderSeenNoZombie = false;
@@ -103,27 +90,27 @@ bool Character::witnessPlayer() {
     studentRule = false;
   } else if (state == st::gotoCapture) {
     studentRule = staffRule = false;
-  } else if (state != st::escape2 && (type == 47 || type == 49) && culpritSeen) {
+  } else if (state != st::escape2 && (type == kind::naoko || type == kind::divaz) && culpritSeen) {
     Main::humanKillerCount = 0;
     react(*this, st::escape2, targetNo, Main::pickText("Oh god!", "啊"));
     return true;
   }
 
-  if (studentRule && type == 0 && !isCommitteeStudent(*this) && culpritSeen) {
+  if (studentRule && type == kind::student && !isCommitteeStudent(*this) && culpritSeen) {
     Main::humanKillerCount = 0;
     if (Main::English) {
       showTalkText("Oh god!\nI'm gonna go\ntell the teachers");
       sendWitnessMessage(*this);
-      if (mz) deadNo = GetNearest0(kNearestHumanDead);
+      if (mz) deadNo = GetNearest0(nearest::humanDead);
     } else {
       showTalkText(sex == 1 ? "哇！\n得告诉老师" : "啊！\n必须告诉老师");
       if (mz) {
         sendWitnessMessage(*this);
-        deadNo = GetNearest0(kNearestHumanDead);
+        deadNo = GetNearest0(nearest::humanDead);
       }
     }
     murderNo = playerNo;
-    goal = objectOf(playerNo);
+    goal = Main::objectAt(playerNo);
     state = st::escape;
     newGoal();
     return true;
@@ -131,7 +118,7 @@ bool Character::witnessPlayer() {
 
   if (staffRule && stepsIn(*this) && culpritSeen) {
     Main::humanKillerCount = 0;
-    showTalkText(Main::pickText("What are you up to?", "你在干什么！？"));
+    say("What are you up to?", "你在干什么！？");
     if (Main::English || mz) sendWitnessMessage(*this);
     startCapture(*this, 0);
   }
@@ -141,18 +128,18 @@ bool Character::witnessPlayer() {
   if (stepsIn(*this)) {
     if (state == st::gotoCapture || murderNo >= 0) return false;
     targetNo = playerNo;
-    showTalkText(Main::English ? "Watch out!" : sex == 1 ? "危险吧" : "很危险吧");
+    say("Watch out!", sex == 1 ? "危险吧" : "很危险吧");
     sendWitnessMessage(*this);
     setReputation(no, playerNo, -10);
     startCapture(*this, 3);
-  } else if (type == 0 || type == 47 || type == 49) {
+  } else if (type == kind::student || type == kind::naoko || type == kind::divaz) {
     if (state == st::escape2 || state == st::gotoCapture) return false;
     react(*this, st::escape2, playerNo, Main::pickText("Be careful!", "危险"));
     return true;
-  } else if (type == 46 || type == 48) {
+  } else if (kind::isDelinquent(type)) {
     if (state == st::gotoCapture || murderNo >= 0 || !lookable(playerNo, kDelinquentSight)) return false;
     targetNo = playerNo;
-    showTalkText(Main::pickText("Watch out!", "你是什么人？"));
+    say("Watch out!", "你是什么人？");
     sendWitnessMessage(*this);
     startCapture(*this, 3);
   }
@@ -165,22 +152,22 @@ namespace {
 void scanForIntruder(Character& her, bool Character::*zone, int reason) {
   if (her.sex != 0 || !(her.*zone) || fleeingOrHandling(her.state)) return;
   for (int j = 0; j < static_cast<int>(Main::ch.size()); ++j) {
-    Character* c = personAt(j);
-    if (j == her.no || !c || c->isDead || c->isExit || c->type > 49 || c->sex != 1 || !(c->*zone) ||
+    Character* c = Main::personAt(j);
+    if (j == her.no || !c || c->isDead || c->isExit || kind::isZombie(c->type) || c->sex != 1 || !(c->*zone) ||
         !her.lookable(j, kIntruderSight))
       continue;
     if (her.anim) her.anim->setTrigger("Surprised");
     her.LookAtNow(j);
-    const Character* person2 = personAt(2);
+    const Character* person2 = Main::personAt(people::player);
     const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
     her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去") : Main::pickText("Get out!", "啊\n有男生在"));
-    if (j == 2 && isStaff(her.type)) {
-      her.reportNo = 2;
+    if (j == people::player && Character::isTeacher(her.type)) {
+      her.reportNo = people::player;
       her.deadNo = -1;
-      her.murderNo = 2;
+      her.murderNo = people::player;
       her.captureReason = reason;
       her.goal = {};
-      her.goalNo = 2;
+      her.goalNo = people::player;
       her.state = st::gotoCapture;
     } else {
       her.state = st::escape2;
@@ -200,23 +187,23 @@ void Character::toiletCheck() {
 }
 
 bool Character::witnessDangers() {
-  const int nearestBody = GetNearest0(kNearestHumanDead);
+  const int nearestBody = GetNearest0(nearest::humanDead);
   const int body = nearestBody >= 0 && lookable(nearestBody, kDangerSight) ? nearestBody : -1;
-  const int nearestZombie = GetNearest0(kNearestZombie);
+  const int nearestZombie = GetNearest0(nearest::zombie);
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
-  const Character* z = personAt(zombie);
-  const bool human = type <= 49;
+  const Character* z = Main::personAt(zombie);
+  const bool human = kind::isHuman(type);
   const std::string zombieLine = Main::pickText("zombie!", "僵尸！");
 
   bool fightOrFlee = true;  // false: on to the blood test
-  if (z && type == 47 && z->type >= 51 && state != st::attack) {
+  if (z && type == kind::naoko && z->type > kind::zombieMan && state != st::attack) {
     react(*this, st::attack, zombie, zombieLine);
     return true;
   }
   if (z && human) {
     if (state == st::attack) {
       fightOrFlee = false;
-    } else if (type == 45 || (holdItem && isAimWeapon())) {
+    } else if (type == kind::vuruzu || (holdItem && isAimWeapon())) {
       react(*this, st::attack, zombie, zombieLine);
       return true;
     }
@@ -234,13 +221,13 @@ bool Character::witnessDangers() {
     }
   }
 
-  const Character* player = personAt(playerNo);
-  if (bloodTest && type == 0 && player && lookableNearestNo == playerNo && player->bloody >= 3) {
+  const Character* player = Main::personAt(playerNo);
+  if (bloodTest && type == kind::student && player && lookableNearestNo == playerNo && player->bloody >= 3) {
     react(*this, st::escape2, playerNo, Main::pickText("You have\nbloood!", "满身是血啊!"));
     return true;
   }
 
-  const Character* dead = personAt(body);
+  const Character* dead = Main::personAt(body);
   if (!dead || murderNo >= 0 || deadNo == body || murderSeenNoZombie) return false;
   auto goToBody = [&](int newState, const std::string& line) {
     showTalkText(line);
@@ -249,21 +236,22 @@ bool Character::witnessDangers() {
     state = newState;
     newGoal();
   };
-  if (type == 0 || type == 47) {
+  if (type == kind::student || type == kind::naoko) {
     if (state == st::escape || state == st::escape2 || state == st::attack) return false;
     goToBody(st::escape, Main::pickText("Oh my gosh!\n What have you done!", "死了"));
     return true;
   }
   const std::string horrified = Main::pickText("Oh my!\nThat's horrible!\nWho could have done this!", "死了");
-  if (type == 4) {
+  if (type == kind::nurse) {
     if (state == st::gotoAccident || state == st::gotoCapture) return false;
     goToBody(st::gotoAccident, horrified);
     return true;
   }
-  const bool teacherLike = (type >= 1 && type <= 3) || (type == 45 && dead->type == 45);
+  const bool teacherLike = (type >= kind::classTeacher && type <= kind::principal) ||
+                           (type == kind::vuruzu && dead->type == kind::vuruzu);
   if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
   if (dead->targetedTeacher != -1) {
-    showTalkText(Main::pickText("It’s up to you", "交给你了"));
+    say("It’s up to you", "交给你了");
     return false;
   }
   goToBody(st::gotoAccident, horrified);

@@ -9,6 +9,8 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/mode_steps.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/vehicles.h"
 
 namespace {
 constexpr float kRunOverSpeed = 3.0f;
@@ -17,16 +19,15 @@ constexpr float kRunOverPower = 50.0f;
 constexpr float kRunOverDamage = 30.0f;
 constexpr float kReplanPeriod = 1.5f;
 constexpr float kGoalMoved = 1.0f;
-constexpr float kArrival = 0.4f;
 constexpr float kCornerReached = 0.2f;
-constexpr float kTurnRate = 10.0f;
 constexpr float kCrawlFactor = 0.3f;
 constexpr float kHungerPerStep = 0.1f;
 
 // Only the heavy, fast vehicles knock a zombie down: scooter, jeep, car and motorbike.
-bool runsOver(int mobileNo) { return mobileNo == 1 || mobileNo == 3 || mobileNo == 5 || mobileNo == 6; }
-
-bool animating(const Character& c) { return c.anim && c.anim->enabled(); }
+bool runsOver(int mobileNo) {
+  return mobileNo == vehicle::scooter || mobileNo == vehicle::jeep || mobileNo == vehicle::car ||
+         mobileNo == vehicle::motorbike;
+}
 
 void setZombieFlags(Character& c, bool walk, bool crawl) {
   if (!c.anim) return;
@@ -47,7 +48,7 @@ void Character::Zombie() {
   power = std::clamp(power + speed * dt, 0.0f, 100.0f);
   hungry = std::clamp(hungry, 0.0f, 100.0f);
 
-  const int huntingState = type == 54 ? st::zombie2 : st::zombie;
+  const int huntingState = type == kind::zombieGirl ? st::zombie2 : st::zombie;
   if (state != st::zombie && state != st::zombie2) {
     stopAllRoutines();
     state = huntingState;
@@ -57,14 +58,9 @@ void Character::Zombie() {
 
   if (zombieRunOver()) return;
 
-  if (timerFast <= 0) {
-    distCamera = mode_steps::cameraDistance(*this);
-    timerFast = mode_steps::kTickPeriod;
-    lookableNearestNo = GetNearest0(0);
-    if (distCamera < mode_steps::kNearCamera) {
-      LookNearestCharacter();
-      LOD();
-    }
+  if (timerFast <= 0 && mode_steps::lookAround(*this)) {
+    LookNearestCharacter();
+    LOD();
   }
 
   if (isGoal || _stateInfo == "ZomAttack" || _stateInfo == "ZomEat" || speed == 0) return;
@@ -78,8 +74,7 @@ void Character::Zombie() {
 }
 
 bool Character::zombieRunOver() {
-  const Character* player =
-      playerNo >= 0 && playerNo < static_cast<int>(Main::chcc.size()) ? Main::chcc[playerNo].get() : nullptr;
+  const Character* player = Main::personAt(playerNo);
   if (!player || !player->isMobile || !runsOver(player->mobileNo) || player->speed <= kRunOverSpeed ||
       getDistance(playerNo) >= kRunOverDistance)
     return false;
@@ -100,12 +95,12 @@ void Character::zombieWalkOnDeck() {
     goalPos = engine::Vec3(g.x, rideFloorY, g.z);
   }
   engine::Vec3 local = t.localPosition();
-  if (engine::distance(local, goalPos) < kArrival) {
+  if (engine::distance(local, goalPos) < mode_steps::kArrival) {
     isGoal = true;
-    if (animating(*this)) anim->setFloat("speed", 0);
+    if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
   } else {
     const engine::Quat facing = mode_steps::yawToward(local, goalPos, t.localRotation());
-    t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * kTurnRate * Main::speed4));
+    t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * mode_steps::kTurnRate * Main::speed4));
     engine::Vec3 toward = goalPos - local;
     toward.y = 0;
     if (glm::length(toward) > 1e-6f)
@@ -131,7 +126,7 @@ void Character::zombieWalk() {
 
   const engine::Vec3 target = goalNo >= 0 && goal ? goal->transform().position() : goalPos;
   const engine::Vec3 here = t.position();
-  if (engine::distance(mode_steps::onFloorOf(here, target), target) < kArrival) {
+  if (engine::distance(mode_steps::onFloorOf(here, target), target) < mode_steps::kArrival) {
     t.setPosition(target);
     isGoal = true;
     return;
@@ -139,7 +134,7 @@ void Character::zombieWalk() {
 
   if (path.empty()) {
     isGoal2 = true;
-    if (animating(*this)) anim->setFloat("speed", 0);
+    if (mode_steps::animating(*this)) anim->setFloat("speed", 0);
     return;
   }
   mode_steps::clampCorner(*this);
@@ -151,8 +146,8 @@ void Character::zombieWalk() {
     return;
   }
   // Walking along the current facing while turning makes chases curve instead of cutting corners.
-  const engine::Quat turned =
-      engine::slerp(t.rotation(), mode_steps::yawToward(here, corner, t.rotation()), dt * kTurnRate * Main::speed4);
+  const engine::Quat toward = mode_steps::yawToward(here, corner, t.rotation());
+  const engine::Quat turned = engine::slerp(t.rotation(), toward, dt * mode_steps::kTurnRate * Main::speed4);
   const engine::Vec3 facing = t.forward();
   const engine::Vec3 toCorner = glm::normalize(corner - here);
   engine::Vec3 direction(facing.x, toCorner.y, facing.z);

@@ -31,5 +31,8 @@ inline constexpr int recorded = 70;
 
 constexpr bool isStudentNo(int n) { return n >= firstStudent && n < firstStudent + students; }
 constexpr bool isClassTeacherNo(int n) { return n >= firstClassTeacher && n < firstClassTeacher + classTeachers; }
+// The people whose animator may sit on their own object when the model child has none: the player's
+// person and students 45 and 47.
+constexpr bool mayAnimateOwnObject(int n) { return n == player || n == 45 || n == 47; }
 
 }  // namespace people
