@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/input/scripted.h"
 #include "engine/physics/colliders.h"
@@ -37,6 +39,43 @@ TEST_F(PlayerControl, WalkingSpeedFollowsStickPressureAndHunger) {
     EXPECT_NEAR(p.speed, c.speed, 1e-3);
     EXPECT_NEAR(horizontalDistance(from, p.transform().position()), 1.5f * c.speed * 3 * kFrame, 0.03f);
   }
+}
+
+// Full stick in every direction: the player walks where the stick points as seen from the camera, at
+// full pace, whatever the camera's turn; in the first-person view it walks where it faces.
+TEST_F(PlayerControl, WalksWhereTheStickPointsAtEveryFacingAndCameraTurn) {
+  struct Case {
+    bool firstPerson;
+    float cameraYaw, stickOrFacing;  // the stick's direction in the third-person view, the facing in the first
+  };
+  std::vector<Case> cases;
+  for (float facing = 0; facing < 360; facing += 45) cases.push_back({true, 0, facing});
+  for (float yaw : {0.0f, 120.0f, 240.0f})
+    for (float stick = 0; stick < 360; stick += 45) cases.push_back({false, yaw, stick});
+  Character& p = playerInTheOpen();
+  ASSERT_TRUE(p.cameraTransform);
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.firstPerson ? "first person, facing " : "camera " + std::to_string(c.cameraYaw) + ", stick ") +
+                 std::to_string(c.stickOrFacing));
+    main().env1.Fps = c.firstPerson;
+    p.cameraTransform->transform().setRotation(engine::euler(0, c.cameraYaw, 0));
+    p.transform().setPosition(Vec3(-92, 0, -45));
+    const float a = c.stickOrFacing * engine::kDeg2Rad;
+    p.transform().setRotation(engine::euler(0, c.firstPerson ? c.stickOrFacing : 0, 0));
+    ScriptedInput::setAxis("Horizontal", c.firstPerson ? 0 : std::sin(a));
+    ScriptedInput::setAxis("Vertical", c.firstPerson ? 1 : std::cos(a));
+    step(2);
+    const Vec3 from = p.transform().position();
+    constexpr int kFrames = 15;
+    step(kFrames);
+    const Vec3 moved = p.transform().position() - from;
+    const float heading = std::atan2(moved.x, moved.z) * engine::kRad2Deg;
+    const float expected = c.firstPerson ? c.stickOrFacing : c.cameraYaw + c.stickOrFacing;
+    EXPECT_NEAR(engine::deltaAngle(expected, heading), 0, 1);
+    EXPECT_NEAR(std::hypot(moved.x, moved.z) / (kFrames * kFrame), c.firstPerson ? 3 : 4.5f, 0.05f);
+  }
+  ScriptedInput::setAxis("Horizontal", 0);
+  ScriptedInput::setAxis("Vertical", 0);
 }
 
 TEST_F(PlayerControl, FirstPersonSidewaysStickTurnsWithoutWalking) {
