@@ -4,6 +4,7 @@
 
 #include "engine/input/scripted.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/player/orbit_camera.h"
@@ -138,17 +139,47 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   const Vec3 aim = p.transform().position() + cam.Offset;
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), aim), 3, 1e-3);
 
-  // A wall 1.5 m behind the aim point, in the orbit's way; a broom there would not count.
+  // A wall whose face stands 1.4 m behind the aim point, in the orbit's way; a broom there would not count.
   const Vec3 behind = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
   engine::SceneObject* wall = people.world->scene.create("Wall", behind).get();
   wall->transform().setRotation(cam.target->transform().rotation());
   wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   step(2);
-  const float pulledIn = engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset);
-  EXPECT_NEAR(pulledIn, 1.4f, 0.05f);
+  // The pivot stops where the eye's near plane just clears the face.
+  const float clear = 1.4f - cam.cam->nearPlaneRadius();
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), clear, 0.05f);
   wall->setName("Broom");
   step();
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
+}
+
+// The eye blends toward its pivot over a second or so; from wherever it comes, it never stands in or
+// behind the wall the pivot stopped at, nor under the ground when the player is looked at from below.
+TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step();
+  TPSCamera& cam = camera();
+  const float nearPlane = cam.cam->nearPlaneRadius();
+  const Vec3 aim = p.transform().position() + cam.Offset;
+  const Vec3 back = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1);
+  engine::SceneObject* wall = people.world->scene.create("Wall", aim + back * 1.5f).get();
+  wall->transform().setRotation(cam.target->transform().rotation());
+  wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
+  cam.transform().setPosition(aim + back * 3.0f);  // behind the wall, where it stood before the wall came
+  for (int i = 0; i < 30; ++i) {
+    step();
+    EXPECT_LE(glm::dot(cam.transform().position() - aim, back), 1.4f - nearPlane + 0.01f) << "frame " << i;
+  }
+
+  engine::destroy(wall);
+  cam.verticalAngle = -60;  // the lowest the orbit goes: looking up at the player from below
+  for (int i = 0; i < 60; ++i) {
+    step();
+    EXPECT_GE(cam.transform().position().y, p.transform().position().y + nearPlane - 0.01f) << "frame " << i;
+  }
+  EXPECT_FLOAT_EQ(cam.verticalAngle, -60);
+  EXPECT_FLOAT_EQ(cam.distance, 3);
 }
 
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
