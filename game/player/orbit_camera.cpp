@@ -158,10 +158,10 @@ void TPSCamera::turnByInput() {
   verticalAngle = std::clamp(verticalAngle, low, kMaxPitch);
 }
 
-// How far from the aim point the eye may stand toward `to` before what lies on the default layer
-// cuts into its view: the sphere round the eye that holds its near plane stops at the first surface.
-// The line cast catches a surface that sphere would start in (the player against a wall); the first
-// thing met being a broom, a deck brush or a tray, nothing is in the way.
+// How far from the aim point the eye may stand toward `to`: in front of the first surface on the
+// default layer that hides the aim point, and where its near plane (the sphere round the eye that
+// holds it) cuts into no surface, such as the ground seen from below or a wall met at a slant. A
+// broom, a deck brush or a tray met first hides nothing.
 float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
   const Vec3 toward = to - aim;
   const float length = engine::length(toward);
@@ -174,7 +174,8 @@ float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
     if (seeThrough(hit)) return length;
     clear = std::max(hit.distance - radius, 0.0f);
   }
-  if (radius > 0 && engine::Physics::sphereCast(aim, radius, dir, length, kWalls, hit) && !seeThrough(hit))
+  if (radius > 0 && !engine::Physics::overlapSphere(aim + dir * clear, radius, kWalls).empty() &&
+      engine::Physics::sphereCast(aim, radius, dir, clear, kWalls, hit) && !seeThrough(hit))
     clear = std::min(clear, hit.distance);
   return clear;
 }

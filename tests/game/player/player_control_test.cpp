@@ -151,6 +151,13 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   wall->setName("Broom");
   step();
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
+
+  // A chair back whose top lies just under the sight line hides nothing and cuts no near plane.
+  engine::destroy(wall);
+  const Vec3 under = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
+  people.world->scene.create("Chair", under - Vec3(0, 0.3f, 0))->addComponent<engine::BoxCollider>()->setSize(Vec3(1, 0.5f, 0.2f));
+  step(2);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
 }
 
 // The eye blends toward its pivot over a second or so; from wherever it comes, it never stands in or
