@@ -75,7 +75,9 @@ TEST_F(ClockTest, TimetableRowsSetPeriodAndPhase) {
     world->step(2);
     EXPECT_EQ(main->timeSchedule, c.periodAfter);
     EXPECT_EQ(main->state, c.phaseAfter);
-    if (c.clockAfter >= 0) EXPECT_NEAR(main->datetime, c.clockAfter, 2);
+    if (c.clockAfter >= 0) {
+      EXPECT_NEAR(main->datetime, c.clockAfter, 2);
+    }
   }
 }
 

@@ -108,14 +108,17 @@ TEST_F(PopulationBuildUp, FixedLooksNamesAndClubsComeFromThePopulationTables) {
   // Committee armbands from the tables, and the club leaders'.
   for (int n = 0; n < 59; ++n) {
     const int club = person(n).clubNo;
-    if (n != 2 && (club == 100 || club == 101 || club == 102 || club == 110))
+    if (n != 2 && (club == 100 || club == 101 || club == 102 || club == 110)) {
       EXPECT_TRUE(person(n).isArmBand) << "person " << n;
+    }
   }
   const int leaders[] = {-1, 18, 7, 22, 21, 46, 12, 35, 16, 40};
   ASSERT_EQ(main->leaders.size(), 10u);
   for (int club = 0; club < 10; ++club) {
     EXPECT_EQ(main->leaders[club], leaders[club]) << "club " << club;
-    if (club > 0) EXPECT_TRUE(person(leaders[club]).isArmBand) << "club " << club;
+    if (club > 0) {
+      EXPECT_TRUE(person(leaders[club]).isArmBand) << "club " << club;
+    }
   }
 
   EXPECT_EQ(person(15).urine, 85);

@@ -59,9 +59,13 @@ TEST_F(SpawnTest, NamesAreUniqueAndNumbersNeverReused) {
     if (c.type == 3 || c.type == 4) continue;  // made without names
     // The hairdresser's family name and the player's names are written over the drawn ones.
     if (n == 2) continue;
-    if (c.type != 44) EXPECT_TRUE(texts.insert(Main::fnames[c.fname]).second) << n;
+    if (c.type != 44) {
+      EXPECT_TRUE(texts.insert(Main::fnames[c.fname]).second) << n;
+    }
     EXPECT_TRUE(texts.insert(Main::lnames[c.lname]).second) << n;
-    if (c.type != 44) EXPECT_EQ(c.character, (c.fname + 3 * c.lname) % 100) << n;
+    if (c.type != 44) {
+      EXPECT_EQ(c.character, (c.fname + 3 * c.lname) % 100) << n;
+    }
   }
   main->spawn(50);
   EXPECT_EQ(person(71).no, 71);

@@ -116,7 +116,9 @@ TEST_F(SchoolDayTest, LessonSendsAllButThePhysicalEducationClassToTheirDesks) {
   EXPECT_EQ(person(54).goal.get(), main->getMyDesk(54).get());
   // The student of class 2 either has a lesson at its desk or physical education.
   EXPECT_TRUE(person(8).state == st::gotoClassRoom || person(8).state == st::gotoLocker);
-  if (person(8).state == st::gotoLocker) EXPECT_NE(person(8).taikuNo, 0);
+  if (person(8).state == st::gotoLocker) {
+    EXPECT_NE(person(8).taikuNo, 0);
+  }
   // Repeated calls while the lesson holds change nothing.
   person(54).state = st::freetime;
   main->GotoClassRoom();
@@ -214,7 +216,9 @@ TEST_F(SchoolDayTest, HolidaysSendPeopleOnOutings) {
     main->holiday();
     const int s = person(8).state;
     ASSERT_TRUE(s == st::busStop2 || s == st::liftStop1) << s;
-    if (s == st::busStop2) EXPECT_TRUE(outings.count(person(8).nextState));
+    if (s == st::busStop2) {
+      EXPECT_TRUE(outings.count(person(8).nextState));
+    }
   }
 }
 

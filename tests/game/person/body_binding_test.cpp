@@ -53,20 +53,28 @@ TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
     world->step();
     c->setupNPC(c->no, row.animated);
 
-    if (row.kind != 54) EXPECT_EQ(nameOf(c->mecanim).rfind(row.model, 0), 0u) << nameOf(c->mecanim);
+    if (row.kind != 54) {
+      EXPECT_EQ(nameOf(c->mecanim).rfind(row.model, 0), 0u) << nameOf(c->mecanim);
+    }
     EXPECT_EQ(nameOf(c->playerHead), row.head);
     EXPECT_EQ(nameOf(c->playerTorso), row.torso);
     EXPECT_EQ(nameOf(c->playerHipmaster), row.hips);
     EXPECT_EQ(nameOf(c->playerRightHand), row.rightHand);
     EXPECT_EQ(c->skinRender ? c->skinRender->object().name() : "", row.skin);
     EXPECT_EQ(bool(c->Baloon && c->fukidasi && c->StatusText && c->FukidasiImage), row.balloon);
-    if (row.balloon) EXPECT_FALSE(c->StatusText->text().empty());
+    if (row.balloon) {
+      EXPECT_FALSE(c->StatusText->text().empty());
+    }
     EXPECT_EQ(bool(c->heart), row.balloon && row.kind != 45);
     auto* joint = c->object().getComponent<engine::FixedJoint>();
     ASSERT_TRUE(joint);
     EXPECT_EQ(joint->connectedBody() != nullptr, row.tiedToHips);
-    if (row.tiedToHips) EXPECT_EQ(joint->connectedBody(), c->playerHipmaster->getComponent<engine::RigidBody>());
-    if (row.kind == 45) EXPECT_EQ(nameOf(c->gunfire), "gunFire");
+    if (row.tiedToHips) {
+      EXPECT_EQ(joint->connectedBody(), c->playerHipmaster->getComponent<engine::RigidBody>());
+    }
+    if (row.kind == 45) {
+      EXPECT_EQ(nameOf(c->gunfire), "gunFire");
+    }
     if (row.kind == 54) {
       ASSERT_TRUE(c->anim);
       EXPECT_EQ(c->anim->object().name().rfind("zgirl_noRag", 0), 0u);  // on the model child

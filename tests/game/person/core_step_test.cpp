@@ -95,7 +95,9 @@ TEST_F(CoreStep, AFarUnseenBodyIsHiddenAndComesBackNearTheCamera) {
   body.onFrame();
   EXPECT_TRUE(drawn(body));
   EXPECT_TRUE(body.Baloon->activeSelf());
-  if (body.armBand) EXPECT_FALSE(body.armBand->enabled());
+  if (body.armBand) {
+    EXPECT_FALSE(body.armBand->enabled());
+  }
 }
 
 TEST_F(CoreStep, WhilePausedNoTimerCountsAndTheAnimatorStandsStill) {

@@ -78,7 +78,9 @@ TEST_F(CrowdMode, JumpsAsideOnlyFromAFastCloseVehicle) {
     EXPECT_EQ(mover->targetNo, k.dodges ? 2 : -1);
     EXPECT_EQ(mover->reputation[2], k.dodges ? 40 : 50);
     EXPECT_EQ(mover->fukidasi->text(), k.dodges ? "小心" : "");
-    if (k.dodges) EXPECT_EQ(mover->state, ScheduleStates::escape2);
+    if (k.dodges) {
+      EXPECT_EQ(mover->state, ScheduleStates::escape2);
+    }
   }
 }
 

@@ -50,7 +50,9 @@ TEST_F(NeedGoals, ToiletByBladderSexKindAndLesson) {
     EXPECT_EQ(c.state, k.goesTo);
     EXPECT_EQ(ends, k.goesTo != k.state);
     EXPECT_EQ(balloon(3), k.says);
-    if (k.goesTo == st::actToilet && k.state != st::actToilet) EXPECT_EQ(c.goal.get(), c.toilet03.get());
+    if (k.goesTo == st::actToilet && k.state != st::actToilet) {
+      EXPECT_EQ(c.goal.get(), c.toilet03.get());
+    }
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Needs, MoodFallsWithStrongNeeds) {
   struct Case {
     float hunger, stamina, bladder;
     bool falls;
-  } cases[] = {{70, 20, 79}, {70.1f, 20, 79, true}, {70, 19.9f, 79, true}, {70, 20, 79.1f, true}};
+  } cases[] = {{70, 20, 79, false}, {70.1f, 20, 79, true}, {70, 19.9f, 79, true}, {70, 20, 79.1f, true}};
   Character& c = person(3);
   for (const Case& k : cases) {
     c.hungry = k.hunger, c.power = k.stamina, c.urine = k.bladder, c.emotion = 10;

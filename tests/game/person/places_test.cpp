@@ -61,7 +61,9 @@ TEST_F(EscapePoints, NeverNearerTheKnownDanger) {
       // The height stays within 0.3 m around a given point, so the mesh snap cannot undo the test.
       const engine::Vec3 p = c.getEscapePos(open, 6);
       EXPECT_GE(flatDistance(p, person(0).transform().position()), 4 - 0.02f);
-      if (sawBody) EXPECT_GE(flatDistance(p, person(3).transform().position()), 4 - 0.02f);
+      if (sawBody) {
+        EXPECT_GE(flatDistance(p, person(3).transform().position()), 4 - 0.02f);
+      }
     }
   }
 }
@@ -137,7 +139,9 @@ TEST_F(EscapePoints, HelpFromTheFriendOnlyWhenItIsSafe) {
       place(1, 0);
       c.getEscapeGoalPos();
       helped += c.fukidasi && c.fukidasi->text() == "帮我";
-      if (c.fukidasi && c.fukidasi->text() == "帮我") EXPECT_EQ(c.goalPos, person(0).transform().position());
+      if (c.fukidasi && c.fukidasi->text() == "帮我") {
+        EXPECT_EQ(c.goalPos, person(0).transform().position());
+      }
       c.showTalkText("");
     }
     if (k.helped) EXPECT_GT(helped, 5);

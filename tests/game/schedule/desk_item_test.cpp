@@ -49,7 +49,9 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
     const float thanks = c->reputation[2];
     EXPECT_GE(thanks, k.least) << k.item;
     EXPECT_LE(thanks, k.most) << k.item;
-    if (k.even) EXPECT_EQ(static_cast<int>(thanks) % 2, 0);
+    if (k.even) {
+      EXPECT_EQ(static_cast<int>(thanks) % 2, 0);
+    }
     EXPECT_EQ(bomb->trigger, std::string(k.item) == "TimeBomb") << k.item;
     seconds(5.1f);
     EXPECT_TRUE(looking.done());

@@ -166,7 +166,7 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
 // Until the shops and the cafe have routines, a visit stands a moment, feeds the person and ends as
 // the visit would: in free time, or at home after the town shop.
 TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould) {
-  for (const auto [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+  for (const auto& [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
     Character* c = person(5);
     c->hungry = 90;
     dispatch(c, errand);

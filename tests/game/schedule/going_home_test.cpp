@@ -81,13 +81,19 @@ TEST_F(GoingHome, EachPersonWalksToItsOwnHome) {
     dispatch(c, st::afterSchool);
     world->step();
     ASSERT_TRUE(c->goal) << k.what;
-    if (k.no == 4 && !k.flatMissing) EXPECT_EQ(c->goal.get(), flat4) << k.what;
-    if (k.gone) EXPECT_TRUE(c->goal->name() == "Spawn" || c->goal->name() == "Spawn2") << k.what;
+    if (k.no == 4 && !k.flatMissing) {
+      EXPECT_EQ(c->goal.get(), flat4) << k.what;
+    }
+    if (k.gone) {
+      EXPECT_TRUE(c->goal->name() == "Spawn" || c->goal->name() == "Spawn2") << k.what;
+    }
     arrive(c);
     world->step(2);
     EXPECT_EQ(balloon(c), "我回来了") << k.what;
     EXPECT_EQ(c->isExit, k.gone) << k.what;
-    if (!k.gone) EXPECT_EQ(c->state, st::home2) << k.what;
+    if (!k.gone) {
+      EXPECT_EQ(c->state, st::home2) << k.what;
+    }
     world->find("/OneRooms")->child("OneRoomM4")->setActive(true);
     TearDown();
     SetUp();
