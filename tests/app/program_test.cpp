@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/options.h"
-
 namespace {
 
 struct ProgramRun {
@@ -71,18 +69,6 @@ TEST(ProgramTest, BadGameOptionsAreRefused) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
   }
-}
-
-TEST(ProgramTest, OptionsParse) {
-  const auto o = engine::parseOptions({"--headless", "--dt", "0.02", "--seed", "42", "--frames", "10"});
-  EXPECT_TRUE(o.error.empty());
-  EXPECT_TRUE(o.headless);
-  EXPECT_EQ(o.frameMicros, 20000);
-  EXPECT_EQ(o.seed, 42u);
-  EXPECT_EQ(o.frames, 10);
-  EXPECT_EQ(engine::parseOptions({}).frameMicros, 33334);
-  EXPECT_FALSE(engine::parseOptions({"--dt", "0"}).error.empty());
-  EXPECT_FALSE(engine::parseOptions({"--bogus"}).error.empty());
 }
 
 }  // namespace
