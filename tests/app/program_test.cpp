@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/scratch.h"
+
 namespace {
 
 struct ProgramRun {
@@ -15,8 +17,8 @@ struct ProgramRun {
 
 ProgramRun runProgram(const std::string& args) {
   // Each test its own store: ctest runs them side by side.
-  const auto dataDir = std::filesystem::temp_directory_path() /
-                       ("wyrd-program-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const auto dataDir =
+      test::scratchDir() / ("program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::create_directories(dataDir);
   const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
   ProgramRun r{-1, ""};

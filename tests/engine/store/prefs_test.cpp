@@ -1,14 +1,15 @@
 #include "engine/store/prefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -20,8 +21,7 @@ class PrefsStore : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     engine::log::clear();
-    dir_ = fs::temp_directory_path() /
-           ("wyrd-prefs-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::scratchDir() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     Prefs::open(dir_);
   }
