@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "game/director/save_data.h"
 #include "tests/game/director/clock_fixture.h"
 
 namespace test {

@@ -6,8 +6,8 @@ namespace {
 
 class DesksTest : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate();
     main->setCharaStatus(0);
   }

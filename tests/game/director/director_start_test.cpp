@@ -67,6 +67,7 @@ TEST_F(DirectorTest, TheUniqueIdentityIsDrawnOnlyWhenTooShortAndNeverLogged) {
     bool replaced;
   } cases[] = {{"", true}, {"ab", true}, {"abc", false}, {"Zq9xy", false}};
   for (const auto& c : cases) {
+    freshWorld();
     SCOPED_TRACE(c.stored);
     Main::envData stored;
     stored.uniqueStr = c.stored;
@@ -85,8 +86,6 @@ TEST_F(DirectorTest, TheUniqueIdentityIsDrawnOnlyWhenTooShortAndNeverLogged) {
         EXPECT_EQ(e.text.find(id), std::string::npos) << e.text;
       }
     EXPECT_TRUE(engine::log::contains("unique"));
-    TearDown();
-    SetUp();
   }
 }
 

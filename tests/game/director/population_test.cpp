@@ -14,10 +14,6 @@ constexpr int kBuildFrames = 49;  // frames after the one play is entered in
 
 class PopulationBuildUp : public DirectorTest {
  protected:
-  void TearDown() override {
-    DirectorTest::TearDown();
-    Main::BloodOk = true;  // the start step takes it from the settings
-  }
   // Enters play the way the confirm button does, in the chosen mode, and runs the build-up through.
   void enterPlay(int mode = 0, int frames = kBuildFrames) {
     if (!main) start();
@@ -155,6 +151,7 @@ TEST_F(PopulationBuildUp, TrafficTheFerrisWheelAndTheSeaCreaturesFollowTheSettin
     int cars, quality, creatures;
   } cases[] = {{5, 0, 0}, {0, 1, 17}};
   for (const auto& k : cases) {
+    freshWorld();
     SCOPED_TRACE(k.cars);
     start();
     main->env1.cars = k.cars;
@@ -184,9 +181,6 @@ TEST_F(PopulationBuildUp, TrafficTheFerrisWheelAndTheSeaCreaturesFollowTheSettin
       const auto tilt = engine::eulerAngles(glm::inverse(axle) * gondola->transform().rotation());
       EXPECT_NEAR(std::fmod(tilt.z + 360.0f, 360.0f), 0, 1e-2);  // hangs level
     }
-    TearDown();
-    SetUp();
-    main = nullptr;
   }
 }
 
@@ -209,14 +203,7 @@ TEST_F(PopulationBuildUp, ASaveSlotLoadedDuringStartUpWinsOverTheTablesForWhatIt
   EXPECT_TRUE(main->loadComplete3);
 }
 
-// The world's start step takes BloodOk from the settings; later tests expect the program's value.
-class ZombiesOff : public PopulationTest {
- protected:
-  void TearDown() override {
-    PopulationTest::TearDown();
-    Main::BloodOk = true;
-  }
-};
+using ZombiesOff = PopulationTest;
 
 TEST_F(ZombiesOff, StartUpRemovesTheSpawnedZombieKindsAndKeepsTheirSlotsEmpty) {
   for (bool off : {false, true}) {

@@ -5,8 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
 #include "game/director/save_data.h"
 #include "tests/game/director/population_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace test {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(RecordsTest, SlotRecordReadsBackAsWritten) {
   u.inteli[5] = 0.1f;
   SaveData::SetClass("p1", u);
   SaveData::Save();
-  restart();
+  restartStores();
   const Main::user back = SaveData::GetClass("p1", Main::user{});
   EXPECT_EQ(engine::json::write(back), engine::json::write(u));
 }
@@ -133,19 +135,18 @@ TEST_F(RecordsTest, SettingsSaveTakesThePlayerAndKeepsTheHighestZombieCount) {
   person(2).clubNo = 4;
   Main::ZombieSpawn = 3;
   main->envSave();
-  restart();
+  restartStores();
   const Main::envData stored = SaveData::GetClass("env1", Main::envData{});
   EXPECT_EQ(stored.zombieKillerCount, 10);
   EXPECT_EQ(stored.hairNo, 7);
   EXPECT_EQ(stored.clubNo, 4);
   EXPECT_EQ(stored.ZombieSpawn, 3);
-  Main::ZombieSpawn = 1;
 }
 
 class SlotTest : public RecordsTest {
  protected:
-  void SetUp() override {
-    RecordsTest::SetUp();
+  void makeWorld() override {
+    RecordsTest::makeWorld();
     populate();
     for (int n = 0; n < 71; ++n) person(n).reputation.assign(70, 0.0f);
   }
@@ -173,7 +174,7 @@ TEST_F(SlotTest, SaveThenLoadRestoresPeopleAndResetsTheDay) {
     person(n).isDead = false;
   }
   main->day = 0;
-  restart();
+  restartStores();
   main->playLoad(1);
 
   EXPECT_EQ(main->day, 9);

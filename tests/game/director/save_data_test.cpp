@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "game/director/main.h"
-#include "tests/game/director/store_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ struct Tiny {
   WYRD_RECORD(Tiny, a, s)
 };
 
-using SaveStore = test::FreshStore;
-
-TEST_F(SaveStore, WritesKeysAndValuesInFirstStoredOrderWithoutWhitespace) {
+TEST(SaveStore, WritesKeysAndValuesInFirstStoredOrderWithoutWhitespace) {
   SaveData::SetClass("env1", Tiny{});
   SaveData::SetClass("mis1", Tiny{2, "学"});
   ASSERT_TRUE(SaveData::Save());
@@ -32,7 +30,7 @@ TEST_F(SaveStore, WritesKeysAndValuesInFirstStoredOrderWithoutWhitespace) {
             R"({"keys":["env1","mis1"],"values":["{\"a\":3,\"s\":\"y\"}","{\"a\":2,\"s\":\"学\"}"]})");
 }
 
-TEST_F(SaveStore, FirstRunGivesDefaultsAndWritesNothingUntilSaved) {
+TEST(SaveStore, FirstRunGivesDefaultsAndWritesNothingUntilSaved) {
   Main::envData fallback;
   fallback.playCount = 7;
   EXPECT_EQ(SaveData::GetClass("env1", fallback).playCount, 7);
@@ -40,7 +38,7 @@ TEST_F(SaveStore, FirstRunGivesDefaultsAndWritesNothingUntilSaved) {
   EXPECT_FALSE(engine::Prefs::has("GameData"));
 }
 
-TEST_F(SaveStore, SavedRecordsAreOnDiskForTheNextRun) {
+TEST(SaveStore, SavedRecordsAreOnDiskForTheNextRun) {
   Main::envData env;
   env.studentMax = 40;
   env.userName = "小明";
@@ -53,7 +51,7 @@ TEST_F(SaveStore, SavedRecordsAreOnDiskForTheNextRun) {
   SaveData::SetClass("p1", slot);
   ASSERT_TRUE(SaveData::Save());
 
-  restart();  // nothing but the disk survives
+  test::restartStores();  // nothing but the disk survives
   Main::envData env2 = SaveData::GetClass("env1", Main::envData{});
   EXPECT_EQ(env2.studentMax, 40);
   EXPECT_EQ(env2.userName, "小明");
@@ -66,13 +64,13 @@ TEST_F(SaveStore, SavedRecordsAreOnDiskForTheNextRun) {
   EXPECT_EQ(slot2.lover[3], -1);
 }
 
-TEST_F(SaveStore, ValuesShorterThanKeysLoadWithoutTheLastKey) {
+TEST(SaveStore, ValuesShorterThanKeysLoadWithoutTheLastKey) {
   engine::Prefs::setString("GameData", R"({"keys":["env1","mis1","p1"],"values":["{}","{}"]})");
   EXPECT_EQ(SaveData::Keys(), (std::vector<std::string>{"env1", "mis1"}));
   EXPECT_FALSE(engine::Prefs::has("GameData.unreadable"));
 }
 
-TEST_F(SaveStore, RecordTextsFillOnlyTheMembersTheyHold) {
+TEST(SaveStore, RecordTextsFillOnlyTheMembersTheyHold) {
   // A settings record from before a field existed, and one with a shorter contact list.
   engine::Prefs::setString("GameData", R"({"keys":["env1"],"values":["{\"playCount\":3,\"email\":[1,1]}"]})");
   Main::envData env = SaveData::GetClass("env1", Main::envData{});
@@ -83,7 +81,7 @@ TEST_F(SaveStore, RecordTextsFillOnlyTheMembersTheyHold) {
   EXPECT_EQ(env.email.size(), 2u);  // an array takes the stored length
 }
 
-TEST_F(SaveStore, AnEmptyKeyIsRefusedAndNothingElseThrows) {
+TEST(SaveStore, AnEmptyKeyIsRefusedAndNothingElseThrows) {
   const std::vector<std::function<void()>> keyed = {
       [] { SaveData::SetClass("", Tiny{}); },
       [] { SaveData::GetClass("", Tiny{}); },
@@ -110,7 +108,7 @@ TEST_F(SaveStore, AnEmptyKeyIsRefusedAndNothingElseThrows) {
   EXPECT_NO_THROW(SaveData::Save());
 }
 
-TEST_F(SaveStore, NumbersTextsAndLists) {
+TEST(SaveStore, NumbersTextsAndLists) {
   EXPECT_EQ(SaveData::GetFloat("f", 2.5f), 2.5f);
   EXPECT_EQ(SaveData::GetInt("i", -4), -4);
   EXPECT_EQ(SaveData::GetString("s", "d"), "d");
@@ -136,7 +134,7 @@ TEST_F(SaveStore, NumbersTextsAndLists) {
   EXPECT_EQ(SaveData::GetInt("s", 9), 0);
 }
 
-TEST_F(SaveStore, RemoveClearAndKeys) {
+TEST(SaveStore, RemoveClearAndKeys) {
   SaveData::SetInt("a", 1);
   SaveData::SetInt("b", 2);
   SaveData::SetInt("c", 3);
@@ -149,7 +147,7 @@ TEST_F(SaveStore, RemoveClearAndKeys) {
   EXPECT_TRUE(SaveData::Keys().empty());
 }
 
-TEST_F(SaveStore, AnUnreadableStoreStartsEmptyAndKeepsItsTextThroughTheFirstSave) {
+TEST(SaveStore, AnUnreadableStoreStartsEmptyAndKeepsItsTextThroughTheFirstSave) {
   struct Case {
     const char* text;
     std::vector<std::string> keys;  // what could still be read
@@ -171,12 +169,12 @@ TEST_F(SaveStore, AnUnreadableStoreStartsEmptyAndKeepsItsTextThroughTheFirstSave
 
     SaveData::SetClass("mis1", Tiny{});
     ASSERT_TRUE(SaveData::Save());
-    restart();
+    test::restartStores();
     EXPECT_EQ(engine::Prefs::getString("GameData.unreadable"), c.text);
   }
 }
 
-TEST_F(SaveStore, AnUnreadableRecordGivesTheDefaultAndIsKeptOnce) {
+TEST(SaveStore, AnUnreadableRecordGivesTheDefaultAndIsKeptOnce) {
   engine::Prefs::setString("GameData", R"({"keys":["env1"],"values":["{\"playCount\":"]})");
   Main::envData fallback;
   fallback.playCount = 5;
@@ -192,7 +190,7 @@ TEST_F(SaveStore, AnUnreadableRecordGivesTheDefaultAndIsKeptOnce) {
   EXPECT_EQ(engine::Prefs::getString("GameData.env1.unreadable.2"), "[]");
 }
 
-TEST_F(SaveStore, ASaveTheSettingsStoreRefusesIsReportedAsFailed) {
+TEST(SaveStore, ASaveTheSettingsStoreRefusesIsReportedAsFailed) {
   SaveData::SetString("huge", std::string(2u << 20, 'x'));
   EXPECT_FALSE(SaveData::Save());
   EXPECT_TRUE(engine::log::contains("not saved"));

@@ -82,8 +82,8 @@ TEST_F(ClockTest, ClassNumbersByPersonNumber) {
 
 class SchoolDayTest : public ClockTest {
  protected:
-  void SetUp() override {
-    ClockTest::SetUp();
+  void makeWorld() override {
+    ClockTest::makeWorld();
     add(8, 0);    // class 2
     add(48, 1);   // teaches class 1
     add(54, 2);   // clerk

@@ -13,6 +13,7 @@ namespace {
 
 using test::nameOf;
 using BodyBinding = test::PersonWorld;
+using FindDeep = test::PersonWorld;
 
 struct Family {
   const char* model;  // body template
@@ -142,9 +143,8 @@ TEST_F(BodyBinding, GirlBodyWithoutItsRendererIsLogged) {
   EXPECT_TRUE(engine::log::contains("Error #" + std::to_string(c->no)));
 }
 
-TEST(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
-  test::People w;
-  Character* c = w.makePerson("Vuruzu_noRag", 45);
+TEST_F(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
+  Character* c = makePerson("Vuruzu_noRag", 45);
   ASSERT_TRUE(c);
   engine::SceneObject* root = &c->object();
   // "Spine" is part of the humanoid bone's name, met before the "_M" anchor below it.
@@ -160,9 +160,8 @@ TEST(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
   EXPECT_TRUE(engine::log::contains("FindDeep:Head=null"));
 }
 
-TEST(FindDeep, SetActiveSwitchesOnlyADirectChild) {
-  test::People w;
-  Character* c = w.makePerson("f02_h_noRag", 0);
+TEST_F(FindDeep, SetActiveSwitchesOnlyADirectChild) {
+  Character* c = makePerson("f02_h_noRag", 0);
   ASSERT_TRUE(c);
   engine::SceneObject* root = &c->object();
   Character::SetActive(root, "characterUI", false);

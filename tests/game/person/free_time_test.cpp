@@ -17,8 +17,8 @@ constexpr int kSeats = 37;
 
 class FreeTimeGoals : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate(3);
     world->step();
     main->FreeSeats.assign(kSeats, -1);

@@ -4,14 +4,7 @@
 namespace test {
 namespace {
 
-// The world's start step takes BloodOk from the settings; later tests expect the program's value.
-class GuardedGoal : public PopulationTest {
- protected:
-  void TearDown() override {
-    PopulationTest::TearDown();
-    Main::BloodOk = true;
-  }
-};
+using GuardedGoal = PopulationTest;
 
 // Carrying a pet marks the player's isDakko with 100, which is also a person's number once enough
 // zombies have come; only the person in the arms is spared, not the one who shares the pet's mark.

@@ -11,8 +11,8 @@ namespace {
 // Person 3 with a body, an animator, a balloon and a hair renderer, all on at level 0.
 class LevelOfDetail : public StageWorld {
  protected:
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    StageWorld::makeWorld();
     Character& c = person(3);
     ASSERT_TRUE(c.skinRender && c.anim && c.Baloon);
     if (!c.myHair) {

@@ -13,8 +13,8 @@ using st = Character::st;
 
 class NeedGoals : public StageWorld {
  protected:
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    StageWorld::makeWorld();
     Main::startStudy.assign(7, false);
     for (int n = 0; n < 6; ++n) person(n).distCamera = 50;  // no complaints unless a test asks
   }

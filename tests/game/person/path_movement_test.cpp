@@ -11,8 +11,8 @@ namespace {
 // One walker on open ground with a goal far ahead and no path yet; its frame step held off.
 class PathMovement : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate(4);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();

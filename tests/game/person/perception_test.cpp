@@ -15,8 +15,8 @@ namespace {
 // (population not complete), so nothing moves them between the tests' own calls.
 class Perception : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate(5);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();

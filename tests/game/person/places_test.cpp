@@ -19,8 +19,8 @@ float flatDistance(engine::Vec3 a, engine::Vec3 b) {
 
 class EscapePoints : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate(4);
     world->step();
     engine::Random::seed(11);

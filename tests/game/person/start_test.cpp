@@ -10,6 +10,7 @@ namespace {
 
 using test::nameOf;
 using PersonStart = test::PersonWorld;
+using PersonStartPlayer = test::PersonWorld;
 
 struct FirstState {
   int kind;
@@ -114,7 +115,7 @@ struct PlayerBody {
   const char* locker;
 };
 
-TEST(PersonStartPlayer, BonesBalloonAndLockerByBody) {
+TEST_F(PersonStartPlayer, BonesBalloonAndLockerByBody) {
   const PlayerBody table[] = {
       {"f02_h_zizade", 0, 0, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", "/SCHOOL_ALL/lockers/locker3"},
       {"m01_h_satosi", 1, 0, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h",
@@ -125,17 +126,17 @@ TEST(PersonStartPlayer, BonesBalloonAndLockerByBody) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.body);
-    test::People w;
-    Character* p = w.replacePlayer(row.body, row.sex, row.model);
+    freshWorld();
+    Character* p = replacePlayer(row.body, row.sex, row.model);
     ASSERT_TRUE(p);
-    w.world->step();
+    world->step();
     EXPECT_EQ(nameOf(p->playerHead), row.head);
     EXPECT_EQ(nameOf(p->playerTorso), row.torso);
     EXPECT_EQ(nameOf(p->playerHipmaster), row.hips);
     EXPECT_EQ(nameOf(p->playerRightHand), row.hand);
     EXPECT_NE(nameOf(p->playerNeck).find("Neck"), std::string::npos);
     EXPECT_EQ(p->skinRender ? p->skinRender->object().name() : "", row.skin);
-    EXPECT_EQ(p->myLocker.get(), w.world->find(row.locker));
+    EXPECT_EQ(p->myLocker.get(), world->find(row.locker));
     EXPECT_TRUE(p->fukidasi && p->StatusText && p->FukidasiImage && p->Baloon);
     EXPECT_FALSE(p->FukidasiImage->enabled());
     EXPECT_TRUE(p->RIK && p->LIK && p->gunTarget);

@@ -8,7 +8,8 @@ namespace {
 
 class StatusPanel : public test::PersonWorld {
  protected:
-  void SetUp() override {
+  void makeWorld() override {
+    test::PersonWorld::makeWorld();
     p = player();
     ASSERT_TRUE(p);
     panel = engine::Scene::current().create("TestPanel")->addComponent<engine::ui::Text>();

@@ -23,7 +23,8 @@ bool balloonShows(const Character& c) {
 
 class PersonTextsWithPeople : public PersonTexts {
  protected:
-  void SetUp() override {
+  void makeWorld() override {
+    PersonTexts::makeWorld();
     p = player();
     ASSERT_TRUE(p);
     other = spawn(0);

@@ -9,7 +9,8 @@ class SchoolUniform : public PersonWorld {
  protected:
   // Students 0 to 25 exist and have started, so the costume numbers that depend on the person
   // number can be read on the persons themselves.
-  void SetUp() override {
+  void makeWorld() override {
+    PersonWorld::makeWorld();
     while (Main::ch.size() < 26) ASSERT_NE(spawn(0), nullptr);
     world->step();
   }

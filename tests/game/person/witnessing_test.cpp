@@ -15,8 +15,8 @@ using st = Character::st;
 class Witnessing : public StageWorld {
  protected:
   static constexpr float kObserverZ = -6;
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    StageWorld::makeWorld();
     put(3, 0, kObserverZ);
     observer().reputation.assign(70, 0);
   }

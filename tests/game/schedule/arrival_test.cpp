@@ -54,6 +54,7 @@ TEST_F(Arrival, WhoNeedsNoChangeGoesStraightToItsSeat) {
       {"townsperson", 60, 40, 0},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no, k.type);
     c->shoes = k.shoes;
     dispatch(c, st::gotoGate);
@@ -63,8 +64,6 @@ TEST_F(Arrival, WhoNeedsNoChangeGoesStraightToItsSeat) {
       EXPECT_EQ(c->state, st::freetime) << k.what;
     else
       EXPECT_EQ(c->state, st::gotoSchool) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 

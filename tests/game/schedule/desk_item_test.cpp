@@ -27,6 +27,7 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
   };
   const Case cases[] = {{"choco", 40, 98, true}, {"Cola", 20, 49, false}, {"TimeBomb", 20, 49, false}};
   for (const Case& k : cases) {
+    freshWorld();
     person(2);
     Character* c = person(5);
     giveSeat(c);
@@ -56,8 +57,6 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
     seconds(5.1f);
     EXPECT_TRUE(looking.done());
     EXPECT_TRUE(c->isSitdown);
-    TearDown();
-    SetUp();
   }
 }
 

@@ -33,6 +33,7 @@ TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) 
       {"anybody else", false, false, false, false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     c->isDead = k.dead;
     c->isExit = k.gone;
@@ -43,8 +44,6 @@ TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) 
     dispatch(c, st::gotoGate);
     EXPECT_EQ(c->speed != kUntouched, k.dispatched) << k.who;
     EXPECT_EQ(!c->wait, k.dispatched) << k.who;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -89,6 +88,7 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
       {st::zombie, 50, 0.7f, 0.7f, false},    {st::toSoccerClub, 50, 0.7f, 0.7f, false},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5, k.type);
     c->speed = kUntouched;
     // A swimmer in the gym suit: the locker routines walk to the locker instead of handing over at
@@ -110,8 +110,6 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     } else {
       EXPECT_EQ(spread, 0) << label;
     }
-    TearDown();
-    SetUp();
   }
 }
 
@@ -153,13 +151,12 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
       {-1, st::freetime, "state is -1 error"},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     c->clubNo = 3;
     dispatch(c, k.state);
     EXPECT_EQ(c->state, k.kept) << k.line;
     EXPECT_TRUE(engine::log::contains(k.line)) << k.line;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -167,6 +164,7 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
 // the visit would: in free time, or at home after the town shop.
 TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould) {
   for (const auto& [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+    freshWorld();
     Character* c = person(5);
     c->hungry = 90;
     dispatch(c, errand);
@@ -175,8 +173,6 @@ TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould)
     world->step(5 * 30);
     EXPECT_EQ(c->state, after);
     EXPECT_NEAR(c->hungry, 40, 1);
-    TearDown();
-    SetUp();
   }
 }
 
@@ -193,6 +189,7 @@ TEST_F(Dispatcher, AZombieOutsideItsStatesIsTidiedButNotDispatched) {
 
 TEST_F(Dispatcher, IcedStoneAndCardPlayersAreNotDispatched) {
   for (int which = 0; which < 3; ++which) {
+    freshWorld();
     Character* c = person(5);
     c->isIced = which == 0;
     c->isRocked = which == 1;
@@ -207,8 +204,6 @@ TEST_F(Dispatcher, IcedStoneAndCardPlayersAreNotDispatched) {
     EXPECT_TRUE(c->wait) << which;
     EXPECT_EQ(c->state, st::gotoGate) << which;
     director.MiniGameMode = 0;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -273,6 +268,7 @@ TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
       {"HairUndoTicket", false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     if (k.held) c->holdItem = world->scene.create(k.held);
     director.clothes = director.barber = 5;
@@ -280,8 +276,6 @@ TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
     EXPECT_EQ(director.clothes == 5, k.keepsClothes) << (k.held ? k.held : "nothing");
     EXPECT_EQ(director.barber == 5, k.keepsBarber) << (k.held ? k.held : "nothing");
     if (c->holdItem) engine::destroy(c->holdItem.get());
-    TearDown();
-    SetUp();
   }
 }
 

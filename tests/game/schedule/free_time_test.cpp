@@ -23,10 +23,9 @@ TEST_F(FreeTimeRoutine, OutingsAreDrawnByTheDayKind) {
       {6, true, 4000, st::shrine},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     EXPECT_EQ(free_time::outingState(*c, k.holiday, k.draw), k.state) << k.no << " " << k.draw;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -49,6 +48,7 @@ TEST_F(FreeTimeRoutine, HandOversBySituationAndKind) {
       {"nurse in the evening stays", 56, 4, nullptr, true, st::freetime},
   };
   for (const Case& k : cases) {
+    freshWorld();
     director.day = 1;
     director.datetime = k.evening ? 19 * 3600 : 10 * 3600;
     Character* c = person(k.no, k.type);
@@ -60,8 +60,6 @@ TEST_F(FreeTimeRoutine, HandOversBySituationAndKind) {
     dispatch(c, st::freetime);
     world->step();
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 

@@ -75,6 +75,7 @@ TEST_F(GoingHome, EachPersonWalksToItsOwnHome) {
       {"person 30 to a spawn point", 30, false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     if (k.flatMissing) world->find("/OneRooms/OneRoomM4")->setActive(false);
     Character* c = person(k.no);
     c->sex = 1;
@@ -95,8 +96,6 @@ TEST_F(GoingHome, EachPersonWalksToItsOwnHome) {
       EXPECT_EQ(c->state, st::home2) << k.what;
     }
     world->find("/OneRooms")->child("OneRoomM4")->setActive(true);
-    TearDown();
-    SetUp();
   }
 }
 

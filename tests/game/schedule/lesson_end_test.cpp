@@ -21,10 +21,9 @@ class LessonEnd : public ScheduleWorld {
     Main::studentChair[5] = seat;
     return person(5, 0, scene::kGate + engine::Vec3(away, 0, 0));
   }
-  void TearDown() override {
-    Main::studentChair.clear();
+  void dropWorld() override {
     if (seat) engine::destroy(seat.get());
-    ScheduleWorld::TearDown();
+    ScheduleWorld::dropWorld();
   }
   static std::string balloon(const Character* c) { return c->fukidasi ? c->fukidasi->text() : "(no balloon)"; }
   engine::Ref<engine::SceneObject> seat;
@@ -124,6 +123,7 @@ TEST_F(LessonEnd, ClubsAndActivitiesChooseByCostume) {
       {"locker without PE", st::gotoLocker, 0, 2, 0, 0, 5, st::gotoLocker},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.type == 1 ? 48 : 5, k.type);
     c->clubNo = k.clubNo;
     c->taikuNo = k.taikuNo;
@@ -131,8 +131,6 @@ TEST_F(LessonEnd, ClubsAndActivitiesChooseByCostume) {
     c->cosNo = k.cosNo;
     dispatch(c, k.from);
     EXPECT_EQ(c->state, k.to) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -148,12 +146,11 @@ TEST_F(LessonEnd, StudentsOutOfUniformChangeBeforeLeaving) {
       {"teacher in anything", 1, 5, st::gotoGate2},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.type == 1 ? 48 : 5, k.type);
     c->cosNo = k.cosNo;
     dispatch(c, st::gotoGate2);
     EXPECT_EQ(c->state, k.to) << k.who;
-    TearDown();
-    SetUp();
   }
 }
 

@@ -22,6 +22,7 @@ TEST_F(Lockers, StudentsChangeIntoTheirActivitysCostume) {
       {"boy to PE tennis", 6, 1, 0, 1, 0, -1, 2, st::toTennisClub},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     c->sex = k.sex;
     c->clubNo = k.clubNo;
@@ -37,8 +38,6 @@ TEST_F(Lockers, StudentsChangeIntoTheirActivitysCostume) {
     }
     EXPECT_EQ(c->cosNo, k.costume) << k.what;
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -49,6 +48,7 @@ TEST_F(Lockers, TheLockerOfABoyFollowsTheMensTable) {
   };
   const Case cases[] = {{7, "locker2"}, {14, "locker3"}, {34, "locker7"}, {44, "locker7"}};
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     c->sex = 1;
     c->clubNo = 2;
@@ -57,8 +57,6 @@ TEST_F(Lockers, TheLockerOfABoyFollowsTheMensTable) {
     engine::SceneObject* locker = world->find(std::string("/SCHOOL_ALL/Menslockers/") + k.locker);
     const engine::Vec3 front = locker->transform().position() + locker->transform().forward() * 0.5f;
     EXPECT_LT(glm::distance(c->goalPos, front), 0.3f) << k.no;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -85,6 +83,7 @@ TEST_F(Lockers, WhoHasNothingToChangeIntoDoesNotLoopAtTheLocker) {
       {"no club and no PE", 0, 0, 5, st::freetime},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     c->clubNo = k.clubNo;
     c->taikuNo = k.taikuNo;
@@ -92,8 +91,6 @@ TEST_F(Lockers, WhoHasNothingToChangeIntoDoesNotLoopAtTheLocker) {
     dispatch(c, st::gotoLocker);
     world->step();
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 

@@ -15,13 +15,11 @@ class RoutineWorld : public ScheduleWorld {
  protected:
   using st = Character::st;
 
-  void TearDown() override {
-    Main::studentChair.clear();
-    Main::startStudy.clear();
+  void dropWorld() override {
     for (auto& o : made)
       if (o) engine::destroy(o.get());
     made.clear();
-    ScheduleWorld::TearDown();
+    ScheduleWorld::dropWorld();
   }
 
   // A person with a head, so that others can find it as the nearest person.

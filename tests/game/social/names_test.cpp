@@ -7,8 +7,8 @@ namespace {
 
 class NamesTest : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    PopulationTest::makeWorld();
     populate(3);
     for (int n = 0; n < 3; ++n) person(n).main = main;
     player().fname = 23;

@@ -90,6 +90,7 @@ TEST_F(EnteringPlay, TheFirstPlayHintsFollowThePlayCount) {
     const char* message;
   } cases[] = {{0, false, "按帮助键会显示游戏提示"}, {2, true, "按帮助键会显示游戏提示"}, {3, false, ""}};
   for (const auto& c : cases) {
+    freshWorld();
     SCOPED_TRACE(c.storedPlays);
     Main::envData stored;
     stored.playCount = c.storedPlays;
@@ -100,8 +101,6 @@ TEST_F(EnteringPlay, TheFirstPlayHintsFollowThePlayCount) {
     ASSERT_TRUE(engine::ui::click("/Canvas/TopMenu/Button1"));
     world->step();
     EXPECT_EQ(text("/Canvas/Game/Message"), c.message);
-    TearDown();
-    SetUp();
   }
 }
 
