@@ -5,6 +5,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 
 namespace test {
 

@@ -27,7 +27,8 @@ class ClockTest : public DirectorTest {
 
   Character& add(int n, int kind) { return spawnAs(*main, n, kind); }
 
-  void at(int day, float clock, int period, int phase) {
+  // The clock at `clock` on `day`, in timetable row `period` and phase `phase`.
+  void setTime(int day, float clock, int period, int phase) {
     main->day = day;
     main->datetime = clock;
     main->timeSchedule = static_cast<float>(period);

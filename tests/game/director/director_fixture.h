@@ -5,6 +5,8 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "tests/support/world_test.h"
 
 namespace test {
@@ -13,7 +15,7 @@ class DirectorTest : public GameTest {
  protected:
   // Builds the world (the creation step) and runs its first frame (the start step).
   void start(bool firstFrame = true) { buildWorld(firstFrame ? 1 : 0); }
-  Character* player() const { return Main::personAt(2); }
+  Character* player() const { return Main::personAt(people::player); }
   bool shown(const char* path) const { return world->find(path) != nullptr; }
 };
 

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "tests/support/people.h"
 #include "tests/support/world_test.h"
 
@@ -24,10 +26,13 @@ class PopulationTest : public GameTest {
 
   // The fixed population's kinds by person number, as the play start-up makes them, plus two police.
   static int fixedKind(int n) {
-    if (n < 48) return 0;
-    if (n < 54) return 1;
-    static const int rest[] = {2, 3, 4, 40, 40, 47, 47, 48, 49, 46, 5, 46, 47, 44, 47, 45, 45};
-    return rest[n - 54];
+    if (n < people::firstClassTeacher) return kind::student;
+    if (n < people::clerk) return kind::classTeacher;
+    static const int rest[] = {kind::clerk,    kind::principal, kind::nurse,  kind::crowd,       kind::crowd,
+                               kind::naoko,    kind::naoko,     kind::badBoy, kind::divaz,       kind::badGirl,
+                               kind::lecturer, kind::badGirl,   kind::naoko,  kind::hairdresser, kind::naoko,
+                               kind::vuruzu,   kind::vuruzu};
+    return rest[n - people::clerk];
   }
   void populate(int count = 71) {
     for (int n = static_cast<int>(Main::ch.size()); n < count; ++n) spawnAs(n, fixedKind(n));

@@ -82,7 +82,7 @@ TEST_F(PopulationBuildUp, FixedLooksNamesAndClubsComeFromThePopulationTables) {
   EXPECT_EQ(s13.megane, main->revMeganeClubNo[40]);
   EXPECT_EQ(s13.clubNo, main->revMeganeClubNo[41]);
 
-  const Character& player = person(2);
+  const Character& player = person(people::player);
   EXPECT_EQ(player.fname, 23);
   EXPECT_EQ(player.lname, 103);
   EXPECT_EQ(player.hairNo, 5);
@@ -104,7 +104,7 @@ TEST_F(PopulationBuildUp, FixedLooksNamesAndClubsComeFromThePopulationTables) {
   // Committee armbands from the tables, and the club leaders'.
   for (int n = 0; n < 59; ++n) {
     const int club = person(n).clubNo;
-    if (n != 2 && (club == 100 || club == 101 || club == 102 || club == 110)) {
+    if (n != people::player && (club == 100 || club == 101 || club == 102 || club == 110)) {
       EXPECT_TRUE(person(n).isArmBand) << "person " << n;
     }
   }
@@ -127,7 +127,7 @@ TEST_F(PopulationBuildUp, EveryStudentButThePlayerCarriesABagAndEverybodyElseWea
   std::set<std::string> bagKinds;
   for (int n = 0; n < Main::TeacherStartNo; ++n) {
     const Character& c = person(n);
-    if (n == 2) {
+    if (n == people::player) {
       EXPECT_FALSE(c.myBag);
       continue;
     }
@@ -211,9 +211,9 @@ TEST_F(ZombiesOff, StartUpRemovesTheSpawnedZombieKindsAndKeepsTheirSlotsEmpty) {
     Main::ch.clear();
     Main::chcc.clear();
     populate(3);
-    spawnAs(3, 50);
-    spawnAs(4, 54);
-    spawnAs(5, 47);
+    spawnAs(3, kind::zombieMan);
+    spawnAs(4, kind::zombieGirl);
+    spawnAs(5, kind::naoko);
     engine::Ref<engine::SceneObject> zombie = Main::ch[3];
     Main::noZombie = off;
     main->removeZombiesWhenOff();

@@ -1,5 +1,4 @@
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -7,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "game/director/save_data.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/director/population_fixture.h"
 #include "tests/support/shared_state.h"
 
@@ -130,9 +131,9 @@ TEST_F(RecordsTest, SettingsCopyKeepsArraySizesAndBringsCountsIntoRange) {
 TEST_F(RecordsTest, SettingsSaveTakesThePlayerAndKeepsTheHighestZombieCount) {
   populate(3);
   main->env1.zombieKillerCount = 10;
-  person(2).zombieKillCount = 3;
-  person(2).hairNo = 7;
-  person(2).clubNo = 4;
+  person(people::player).zombieKillCount = 3;
+  person(people::player).hairNo = 7;
+  person(people::player).clubNo = activity::karate;
   Main::ZombieSpawn = 3;
   main->envSave();
   restartStores();
@@ -154,7 +155,7 @@ class SlotTest : public RecordsTest {
 
 TEST_F(SlotTest, SaveThenLoadRestoresPeopleAndResetsTheDay) {
   main->day = 9;
-  main->datetime = 15.5f * 3600;
+  main->datetime = at(15, 30);
   person(5).money = 200;
   person(6).money = 2400;
   person(6).inteli = 42;
@@ -212,7 +213,7 @@ TEST_F(SlotTest, SaveAfterLoadKeepsTheSkippedEntriesOfTheLoadedSlot) {
 
 TEST_F(SlotTest, NeverSavedSlotLoadsNothing) {
   main->day = 4;
-  main->datetime = 50000;
+  main->datetime = at(13, 53) + 20;
   person(5).money = 200;
   engine::log::clear();
   main->playLoad(2);

@@ -10,7 +10,7 @@ using GuardedGoal = PopulationTest;
 // zombies have come; only the person in the arms is spared, not the one who shares the pet's mark.
 TEST_F(GuardedGoal, SparesOnlyAPersonActuallyInThePlayersArms) {
   populate(3);
-  Character& frozen = spawnAs(100, 0);
+  Character& frozen = spawnAs(100, kind::student);
   auto pet = world->scene.create("Cat");
   const struct Case {
     bool carriesPet;
@@ -18,7 +18,7 @@ TEST_F(GuardedGoal, SparesOnlyAPersonActuallyInThePlayersArms) {
   } cases[] = {{true, true}, {false, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.carriesPet ? "with the pet" : "with the person");
-    Character& player = person(2);
+    Character& player = person(people::player);
     player.isDakko = 100;
     player.dakkoAnimal = k.carriesPet ? pet->addComponent<animal>() : nullptr;
     frozen.freeze = true;

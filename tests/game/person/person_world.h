@@ -23,9 +23,9 @@ class PersonWorld : public GameTest {
 
   // Persons up to number 2 (students), started; the player is number 2.
   Character* player() {
-    while (Main::ch.size() < 3) spawn(0);
+    while (Main::ch.size() < 3) spawn(kind::student);
     world->step();
-    return Main::personAt(2);
+    return Main::personAt(people::player);
   }
 
   // A new body for the player's slot 2 from one of the player's templates ("m01_h_satosi", ...), as
@@ -37,7 +37,7 @@ class PersonWorld : public GameTest {
       ADD_FAILURE() << "no player template " << playerTemplate;
       return nullptr;
     }
-    engine::destroy(Main::ch[2].get());
+    engine::destroy(Main::ch[people::player].get());
     Character& c = putAt(2, root);
     c.no = 2;
     c.sex = sex;

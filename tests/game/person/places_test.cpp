@@ -97,25 +97,25 @@ TEST_F(EscapePoints, MenFleeingNeverChooseTheWomensToilet) {
   }
 }
 
-// Kinds 45 and 47 choose the spawn point where others would go to their desks.
+// The police and the staff of the cafe and shops choose the spawn point where others would go to their desks.
 TEST_F(EscapePoints, ByPlaceTheVisitorsNeverGoToADesk) {
   Character& c = person(1);
   engine::SceneObject* desk = Main::studentChair.at(1).get();
   ASSERT_NE(desk, nullptr);
-  for (int kind : {0, 45, 47}) {
-    SCOPED_TRACE(kind);
-    c.type = kind;
+  for (int visitor : {kind::student, kind::vuruzu, kind::naoko}) {
+    SCOPED_TRACE(visitor);
+    c.type = visitor;
     int toDesk = 0, toSpawn = 0;
     for (int i = 0; i < 300; ++i) {
       c.getEscapeGoal();
       toDesk += c.goal.get() == desk;
       toSpawn += nameOf(c.goal) == "SpawnP";
     }
-    if (kind == 0) EXPECT_GT(toDesk, 10);
+    if (visitor == kind::student) EXPECT_GT(toDesk, 10);
     else EXPECT_EQ(toDesk, 0);
-    EXPECT_GT(toSpawn, kind == 0 ? 10 : 40);
+    EXPECT_GT(toSpawn, visitor == kind::student ? 10 : 40);
   }
-  c.type = 0;
+  c.type = kind::student;
 }
 
 // Running to a friend needs a living human who is not the one whose admirer is the culprit.
@@ -173,7 +173,7 @@ TEST_F(OwnSeat, EachKindHasItsSeat) {
   }
   ASSERT_NE(asker.principalDesk.get(), nullptr);
   // A kind-1 person outside the class teachers' numbers falls to the chair list.
-  person(30).type = 1;
+  person(30).type = kind::classTeacher;
   EXPECT_EQ(asker.getMyDesk(30).get(), Main::studentChair.at(30).get());
 }
 

@@ -15,8 +15,6 @@ namespace test {
 
 class StageWorld : public PopulationTest {
  protected:
-  static constexpr int kPlayer = 2;
-
   void makeWorld() override {
     PopulationTest::makeWorld();
     populate(6);

@@ -27,7 +27,7 @@ class PersonTextsWithPeople : public PersonTexts {
     PersonTexts::makeWorld();
     p = player();
     ASSERT_TRUE(p);
-    other = spawn(0);
+    other = spawn(kind::student);
     ASSERT_TRUE(other);
     world->step();
     other->setupNPC(other->no, true);
@@ -72,10 +72,10 @@ TEST_F(PersonTextsWithPeople, BalloonShowsOnlyNearTheCamera) {
 }
 
 TEST_F(PersonTextsWithPeople, OldManZombieAndPhotoBoothShowNoBalloon) {
-  other->type = 50;
+  other->type = kind::zombieMan;
   other->showTalkText("grr");
   EXPECT_TRUE(other->fukidasi->text().empty());
-  other->type = 0;
+  other->type = kind::student;
   other->showTalkText("cheese");
   main->inPrecra = true;
   other->BaloonUpdate();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/player/orbit_camera.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -13,7 +14,7 @@ namespace {
 using engine::ScriptedInput;
 using engine::Vec3;
 
-constexpr float kFrame = 33334e-6f;
+constexpr float kFrame = test::GameWorld::kFrameMicros * 1e-6f;
 
 float horizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -66,7 +67,7 @@ TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
   Character& p = playerInTheOpen();
   const float pressure = std::sqrt(2.0f / 3.0f);  // speed 2
   ScriptedInput::setAxis("Vertical", pressure);
-  main->datetime = 41400;  // 11:30
+  main->datetime = at(11, 30);
   for (float hungerFrom : {40.0f, 39.0f}) {
     p.hungry = hungerFrom;
     p.power = 100;

@@ -8,6 +8,8 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "tests/support/new_game.h"
 #include "tests/support/world_test.h"
 
@@ -33,7 +35,7 @@ class SchoolDayWorld : public GameTest {
 
   // Steps until the clock of the first day reaches hh:mm, calling `watch` after every frame.
   void playUntil(int hour, int minute, const std::function<void()>& watch = {}) {
-    const float until = static_cast<float>(hour * 3600 + minute * 60);
+    const float until = at(hour, minute);
     // 13 game hours at 70 game seconds a real second take some 7000 frames; a stuck clock ends it.
     for (int i = 0; i < 20000 && main->day == 0 && main->datetime < until; ++i) {
       frame();

@@ -28,7 +28,7 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
   const Case cases[] = {{"choco", 40, 98, true}, {"Cola", 20, 49, false}, {"TimeBomb", 20, 49, false}};
   for (const Case& k : cases) {
     freshWorld();
-    person(2);
+    person(people::player);
     Character* c = person(5);
     giveSeat(c);
     c->goal = Main::studentChair[5];

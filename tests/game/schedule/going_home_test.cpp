@@ -32,7 +32,8 @@ TEST_F(GoingHome, AStudentInUniformWithItsBagChangesIntoOutdoorShoes) {
 TEST_F(GoingHome, AStudentWithoutItsBagCriesAndOnlookersComeOver) {
   Character* student = person(5);
   giveSeat(student);
-  Character* onlooker = person(6, 0, scene::kGate + engine::Vec3(3, 0, -0.4f));  // beside the seat: seen without a line cast
+  Character* onlooker =
+      person(6, kind::student, scene::kGate + engine::Vec3(3, 0, -0.4f));  // beside the seat: seen without a line cast
   onlooker->state = st::freetime;
   dispatch(student, st::gotoGate2);
   seconds(8.2f);
@@ -51,7 +52,7 @@ TEST_F(GoingHome, AStudentWithoutItsBagCriesAndOnlookersComeOver) {
 TEST_F(GoingHome, AMissingShoeDoorLeavesTheShoesOutdoorWithoutAWalk) {
   engine::SceneObject* door = world->find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door1");
   door->setActive(false);
-  Character* teacher = person(48, 1);
+  Character* teacher = person(people::firstClassTeacher, kind::classTeacher);
   teacher->shoes = 1;
   dispatch(teacher, st::gotoGate2);
   seconds(12.5f);  // at most 8 s, then 2 to 4 s

@@ -1,6 +1,7 @@
 // Changing at the lockers: into the costume of the activity, and back into the uniform.
 #include <gtest/gtest.h>
 
+#include "game/vocab/activities.h"
 #include "tests/game/schedule/routine_world.h"
 
 namespace {
@@ -16,10 +17,10 @@ TEST_F(Lockers, StudentsChangeIntoTheirActivitysCostume) {
     int towel, costume, state;  // towel: the costume seen halfway, -1 none
   };
   const Case cases[] = {
-      {"girl to swimming", 5, 0, 2, 0, 0, 4, 3, st::toSwimmingClub},
-      {"boy to swimming in his jersey", 6, 1, 2, 0, 2, -1, 1, st::toSwimmingClub},
-      {"girl to PE karate", 5, 0, 0, 4, 0, 4, 11, st::toKarateClub},
-      {"boy to PE tennis", 6, 1, 0, 1, 0, -1, 2, st::toTennisClub},
+      {"girl to swimming", 5, 0, activity::swimming, activity::none, 0, 4, 3, st::toSwimmingClub},
+      {"boy to swimming in his jersey", 6, 1, activity::swimming, activity::none, 2, -1, 1, st::toSwimmingClub},
+      {"girl to PE karate", 5, 0, activity::none, activity::karate, 0, 4, 11, st::toKarateClub},
+      {"boy to PE tennis", 6, 1, activity::none, activity::tennis, 0, -1, 2, st::toTennisClub},
   };
   for (const Case& k : cases) {
     freshWorld();
@@ -51,7 +52,7 @@ TEST_F(Lockers, TheLockerOfABoyFollowsTheMensTable) {
     freshWorld();
     Character* c = person(k.no);
     c->sex = 1;
-    c->clubNo = 2;
+    c->clubNo = activity::swimming;
     c->cosNo = 2;
     dispatch(c, st::gotoLocker);
     engine::SceneObject* locker = world->find(std::string("/SCHOOL_ALL/Menslockers/") + k.locker);
@@ -79,8 +80,8 @@ TEST_F(Lockers, WhoHasNothingToChangeIntoDoesNotLoopAtTheLocker) {
     int clubNo, taikuNo, cosNo, state;
   };
   const Case cases[] = {
-      {"tea ceremony in uniform", 0, 10, 0, st::sadouClub},
-      {"no club and no PE", 0, 0, 5, st::freetime},
+      {"tea ceremony in uniform", activity::none, activity::teaCeremony, 0, st::sadouClub},
+      {"no club and no PE", activity::none, activity::none, 5, st::freetime},
   };
   for (const Case& k : cases) {
     freshWorld();

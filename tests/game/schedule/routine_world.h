@@ -23,7 +23,7 @@ class RoutineWorld : public ScheduleWorld {
   }
 
   // A person with a head, so that others can find it as the nearest person.
-  Character* person(int no, int type = 0, engine::Vec3 at = scene::kGate) {
+  Character* person(int no, int type = kind::student, engine::Vec3 at = scene::kGate) {
     Character* c = ScheduleWorld::person(no, type, at);
     if (!c) return nullptr;
     auto head = world->scene.create("Head");

@@ -37,7 +37,7 @@ class ScheduleWorld : public WorldTest {
   }
 
   // A person of that number and kind standing at `at`, past its first frame and tied to `director`.
-  Character* person(int no, int type = 0, engine::Vec3 at = scene::kGate) {
+  Character* person(int no, int type = kind::student, engine::Vec3 at = scene::kGate) {
     auto body = engine::Templates::create("Velmora/npc", at, engine::Quat{1, 0, 0, 0});
     if (!body) return nullptr;
     Character* c = &putAt(no, body);
