@@ -34,10 +34,10 @@ class GameTest : public WorldTest {
     main = nullptr;
   }
   // Builds the world (its director runs its creation step) and steps `frames` frames: the first runs
-  // the director's start step.
+  // the director's start step. A scene without a director is a fatal failure.
   void buildWorld(int frames = 0);
 
-  // Person n and its object; the test fails at once for a number without a person.
+  // Person n and its object, for a number that has one.
   Character& person(int n) { return *Main::chcc.at(n); }
   engine::SceneObject& object(int n) { return *Main::ch.at(n); }
 

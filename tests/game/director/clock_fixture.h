@@ -17,7 +17,7 @@ namespace test {
 class ClockTest : public DirectorTest {
  protected:
   void makeWorld() override {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     // The start step takes both from the stored settings.
     Main::ZombieSpawn = 0;
     Main::noZombie = false;

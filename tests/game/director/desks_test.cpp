@@ -7,7 +7,7 @@ namespace {
 class DesksTest : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate();
     main->setCharaStatus(0);
   }

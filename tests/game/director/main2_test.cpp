@@ -9,7 +9,7 @@ namespace {
 class Main2Test : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     spots = world->find("/Main2")->getComponent<Main2>();
     ASSERT_NE(spots, nullptr);
     world->step();

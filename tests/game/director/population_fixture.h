@@ -17,7 +17,7 @@ namespace test {
 class PopulationTest : public GameTest {
  protected:
   void makeWorld() override {
-    buildWorld();
+    ASSERT_NO_FATAL_FAILURE(buildWorld());
     if (main->myHome.empty())
       for (const auto& house : world->scene.findAllWithTag("House")) main->myHome.push_back(house);
   }

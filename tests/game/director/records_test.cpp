@@ -147,7 +147,7 @@ TEST_F(RecordsTest, SettingsSaveTakesThePlayerAndKeepsTheHighestZombieCount) {
 class SlotTest : public RecordsTest {
  protected:
   void makeWorld() override {
-    RecordsTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(RecordsTest::makeWorld());
     populate();
     for (int n = 0; n < 71; ++n) person(n).reputation.assign(70, 0.0f);
   }

@@ -85,7 +85,7 @@ TEST_F(ClockTest, ClassNumbersByPersonNumber) {
 class SchoolDayTest : public ClockTest {
  protected:
   void makeWorld() override {
-    ClockTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(ClockTest::makeWorld());
     add(8, kind::student);                               // class 2
     add(people::firstClassTeacher, kind::classTeacher);  // teaches class 1
     add(people::clerk, kind::clerk);

@@ -18,7 +18,7 @@ constexpr int kSeats = 37;
 class FreeTimeGoals : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(3);
     world->step();
     main->FreeSeats.assign(kSeats, -1);

@@ -12,7 +12,7 @@ namespace {
 class LevelOfDetail : public StageWorld {
  protected:
   void makeWorld() override {
-    StageWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     Character& c = person(3);
     ASSERT_TRUE(c.skinRender && c.anim && c.Baloon);
     if (!c.myHair) {

@@ -15,7 +15,7 @@ using st = Character::st;
 class NeedGoals : public StageWorld {
  protected:
   void makeWorld() override {
-    StageWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     Main::startStudy.assign(7, false);
     for (int n = 0; n < 6; ++n) person(n).distCamera = 50;  // no complaints unless a test asks
   }

@@ -13,7 +13,7 @@ namespace {
 class PathMovement : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(4);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();

@@ -16,7 +16,7 @@ namespace {
 class Perception : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(5);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();

@@ -20,7 +20,7 @@ float flatDistance(engine::Vec3 a, engine::Vec3 b) {
 class EscapePoints : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(4);
     world->step();
     engine::Random::seed(11);

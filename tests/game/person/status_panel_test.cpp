@@ -10,7 +10,7 @@ namespace {
 class StatusPanel : public test::PersonWorld {
  protected:
   void makeWorld() override {
-    test::PersonWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(test::PersonWorld::makeWorld());
     p = player();
     ASSERT_TRUE(p);
     panel = engine::Scene::current().create("TestPanel")->addComponent<engine::ui::Text>();

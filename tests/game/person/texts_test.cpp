@@ -24,7 +24,7 @@ bool balloonShows(const Character& c) {
 class PersonTextsWithPeople : public PersonTexts {
  protected:
   void makeWorld() override {
-    PersonTexts::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PersonTexts::makeWorld());
     p = player();
     ASSERT_TRUE(p);
     other = spawn(kind::student);

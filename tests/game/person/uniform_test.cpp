@@ -10,7 +10,7 @@ class SchoolUniform : public PersonWorld {
   // Students 0 to 25 exist and have started, so the costume numbers that depend on the person
   // number can be read on the persons themselves.
   void makeWorld() override {
-    PersonWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PersonWorld::makeWorld());
     while (Main::ch.size() < 26) ASSERT_NE(spawn(kind::student), nullptr);
     world->step();
   }

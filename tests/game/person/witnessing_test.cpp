@@ -17,7 +17,7 @@ class Witnessing : public StageWorld {
  protected:
   static constexpr float kObserverZ = -6;
   void makeWorld() override {
-    StageWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     put(3, 0, kObserverZ);
     observer().reputation.assign(70, 0);
   }

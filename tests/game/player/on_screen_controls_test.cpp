@@ -18,7 +18,7 @@ using engine::Vec2;
 class OnScreenControls : public PlayerWorld {
  protected:
   void makeWorld() override {
-    PlayerWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PlayerWorld::makeWorld());
     showPlayScreen();
   }
   float scaleOf(engine::SceneObject* o) { return o->transform().localScale().x; }

@@ -15,7 +15,7 @@ namespace test {
 class PlayerWorld : public PersonWorld {
  protected:
   void makeWorld() override {
-    PersonWorld::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PersonWorld::makeWorld());
     world->scriptInput();
     main->env1.axis = 0;
     main->axis = 0;

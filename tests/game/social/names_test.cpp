@@ -8,7 +8,7 @@ namespace {
 class NamesTest : public PopulationTest {
  protected:
   void makeWorld() override {
-    PopulationTest::makeWorld();
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(3);
     for (int n = 0; n < 3; ++n) person(n).main = main;
     player().fname = 23;
