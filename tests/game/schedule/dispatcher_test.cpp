@@ -161,9 +161,9 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
   }
 }
 
-// Until the shops and the cafe have routines, a visit stands a moment, feeds the person and ends as
-// the visit would: in free time, or at home after the town shop.
-TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould) {
+// A visit to the cafe or the town shop stands a moment, feeds the person and ends in free time, or at
+// home after the town shop.
+TEST_F(Dispatcher, AMealErrandFeedsAndEndsWhereTheErrandLeads) {
   for (const auto& [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
     freshWorld();
     Character* c = person(5);
