@@ -16,10 +16,12 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/record.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -31,8 +33,7 @@ class PrefsStore : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     engine::log::clear();
-    dir_ = fs::temp_directory_path() /
-           ("wyrd-prefs-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::scratchDir() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     Prefs::open(dir_);
   }

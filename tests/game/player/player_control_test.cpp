@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/player/orbit_camera.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -13,7 +14,7 @@ namespace {
 using engine::ScriptedInput;
 using engine::Vec3;
 
-constexpr float kFrame = 33334e-6f;
+constexpr float kFrame = test::GameWorld::kFrameMicros * 1e-6f;
 
 float horizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -41,7 +42,7 @@ TEST_F(PlayerControl, WalkingSpeedFollowsStickPressureAndHunger) {
 
 TEST_F(PlayerControl, FirstPersonSidewaysStickTurnsWithoutWalking) {
   Character& p = playerInTheOpen();
-  main().env1.Fps = true;
+  main->env1.Fps = true;
   ScriptedInput::setAxis("Horizontal", 1);
   ScriptedInput::setAxis("Vertical", 0.2f);
   step();
@@ -60,14 +61,13 @@ TEST_F(PlayerControl, NothingMovesAfterTheGameIsOver) {
   const Vec3 from = p.transform().position();
   step(3);
   EXPECT_LT(horizontalDistance(from, p.transform().position()), 1e-4);
-  Main::isGameOver = false;
 }
 
 TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
   Character& p = playerInTheOpen();
   const float pressure = std::sqrt(2.0f / 3.0f);  // speed 2
   ScriptedInput::setAxis("Vertical", pressure);
-  main().datetime = 41400;  // 11:30
+  main->datetime = at(11, 30);
   for (float hungerFrom : {40.0f, 39.0f}) {
     p.hungry = hungerFrom;
     p.power = 100;
@@ -81,19 +81,19 @@ TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
 
 class OrbitCamera : public PlayerWorld {
  protected:
-  TPSCamera& camera() { return *people.world->find("/Camera")->getComponent<TPSCamera>(); }
+  TPSCamera& camera() { return *world->find("/Camera")->getComponent<TPSCamera>(); }
   void enterPlay() {
-    main().isTopMenu = false;
-    main().loadComplete = true;
+    main->isTopMenu = false;
+    main->loadComplete = true;
     // The phone frame the director binds when it is created.
-    if (!main().SmartPhoneFrame) main().SmartPhoneFrame = playScreen("SmartPhone")->getComponent<engine::ui::Image>();
+    if (!main->SmartPhoneFrame) main->SmartPhoneFrame = playScreen("SmartPhone")->getComponent<engine::ui::Image>();
   }
 };
 
 TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   Character& p = playerInTheOpen();
   enterPlay();
-  ASSERT_TRUE(main().SmartPhoneFrame);
+  ASSERT_TRUE(main->SmartPhoneFrame);
   step();
   TPSCamera& cam = camera();
   const Vec3 aim = p.transform().position() + cam.Offset;
@@ -101,7 +101,7 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
 
   // A wall 1.5 m behind the aim point, in the orbit's way; a broom there would not count.
   const Vec3 behind = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
-  engine::SceneObject* wall = people.world->scene.create("Wall", behind).get();
+  engine::SceneObject* wall = world->scene.create("Wall", behind).get();
   wall->transform().setRotation(cam.target->transform().rotation());
   wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   step(2);
@@ -115,7 +115,7 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
   Character& p = playerInTheOpen();
   enterPlay();
-  main().cameraDistance = 0;
+  main->cameraDistance = 0;
   step(2);
   ASSERT_TRUE(p.playerHead);
   EXPECT_LT(engine::distance(camera().transform().position(), p.playerHead->transform().position()), 1e-3);
@@ -124,14 +124,14 @@ TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
 TEST_F(OrbitCamera, PhotoBoothPutsThePivotInFrontOfThePlayer) {
   Character& p = playerInTheOpen();
   enterPlay();
-  main().inPrecra = true;
+  main->inPrecra = true;
   step(2);
   TPSCamera& cam = camera();
   EXPECT_FLOAT_EQ(cam.distance, -2);
   const Vec3 aim = p.transform().position() + cam.Offset;
   const Vec3 front = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, 2);
   EXPECT_LT(engine::distance(cam.target->transform().position(), aim + front), 1e-3);
-  main().inPrecra = false;
+  main->inPrecra = false;
 }
 
 }  // namespace
