@@ -6,29 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/scratch.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
-ProgramRun runProgram(const std::string& args) {
-  // Each test its own store: ctest runs them side by side.
-  const auto dataDir =
-      test::scratchDir() / ("program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::create_directories(dataDir);
-  const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
-  ProgramRun r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  r.status = pclose(p);
-  return r;
-}
+using test::ProgramRun;
+using test::runProgram;
 
 TEST(ProgramTest, HeadlessRunStepsTheFramesAndPrintsTheRate) {
   const ProgramRun r = runProgram("--headless --frames 30 --seed 3");
