@@ -381,15 +381,21 @@ TEST_F(PrefsStore, ValuesOfNoUseGiveWayToTheBackup) {
   EXPECT_EQ(Prefs::getString("k"), "first");
 }
 
-TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
-  Prefs::setString("k", "background");
-  const Prefs::Write write = Prefs::saveInBackground();
-  ASSERT_TRUE(write);
+// The outcome of a background write, once the writer has one (ten seconds at the most).
+Prefs::WriteState waitForWrite(const Prefs::Write& write) {
   Prefs::WriteState state = Prefs::writeState(write);
   for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
     ::usleep(1000);
     state = Prefs::writeState(write);
   }
+  return state;
+}
+
+TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
+  Prefs::setString("k", "background");
+  const Prefs::Write write = Prefs::saveInBackground();
+  ASSERT_TRUE(write);
+  const Prefs::WriteState state = waitForWrite(write);
   ASSERT_EQ(state, Prefs::WriteState::Written);
   EXPECT_NE(contents(file()).find("background"), std::string::npos);
   EXPECT_FALSE(Prefs::hasUnsavedChanges());
@@ -403,11 +409,7 @@ TEST_F(PrefsStore, AFailedBackgroundSaveSaysSoOnTheGameThread) {
   Prefs::setInt("x", 1);
   const Prefs::Write write = Prefs::saveInBackground();
   ASSERT_TRUE(write);
-  Prefs::WriteState state = Prefs::writeState(write);
-  for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
-    ::usleep(1000);
-    state = Prefs::writeState(write);
-  }
+  const Prefs::WriteState state = waitForWrite(write);
   EXPECT_EQ(state, Prefs::WriteState::Failed);
   EXPECT_EQ(engine::log::entries().size(), 1u);
   EXPECT_TRUE(engine::log::contains("were not saved"));
