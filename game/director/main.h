@@ -16,12 +16,15 @@
 #include "engine/scene/ref.h"
 #include "engine/store/record.h"
 #include "game/director/tables.h"
-#include "engine/core/math.h"
-#include "engine/scene/ref.h"
+#include "game/vocab/clock_time.h"
+#include "game/vocab/people.h"
 
 // The director's references to scene parts (creation, windows, dispatch).
 class Character;
 class Main2;
+class trump;
+class Joypad;
+class Joystick;
 namespace engine {
 class AudioSource;
 class SceneObject;
@@ -38,15 +41,9 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-class Character;
-class Main2;
-class trump;
-class Joypad;
-class Joystick;
-
 class Main : public engine::Behaviour {
  public:
-  // ---- Stored records (save store keys "env1", "mis1", "p1"/"p2", "p1b"/"p2b") ----
+  // ---- Stored record layouts (save store keys "env1", "mis1", "p1"/"p2", "p1b"/"p2b") ----
   // Fields are stored by name in declaration order; a stored text without a field keeps its default.
 
   // Settings and the player's profile.
@@ -157,35 +154,8 @@ class Main : public engine::Behaviour {
     WYRD_RECORD(user2, hatNo, nekoMimi)
   };
 
-  // ---- Shared statics: population layout (never written) ----
-  static constexpr int classMax = 6;
-  static constexpr int classStudentMax = 8;  // student n is in class n / 8 + 1
-  static constexpr int TeacherStartNo = 48;  // 48 + k teaches class k + 1
-
-  // ---- Shared statics: speeds and switches a menu may change; reloads keep them ----
-  inline static int ZombieSpawn = 1;  // zombies per game hour
-  inline static float speed2 = 1;     // motion of walkers, vehicles and animals
-  inline static float speed3 = 1;     // the game clock
-  inline static float speed4 = 1;     // game speed: divides waits, multiplies the clock
-  inline static bool BloodOk = true;
-  inline static bool Auto = false;    // auto-play: the player's person is driven like everyone
-  inline static bool AdFlag = false;  // play was entered once since the program started
-
-  // ---- Shared statics: language (not stored; play starts in Chinese) ----
-  inline static bool English = false;
-  inline static bool Spanish = false;
-
-  // ---- Shared statics: the translation table (filled by the language loader) ----
-  inline static std::vector<std::vector<std::string>> qq;  // resource lines cut at their commas
-  inline static std::unordered_map<std::string, std::string> MultiLang;  // English -> Spanish
-
-  // ---- Shared statics: name tables (tables_names.cpp) ----
-  static const std::vector<std::string> lnames;   // 246 given names, Chinese
-  static const std::vector<std::string> lnamesE;  // romanised, same index
-  static const std::vector<std::string> fnames;   // 303 family names, Chinese
-  static const std::vector<std::string> fnamesE;
-
-  // ---- Stored records of this director ----
+  // ---- Stored records: the live and the last-read copies, and their copying between the store, the
+  // records and the living people (game/director/records.cpp, stored_ranges.cpp) ----
   envData env1;                // live settings; menus write into it
   envData env2;                // settings as read at start
   missionData mis1;            // live mission progress
@@ -193,8 +163,6 @@ class Main : public engine::Behaviour {
   user p2;                     // slot record as read by the last load
   std::optional<user2> p1b;
   user2 p2b;
-
-  // ---- Stored records: copies between the store, the records and the living people (records.cpp) ----
   void envCopy();
   void missionLoad();  // "mis1" into mis1; a short stored list is widened to 50 missions
   bool validHatNo(int hatNo) const;  // 1..the hat table's length
@@ -207,54 +175,267 @@ class Main : public engine::Behaviour {
   void userCopy2();
   void copyUser2chcc();
 
-  // ---- People: how a person comes into the world (spawn.cpp) ----
-  std::vector<engine::Ref<engine::SceneObject>> points;  // "/Main/points" in order (24 entries)
+  // ---- Population layout (never written; person numbers are in game/vocab/people.h) ----
+  static constexpr int classMax = 6;
+  static constexpr int classStudentMax = 8;  // student n is in class n / 8 + 1
+  static constexpr int TeacherStartNo = people::firstClassTeacher;  // 48 + k teaches class k + 1
+
+  // ---- Speeds and switches a menu may change; reloads keep them (game/director/clock.cpp,
+  // game/ui/live_captions.cpp) ----
+  inline static int ZombieSpawn = 1;  // zombies per game hour
+  inline static float speed2 = 1;     // motion of walkers, vehicles and animals
+  inline static float speed3 = 1;     // the game clock
+  inline static float speed4 = 1;     // game speed: divides waits, multiplies the clock
+  inline static bool BloodOk = true;
+  inline static bool Auto = false;    // auto-play: the player's person is driven like everyone
+  inline static bool AdFlag = false;  // play was entered once since the program started
+
+  // ---- Play state shared by everyone (game/director/creation.cpp, game/danger/, game/person/) ----
+  inline static bool pause = false;
+  inline static bool isGameOver = false;
+  inline static bool isZombie = false;
+  inline static bool noZombie = false;
+  inline static int humanKillerCount = 0;
+
+  // ---- Language, the translation table and captions (game/ui/language.cpp, fixed_captions.cpp,
+  // live_captions.cpp) ----
+  // Not stored; play starts in Chinese.
+  inline static bool English = false;
+  inline static bool Spanish = false;
+  inline static int Lang = 1;  // 0 English, 1 Chinese, 2 Spanish
+  inline static std::vector<std::vector<std::string>> qq;  // resource lines cut at their commas
+  inline static std::unordered_map<std::string, std::string> MultiLang;  // English -> Spanish
+  static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
+  // The English or the Chinese of a text pair, by `English`; Spanish translation is `TL`'s.
+  static std::string pickText(const std::string& english, const std::string& chinese);
+  static void loadMultiLang();
+  void setupJapanese();
+  void setButton();
+  void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
+
+  // ---- Name tables and the names already drawn (game/director/tables_names.cpp, spawn.cpp) ----
+  static const std::vector<std::string> lnames;   // 246 given names, Chinese
+  static const std::vector<std::string> lnamesE;  // romanised, same index
+  static const std::vector<std::string> fnames;   // 303 family names, Chinese
+  static const std::vector<std::string> fnamesE;
+  std::unordered_map<std::string, int> hensu;  // names already given out
+  std::string getFname(int no);
+
+  // ---- The person lists (game/director/people.cpp, status_line.cpp) ----
+  inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
+  inline static std::vector<engine::Ref<Character>> chcc;          // and their Character
+  static Character* personAt(int n);                               // none for a number without a person
+  static engine::Ref<engine::SceneObject> objectAt(int n);
+  inline static std::vector<engine::Ref<engine::SceneObject>> home;  // home object by person number
+  inline static int stuCount = 0, teaCount = 0, polCount = 0, zomCount = 0;
+  int chIndex = 0;
+  engine::Ref<Character> cc;  // the player's person, looked up on every click
+
+  // ---- People in particular roles (game/director/looks.cpp, fixed_population.cpp) ----
+  int playerNo = people::player;
+  int pitcherNo = -1;              // batting game pitcher
+  int clothes = -1, clothes2 = -1;  // clothes shop customer and clerk
+  int barber = -1, barber2 = -1;    // hairdresser's customer and hairdresser
+  inline static int shopperNo = -1, shopperNo2 = -1, nurseNo = -1;
   int divazNo = -1;
+  int captainVuruzu = -1;             // first of a run of police officers
+  std::vector<int> leaders;
+
+  // ---- How a person comes into the world (game/director/spawn.cpp) ----
+  std::vector<engine::Ref<engine::SceneObject>> points;  // "/Main/points" in order (24 entries)
+  engine::Ref<engine::SceneObject> Spawn, Spawn2, SpawnZ, SpawnZ2, SpawnZ3;
+  bool spawnZ3flag = false;
+  std::string pf2 = "Velmora/f02_h_zizade", pf2m = "Velmora/m01_h_satosi", pf2s = "Velmora/f05_h_satomi";
+  std::string zomHead = "Velmora/ZomOyaji_head", bloodEffect = "Eff_Blood_1";
+  engine::Ref<engine::SceneObject> bloodEffectPrefab;
+  std::vector<engine::Ref<engine::SceneObject>> myHome;  // by house number: the house, whose transform is its home
   void spawn(int kind);
   void spawnNoRandom(int kind);
   engine::Vec3 getStartPos(engine::SceneObject* ob, float dis);
   void setStartPos(int kind, int i);
   void spawnZombies(int num, engine::Vec3 point);
-  std::string getFname(int no);
 
-  // ---- Looks and status by kind, classroom chairs (looks.cpp) ----
-  int captainVuruzu = -1;             // first of a run of police officers
+  // ---- Looks and status by kind (game/director/looks.cpp, game/items/costume.cpp, game/items/looks.cpp) ----
   std::vector<std::string> gameItems;  // item templates; entry 3 is what the delinquents carry
+  int cosNoMax = 48;   // highest costume of a female of model 0
+  int cosNoMax1 = 50;  // and of model 1
   void setCharaStatus(int first);
-  void setStudentChairs();
-  void registerStudentChair(int n);  // appends student n's classroom chair to studentChair
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
   void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
+  void setOutline();
 
-  // ---- Desks, chairs and shared spots (desks.cpp) ----
+  // ---- The hair-colour editor (game/items/looks.cpp) ----
+  float colorRed = 1, colorGreen = 1, colorBlue = 1;
+  float ScolorRed = 1, ScolorGreen = 1, ScolorBlue = 1;  // the hair's shade colour
+  void hairColorEditSetup();
+
+  // ---- Look items and their lock icons (game/director/creation.cpp) ----
+  inline static int unLockCount = 0;
+  std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
+  std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
+  void bindLockIcons();          // counts the unlocked look items
+
+  // ---- Committee armbands (game/person/body_repair.cpp) ----
+  // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
+  std::vector<std::string> armBands = {"ArmBand", "ArmBandSafety", "ArmBandPresident", "ArmBandCouncil"};
+
+  // ---- Desks and classroom chairs (game/director/desks.cpp, looks.cpp) ----
+  inline static std::vector<engine::Ref<engine::SceneObject>> studentChair;
   engine::Ref<engine::SceneObject> getMyDesk(int no);
   void SetDeskChair(engine::SceneObject* anchor, int no);
   void SetTeacherDesk(engine::SceneObject* anchor);
+  void setStudentChairs();
+  void registerStudentChair(int n);  // appends student n's classroom chair to studentChair
 
-  // ---- People the director tracks ----
-  int playerNo = 2;
-  int pitcherNo = -1;              // batting game pitcher
-  int clothes = -1, clothes2 = -1;  // clothes shop customer and clerk
-  int barber = -1, barber2 = -1;    // hairdresser's customer and hairdresser
+  // ---- Free seats, the toilets and the cafe (game/director/entering_play.cpp, game/person/free_seats.cpp,
+  // game/schedule/dispatch_cleanup.cpp, game/person/core_step.cpp) ----
+  std::vector<engine::Ref<engine::SceneObject>> freeSeat;
+  std::vector<int> FreeSeats, sittingSeat;
+  int Toilet01 = -1, Toilet02 = -1;
+  engine::Ref<engine::SceneObject> Toilet01Pos, Toilet02Pos;
+  std::vector<engine::Ref<engine::SceneObject>> CafeChair;  // maid cafe and fast-food chairs, each with a chair
+  std::vector<engine::Ref<engine::SceneObject>> CafeFood, CafeFood2;
+  // The stove: its flame and the dish on it, handed to the cook when the cooking time runs out.
+  engine::Ref<engine::render::ParticleEmitter> gas;
+  engine::Ref<engine::SceneObject> cookingFood;
 
-  // ---- Counts the player's status line shows ----
+  // ---- Creation, start and entering play (game/director/creation.cpp, entering_play.cpp) ----
+  void onCreate() override;
+  void onStart() override;
+  bool caniOS() const;  // the content gate: fixed for a scene's run
+  void gameInit();      // play set-up, run first by the play start-up routine
+  void afterLookingAd();
+  void closeRestrictedContent();  // what the content gate keeps back
+  void numberHouses();
+  void dressPlayerForTopMenu();
+  void showFirstPlayHints();  // by the play count
+  void bindSchoolClocks();
+  inline static bool iOS = false;
+  bool loadComplete = false, loadComplete2 = false, loadComplete3 = false;
+  int loadGameMode = 0;  // 0 new game, 2 save slot 1, 3 save slot 2
+  bool isAdOK = true;
+  bool isTopMenu = true;
+  bool isDebug = false;
+  float appTime = 3600;
+  int axis = 0;  // settings copied at creation
+  std::string uuid;
+  engine::Ref<Main2> main2;
+
+  // ---- Play start-up: the population build-up (game/director/population.cpp, fixed_population.cpp,
+  // game/items/bags.cpp, uniform_dressing.cpp, game/world/sea_animals.cpp) ----
+  engine::Routine StartSpawns();  // the play start-up routine
+  void finishPopulation();
+  void dressLecturer();              // person 64's fixed looks and name
+  void applyFixedPopulation(int n);  // the population tables' looks, name and club of person n (0..58)
+  void seatAtDesk(int n);
+  void nameClubLeaders();
+  void removeZombiesWhenOff();
+  void giveSchoolBag(int n);     // game/items/bags.cpp
+  void setupAllUniformForce();   // game/items/uniform_dressing.cpp
+  void placeSeaAnimals();        // game/world/sea_animals.cpp
+
+  // ---- The game clock and the frame step (game/director/clock.cpp, hourly.cpp) ----
+  void onFrame() override;
+  std::string getDatetime();
+  int day = 0;
+  float datetime = at(7);  // seconds since midnight
+  int preHour = 0;  // the hour the hourly step last ran for
+  int frameCount = 0;
+  float nextTime = 0;
+  float fpsNow = 0;
+  float paintTimer = 0;
+  bool inAttack = false;
+  float attackTimer = 0;
+  void updateBoostLabel(float dt);
+  void stepWeekdayClock(float dt);
+  void stepHolidayClock(float dt);
+  void hourlyZombieWave();
+  void decayOpinions();
+
+  // ---- The timetable and the school's phase (game/director/timetable.cpp, holidays.cpp) ----
+  int state = -1;  // the school's phase, a Character::st value
+  float timeSchedule = 0;
+  inline static std::vector<bool> startStudy;  // per class: its lesson has begun
+  int teacherKillCount = 0;
+  std::string se = "bell";  // the school bell
+  void GotoSchool();
+  void GotoClassRoom();
+  void TaikuClass(int classNo, int taikuNo);
+  void AllSchoolMeetings();
+  void physicalMeasure();
+  void FreeTime();
+  void lunchTime();
+  void CleanSchool();
+  void ClubTime();
+  void AfterSchool();
+  void AfterSchool2();
+  void checkAfterSchool();
+  void setMyState(int no);
+  int getMyClassNo(int no);
+  void holiday();
+  void NextDay();
+  bool playerAtDesk();  // within 2 m of its desk, auto-play off
+  void ringBell();
+
+  // ---- The status line and the frame counters' texts (game/director/status_line.cpp, clock.cpp) ----
+  void updateStatusText();
+  static std::string numberName(int num);
+  int UImode = 0;
+  engine::Ref<engine::ui::Text> GreenTimerText, fpsText, StatusText, text;
+
+  // ---- Counts on the player's status line: thrown weapons and the batting game (game/person/status_panel.cpp) ----
   int zanKnife = 0;  // throwing knives or arrows left
   int unfairBall = 0, strikeBall = 0, outCount = 0, homeRun = 0;  // the batting game
-  inline static int vr = 0;  // 1: the split-screen view
 
-  // ---- Cafe seats and the card game, as the dispatcher's clean-up reads them ----
-  std::vector<engine::Ref<engine::SceneObject>> CafeChair;  // maid cafe and fast-food chairs, each with a chair
-  int MiniGameMode = 0;                                     // 1 while the card game runs
-  engine::Ref<trump> trumpGame;
+  // ---- Music and sounds (game/director/status_line.cpp, game/world/ambience.cpp, game/ui/loop_sound.cpp) ----
+  int BGMmode = 0;
+  int playMusic = -1;  // 1 while the player sits at the piano
+  std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
+  std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4", se20 = "bgm5";  // chase, zombie, sea, piano, game over
+  inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
+  std::string se31 = "steps", se14 = "run";
+  engine::Ref<engine::AudioSource> audioSource, audioSource2;
+  int chooseMusicMode(bool chase) const;
+  void playBGM(const std::string& clip);
+  void stopSound2();
+  void playSoundLoop2(const std::string& clip);
 
-  // ---- Looks limits and the hair-colour editor ----
-  int cosNoMax = 48;   // highest costume of a female of model 0
-  int cosNoMax1 = 50;  // and of model 1
-  float colorRed = 1, colorGreen = 1, colorBlue = 1;
-  float ScolorRed = 1, ScolorGreen = 1, ScolorBlue = 1;  // the hair's shade colour
+  // ---- Weather (game/world/weather.cpp, ambience.cpp) ----
+  int whether = 0;
+  float weatherTimer = 0;
+  engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
+  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
+  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof", "GymRoof"};  // what snow covers
+  void turnWeather(float dt);
+  void Sunny();
+  void Rainny();
+  void setSnow(float amount);
 
-  // ---- Camera ----
+  // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp, ambience.cpp) ----
+  engine::Ref<engine::render::Light> sun;
+  std::string skyboxMorning = "skyMorning";
+  std::string rainSkyBox = "skyRain", skyboxDay = "skyDay", skyboxEvening = "skyEvening", skyboxNight = "skyNight";
+  engine::Ref<engine::SceneObject> ClockShort, ClockLong;
+  std::vector<engine::Ref<engine::SceneObject>> ClockLong2, ClockShort2;
+  std::vector<engine::Ref<engine::SceneObject>> lights;
+  bool LightFlag = false;
+  void followTime(int h, int m);  // the sun, the sky and the clock hands
+  void LightOn();
+  void LightOff();
+
+  // ---- The Ferris wheel (game/world/ferris_wheel.cpp, game/director/clock.cpp) ----
+  float kanranAxisAngle = 0;  // Ferris wheel, degrees
+  engine::Ref<engine::SceneObject> kanranAxis;
+  std::vector<engine::Ref<engine::SceneObject>> kanranGondra;
+  void buildFerrisWheel();
+  void turnFerrisWheel(float dt);
+
+  // ---- Cameras and the split-screen view (game/player/orbit_camera.cpp, vr_mode.cpp) ----
   float cameraDistance = 4;  // orbit distance in metres; not stored
+  inline static int vr = 0;  // 1: the split-screen view
+  engine::Ref<engine::render::Camera> mainCamera;
+  engine::Ref<engine::SceneObject> subCamera;
+  void setVRmode();
 
   // ---- The player's input polls: the on-screen pads and sticks first, the game pad second ----
   // (buttons and joystickLy in game/ui/input_polls.cpp, the other sticks in game/player/stick_polls.cpp)
@@ -276,22 +457,45 @@ class Main : public engine::Behaviour {
   float joystickRy() const;
   float joystickAxis3() const;
 
-  // ---- What the player's frame keeps on the director (game/player/player_frame.cpp) ----
+  // ---- The player's rides, weapons and carried things (game/player/player_frame.cpp, player_control.cpp,
+  // dances.cpp, game/person/core_step.cpp) ----
   engine::Ref<engine::SceneObject> krutil;  // the spinning ride
   bool inKrutil = false;
-  inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
-  std::string se31 = "steps", se14 = "run";
   engine::Ref<engine::SceneObject> swing, swing2;  // the two swing seats
   float swing_axis = 0, swing_axis2 = 0;
-  void stopSound2();                               // game/ui/loop_sound.cpp
-  void playSoundLoop2(const std::string& clip);
-  void dance(int no);                              // game/player/dances.cpp
+  bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
+  engine::Ref<engine::SceneObject> baseBall, bus;
+  bool isGunUse = false;
+  bool isSniper = false;
+  bool useDynamite = false;
+  std::vector<bool> dynamiteState;
+  std::vector<engine::Ref<engine::SceneObject>> inventory;
+  std::vector<engine::Vec3> inventoryOrgScale;
+  std::vector<int> mobiles;
+  std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
+  void dance(int no);
 
-  // ---- Lottery ----
-  int kujiPrize = 10000;  // until the service answers
+  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp) ----
+  int MiniGameMode = 0;                                     // 1 while the card game runs
+  engine::Ref<trump> trumpGame;
+
+  // ---- The lottery window (wired in game/ui/button_wiring.cpp; game/ui/dispatcher.cpp leaves its clicks
+  // unanswered) ----
+  int kujiPrize = 10000;  // the prize shown until the service answers
   std::string kujiRet;
 
-  // ---- Fixed tables, fresh copies per director (tables*.cpp) ----
+  // ---- Missions (game/items/missions.cpp, mission_complete.cpp) ----
+  int missionMax = 30;  // missions handled: n < 30 and n < missionJ.size() / 3
+  std::vector<std::string> missionJ = director_tables::missionJ();
+  std::vector<std::string> missionE = director_tables::missionE();
+  std::vector<engine::Ref<engine::SceneObject>> mission;  // mission window rows
+  void SetMissionComplete(int no);
+  void loadMission();
+
+  // ---- Bags (game/items/bag_drop.cpp) ----
+  static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"
+
+  // ---- Fixed tables, fresh copies per director (game/director/tables*.cpp) ----
   std::vector<std::string> foods = director_tables::foods();
   std::vector<std::string> weapons = director_tables::weapons();
   std::vector<std::string> items = director_tables::items();
@@ -309,180 +513,8 @@ class Main : public engine::Behaviour {
   std::vector<int> revMeganeClubNo = director_tables::revMeganeClubNo();
   std::vector<int> hairNo = director_tables::hairNo();
   std::vector<float> sincho = director_tables::sincho();
-  int missionMax = 30;  // missions handled: n < 30 and n < missionJ.size() / 3
-  std::vector<std::string> missionJ = director_tables::missionJ();
-  std::vector<std::string> missionE = director_tables::missionE();
 
-  // ---- Creation, start and entering play (game/director/creation.cpp, entering_play.cpp) ----
-  void onCreate() override;
-  void onStart() override;
-  bool caniOS() const;  // the content gate: fixed for a scene's run
-  void gameInit();      // play set-up, run first by the play start-up routine
-  void afterLookingAd();
-  engine::Routine StartSpawns();  // the play start-up routine (population.cpp)
-  void bindLockIcons();          // counts the unlocked look items
-  void closeRestrictedContent();  // what the content gate keeps back
-  void numberHouses();
-  void dressPlayerForTopMenu();
-  void showFirstPlayHints();  // by the play count
-  void bindSchoolClocks();
-  inline static bool iOS = false;
-  inline static int Lang = 1;  // 0 English, 1 Chinese, 2 Spanish
-  inline static bool pause = false;
-  inline static bool isGameOver = false;
-  inline static bool isZombie = false;
-  inline static bool noZombie = false;
-  inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
-  inline static std::vector<engine::Ref<Character>> chcc;          // and their Character
-  static Character* personAt(int n);                               // none for a number without a person
-  static engine::Ref<engine::SceneObject> objectAt(int n);
-  inline static std::vector<engine::Ref<engine::SceneObject>> home;  // home object by person number
-  inline static std::vector<engine::Ref<engine::SceneObject>> studentChair;
-  inline static std::vector<bool> startStudy;  // per class: its lesson has begun
-  inline static int shopperNo = -1, shopperNo2 = -1, nurseNo = -1;
-  inline static int humanKillerCount = 0;
-  inline static int unLockCount = 0;
-  bool loadComplete = false, loadComplete2 = false, loadComplete3 = false;
-  int loadGameMode = 0;  // 0 new game, 2 save slot 1, 3 save slot 2
-  int KakuninMode = 0;   // what the confirm window's first button does; 3 enters play
-  int KakuninVAR = 0;
-  bool isAdOK = true;
-  bool isTopMenu = true;
-  bool isDebug = false;
-  bool isGunUse = false;
-  bool isSniper = false;
-  bool useDynamite = false;
-  bool spawnZ3flag = false;
-  bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
-  float appTime = 3600;
-  float paintTimer = 0;
-  int UImode = 0;
-  int axis = 0;
-  std::string uuid;
-  std::unordered_map<std::string, int> hensu;  // names already given out
-  int chIndex = 0;
-  engine::Ref<Character> cc;  // the player's person, looked up on every click
-  engine::Ref<Main2> main2;
-  engine::Ref<engine::SceneObject> canvas, shadow, baseBall, bus, bloodEffectPrefab;
-  engine::Ref<engine::SceneObject> Spawn, Spawn2, SpawnZ, SpawnZ2, SpawnZ3;
-  std::string pf2 = "Velmora/f02_h_zizade", pf2m = "Velmora/m01_h_satosi", pf2s = "Velmora/f05_h_satomi";
-  std::string zomHead = "Velmora/ZomOyaji_head", bloodEffect = "Eff_Blood_1";
-  engine::Ref<engine::render::Camera> mainCamera;
-  engine::Ref<engine::SceneObject> subCamera;
-  engine::Ref<engine::render::Light> sun;
-  engine::Ref<engine::AudioSource> audioSource, audioSource2;
-  std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
-  std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
-  std::vector<engine::Ref<engine::SceneObject>> myHome;  // by house number: the house, whose transform is its home
-  std::vector<bool> dynamiteState;
-  std::vector<engine::Ref<engine::SceneObject>> inventory;
-  std::vector<engine::Vec3> inventoryOrgScale;
-  std::vector<engine::Ref<engine::SceneObject>> netGhost, netGhostName, netGhostName2;
-  std::vector<int> netGhostIsItemHave;
-  std::vector<int> mobiles;
-  std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
-  std::vector<std::vector<std::string>> timeLine;
-  std::vector<int> timeLineIndex;
-  std::vector<engine::Ref<engine::SceneObject>> mission;  // mission window rows
-  std::vector<engine::Ref<engine::SceneObject>> freeSeat;
-  std::vector<int> FreeSeats, sittingSeat;
-  std::vector<int> leaders;
-  int Toilet01 = -1, Toilet02 = -1;
-  engine::Ref<engine::SceneObject> Toilet01Pos, Toilet02Pos;
-  std::vector<engine::Ref<engine::SceneObject>> CafeFood, CafeFood2, lights;
-  bool LightFlag = false;
-  std::vector<engine::Ref<engine::SceneObject>> ClockLong2, ClockShort2;
-  engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
-  engine::Ref<engine::SceneObject> talkWindow, MobileView;
-  engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window, GreenTimerText, fpsText, StatusText, text, ChatText;
-  engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
-  std::string preChatText;
-  int frameCount = 0;
-  float nextTime = 0;
-  int state = -1;  // the school's phase, a Character::st value
-  int day = 0;
-  float datetime = 25200;  // seconds since midnight
-  float timeSchedule = 0;
-  int teacherKillCount = 0;
-  int BGMmode = 0;
-  int whether = 0;
-  float weatherTimer = 0;
-  // The stove: its flame and the dish on it, handed to the cook when the cooking time runs out.
-  engine::Ref<engine::render::ParticleEmitter> gas;
-  engine::Ref<engine::SceneObject> cookingFood;
-  std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
-  std::string skyboxMorning = "skyMorning";
-
-  // ---- Play start-up: the last step of the population build-up (population.cpp, fixed_population.cpp) ----
-  void finishPopulation();
-  void dressLecturer();              // person 64's fixed looks and name
-  void applyFixedPopulation(int n);  // the population tables' looks, name and club of person n (0..58)
-  void seatAtDesk(int n);
-  void nameClubLeaders();
-  void removeZombiesWhenOff();
-  void giveSchoolBag(int n);     // game/items/bags.cpp
-  void setupAllUniformForce();   // game/items/uniform_dressing.cpp
-  void placeSeaAnimals();        // game/world/sea_animals.cpp
-  void buildFerrisWheel();       // game/world/ferris_wheel.cpp
-
-  // ---- The game clock, the timetable and the status line (game/director/clock.cpp, timetable.cpp ...) ----
-  void onFrame() override;
-  std::string getDatetime();
-  void updateStatusText();
-  static std::string numberName(int num);
-  void GotoSchool();
-  void GotoClassRoom();
-  void TaikuClass(int classNo, int taikuNo);
-  void AllSchoolMeetings();
-  void physicalMeasure();
-  void FreeTime();
-  void lunchTime();
-  void CleanSchool();
-  void ClubTime();
-  void AfterSchool();
-  void AfterSchool2();
-  void checkAfterSchool();
-  void setMyState(int no);
-  int getMyClassNo(int no);
-  void holiday();
-  void NextDay();
-  // Pieces of the frame step and the clock step.
-  void turnWeather(float dt);
-  void turnFerrisWheel(float dt);
-  void updateBoostLabel(float dt);
-  void stepWeekdayClock(float dt);
-  void stepHolidayClock(float dt);
-  void hourlyZombieWave();
-  void decayOpinions();
-  void followTime(int h, int m);  // the sun, the sky and the clock hands
-  int chooseMusicMode(bool chase) const;
-  bool playerAtDesk();  // within 2 m of its desk, auto-play off
-  void ringBell();
-  int preHour = 0;  // the hour the hourly step last ran for
-  float fpsNow = 0;
-  float kanranAxisAngle = 0;  // Ferris wheel, degrees
-  engine::Ref<engine::SceneObject> kanranAxis;
-  std::vector<engine::Ref<engine::SceneObject>> kanranGondra;
-  bool inAttack = false;
-  float attackTimer = 0;
-  inline static int stuCount = 0, teaCount = 0, polCount = 0, zomCount = 0;
-  int playMusic = -1;  // 1 while the player sits at the piano
-  std::string se = "bell";  // the school bell
-  std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4", se20 = "bgm5";  // chase, zombie, sea, piano, game over
-  std::string rainSkyBox = "skyRain", skyboxDay = "skyDay", skyboxEvening = "skyEvening", skyboxNight = "skyNight";
-  engine::Ref<engine::SceneObject> ClockShort, ClockLong;
-
-  // ---- Missions: the least the timetable needs until the missions' own code comes (game/items/) ----
-  void SetMissionComplete(int no);
-
-  // ---- Weather and lights (game/world/weather.cpp, lights.cpp) ----
-  void Sunny();
-  void Rainny();
-  void LightOn();
-  engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
-  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
-
-  // ---- Windows and the button dispatcher (game/ui/) ----
+  // ---- Windows and the button dispatcher (game/ui/dispatcher.cpp, windows.cpp, button_wiring.cpp) ----
   // What a wired button carries: its click calls the director's dispatcher with the fixed pair.
   struct ButtonBinding {
     engine::Ref<Main> director;
@@ -490,6 +522,13 @@ class Main : public engine::Behaviour {
     int button = 0;
     void onClick() const;
   };
+  int KakuninMode = 0;   // what the confirm window's first button does; 3 enters play
+  int KakuninVAR = 0;
+  engine::Ref<engine::SceneObject> canvas, shadow;
+  engine::Ref<engine::SceneObject> talkWindow, MobileView;
+  engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window;
+  engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
+  engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
   void onButtonClick(int a, int b);
   void topMenuButtonClick(int b);
   void kakuninButtonClick(int b);
@@ -500,35 +539,17 @@ class Main : public engine::Behaviour {
   static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
   static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
   void wireButtons();
-  // Online pollers, kept built and not started until a window opens them.
+
+  // ---- Online chat, ghosts and commands (game/ui/online_pollers.cpp) ----
+  // The pollers are built with the director; a window starts them when it opens.
+  std::vector<engine::Ref<engine::SceneObject>> netGhost, netGhostName, netGhostName2;
+  std::vector<int> netGhostIsItemHave;
+  std::vector<std::vector<std::string>> timeLine;
+  std::vector<int> timeLineIndex;
+  engine::Ref<engine::ui::Text> ChatText;
+  std::string preChatText;
   engine::Routine ChatUpdate();
   engine::Routine UserUpdate();
   engine::Routine CmdUpdate();
   engine::Routine chatRoutine, ghostRoutine, cmdRoutine;
-
-  // ---- Language and captions (game/ui/) ----
-  static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
-  // The English or the Chinese of a text pair, by `English`; Spanish comes later, through `TL`.
-  static std::string pickText(const std::string& english, const std::string& chinese);
-
-  // ---- Items the school day's routines recognise (game/items/bag_drop.cpp) ----
-  static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"
-  static void loadMultiLang();
-  void setupJapanese();
-  void setButton();
-  void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
-
-  // ---- Services of other subsystems, the least the director needs until they come ----
-  void loadMission();          // game/items/missions.cpp
-  void setOutline();           // game/items/
-  void hairColorEditSetup();   // game/items/
-  void setVRmode();            // game/player/
-  void playBGM(const std::string& clip);  // game/world/
-  void setSnow(float amount);  // game/world/
-  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof", "GymRoof"};  // what snow covers
-  void LightOff();             // game/world/
-
-  // ---- Committee armbands (game/person/body_repair.cpp) ----
-  // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
-  std::vector<std::string> armBands = {"ArmBand", "ArmBandSafety", "ArmBandPresident", "ArmBandCouncil"};
 };

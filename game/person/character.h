@@ -15,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "game/person/text_tables.h"
 #include "game/schedule/states.h"
+#include "game/vocab/people.h"
 
 namespace engine {
 class Animator;
@@ -61,24 +62,29 @@ class Character : public engine::Behaviour {
   };
   static constexpr int kStateStackSize = 80;
 
+  // ---- Creation and the text tables, each person's own copy (game/person/creation.cpp, text_tables.cpp) ----
   // Rebuilds the Chinese talk, lesson and club tables, whatever the object template carried.
   void onCreate() override;
+  std::vector<std::string> foods = person_tables::foods();
+  std::vector<std::string> good = person_tables::good();
+  std::vector<std::string> b_good = person_tables::b_good();
+  std::vector<std::string> goodE = person_tables::goodE();
+  std::vector<std::string> bad = person_tables::bad();
+  std::vector<std::string> b_bad = person_tables::b_bad();
+  std::vector<std::string> badE = person_tables::badE();
+  std::vector<std::string> good2 = person_tables::good2();
+  std::vector<std::string> b_good2 = person_tables::b_good2();
+  std::vector<std::string> good2E = person_tables::good2E();
+  std::vector<std::string> bad2 = person_tables::bad2();
+  std::vector<std::string> b_bad2 = person_tables::b_bad2();
+  std::vector<std::string> bad2E = person_tables::bad2E();
+  std::vector<std::string> teachJ = person_tables::teachJ();
+  std::vector<std::string> teach = person_tables::teach();
+  std::vector<std::string> clubNameJ = person_tables::clubNameJ();
+  std::vector<std::string> clubNameE = person_tables::clubNameE();
 
-  // ---- Names in the current language (game/social/names.cpp) ----
-  int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
-  std::string getName(int no2);
-  std::string getFname(int no2);
-  std::string getLname(int no2);
-
-  // ---- Equipment and body switching used by the director (game/items/, game/danger/) ----
-  void AcceEquip(engine::SceneObject* acce);
-  void itemEquipRightHand(engine::SceneObject* item);
-  // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
-  // template is missing.
-  bool wearNew(const std::string& templatePath);
-  void restoreRagDoll(int no2, bool flag, bool flag2);
-
-  // ---- Identity and roles ----
+  // ---- Identity, roles and names (the director sets them: game/director/spawn.cpp, looks.cpp; names in
+  // the current language: game/social/names.cpp) ----
   int type = 0;  // person kind: 0 student, 1 class teacher, ..., above 49 zombies
   int no = 0;
   int sex = 0;  // 0 female, 1 male
@@ -87,12 +93,16 @@ class Character : public engine::Behaviour {
   int lname = 0;  // into Main::lnames / lnamesE
   int clubNo = 0;
   int taikuNo = 0;  // today's physical-education activity, 0 none
-  int playerNo = 2;
+  int playerNo = people::player;
   bool isArmBand = false;
   Ref<engine::render::MeshRenderer> armBand;
   int mySadohNo = 0;  // place at the tea ceremony
+  int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
+  std::string getName(int no2);
+  std::string getFname(int no2);
+  std::string getLname(int no2);
 
-  // ---- Activity, goals and walking ----
+  // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, game/person/goal_guard.cpp) ----
   ObjectRef goal;
   engine::Vec3 goalPos{0, 0, 0};
   int goalNo = -1;
@@ -120,17 +130,32 @@ class Character : public engine::Behaviour {
   ObjectRef myChair;
   ObjectRef tempItem;  // a state routine's prop, destroyed at each dispatch
   ObjectRef home;
-
-  // ---- States and the dispatcher ----
   using st = ScheduleStates;
   // Switches to the activity already written into `state`; ignored for the dead, the gone and the
   // player's person without auto-play.
   void newGoal();
   // The dispatcher: cleans up after the previous state, sets speed and spread, runs the state's routine.
   engine::Routine eventSystem();
+  // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
+  // fleeing to report, going to an accident or a capture, the player without auto-play).
+  void newGoal0(int state0, ObjectRef goal0);
+
+  // ---- Walking, path planning and places (game/schedule/walking.cpp, game/person/navigation.cpp,
+  // places.cpp); each walk ends only on arrival ----
+  engine::Routine gotoPos(engine::Vec3 target);
+  engine::Routine gotoPosBias(engine::Vec3 target);  // with a horizontal spread drawn once
+  engine::Routine move(ObjectRef target);            // takes the target's pose on arrival
+  engine::Routine move(engine::Vec3 target, engine::Quat rotation);
+  void calcPath();
+  void updateBiasPath();  // kept for the animations that name it; does nothing
+  void takeGoalPerson();  // goal = the goal person's object, when there is none yet
+  engine::Vec3 getEscapePos(float distance);
+  engine::Vec3 getEscapePos(engine::Vec3 around, float distance);
+  ObjectRef getMyDesk(int personNo);
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
-  // free_time.cpp, desk_item.cpp, helicopter.cpp) ----
+  // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
+  // eating.cpp) ----
   engine::Routine stateGotoGate();     // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();   // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();  // 11: the lesson
@@ -150,25 +175,8 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCampusLoop();
   engine::Routine freeTimePoliceWander();
   engine::Routine freeTimeCrowdWander();
-
-  // ---- Guarded goal setting (game/person/goal_guard.cpp) ----
-  // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
-  // fleeing to report, going to an accident or a capture, the player without auto-play).
-  void newGoal0(int state0, ObjectRef goal0);
-
-  // ---- Walking helpers (each ends only on arrival) ----
-  engine::Routine gotoPos(engine::Vec3 target);
-  engine::Routine gotoPosBias(engine::Vec3 target);  // with a horizontal spread drawn once
-  engine::Routine move(ObjectRef target);            // takes the target's pose on arrival
-  engine::Routine move(engine::Vec3 target, engine::Quat rotation);
-
-  // ---- Path planning and places ----
-  void calcPath();
-  void updateBiasPath();  // kept for the animations that name it; does nothing
-  void takeGoalPerson();  // goal = the goal person's object, when there is none yet
-  engine::Vec3 getEscapePos(float distance);
-  engine::Vec3 getEscapePos(engine::Vec3 around, float distance);
-  ObjectRef getMyDesk(int personNo);
+  engine::Routine statePee();
+  engine::Routine eatFood();
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
@@ -195,17 +203,51 @@ class Character : public engine::Behaviour {
   void zombieWalkOnDeck();
   void zombieWalk();
 
-  // ---- Costume queries ----
-  bool isUniform(int personNo);
+  // ---- The per-frame core step (game/person/core_step.cpp, decision_tick.cpp, path_movement.cpp,
+  // animator_cache.cpp) ----
+  void onFrame() override;
+  engine::Vec3 transformForward{0, 0, 1};  // cached by CacheUpdate
+  // Its steps; true: the frame ends.
+  void park();             // an inactive student or a person who left: hidden, holding nothing
+  void leaveRides();       // the player off the swings and the spinning ride
+  void deadBodyFrame();
+  void removeBody();       // a spawned zombie's body, for good
+  void livingFrame();
+  void measureCameraDistance();  // distCamera
+  bool decisionTick();
+  static float decisionPeriod(float cameraDistance);  // seconds until the next decision tick
+  void snapToNavMesh();
+  void settleHelicopter();  // an empty helicopter sinks to the ground
+  void serveCookedDish();
+  void followPath();
+  void flyHelicopter(float dt);
+  void walkOnDeck(float dt);
+  bool isAnime(const std::string& name) const;
+  bool isAnimeTransit(const std::string& name) const;
+  void stopSound();
+  void stateCheckUpdate();
+  void CacheUpdate();
 
-  // ---- School uniform and the bag on the back (game/person/uniform.cpp, game/items/bags.cpp) ----
-  void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
-  void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
+  // ---- Start step and body binding (game/person/start.cpp, body_binding.cpp) ----
+  void onStart() override;
+  void setupNPC(int no2, bool flag);
+  void myHairMeganeSetup();
+  // Depth-first from `self` (itself first) among active objects: name containing / equal to `name`.
+  static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
+  static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
+  // Shows or hides the first direct child of `parent` with that name.
+  static void SetActive(engine::SceneObject* parent, const std::string& name, bool b);
+  void startPlayer();       // the player's body, balloon, hand, vehicles and play screen
+  void bindPlayerBones();
+  void bindPlayScreen();
+  void startFirstState();   // the kinds that live outside the timetable
+  void bindBalloon(engine::SceneObject* body, bool withHeart);  // fills the empty balloon fields
+  bool speechFlag = false;
+  bool skipFlag = true;
+  int shakeCount = 0;
+  float aimTimer = 0;
 
-  // ---- Conversation ----
-  void stopTaklingEachOther();
-
-  // ---- Needs and vital values ----
+  // ---- Needs and vital values (game/person/needs.cpp, need_goals.cpp) ----
   float emotion = 0;  // mood -100..100
   int bloody = 0;
   int money = 0;  // 元, or hundredths of a dollar in English texts
@@ -219,8 +261,30 @@ class Character : public engine::Behaviour {
   float magicLevel = 1;
   int shoes = 0;  // 0 outdoor, 1 indoor
   float o2 = 100;
+  // Stages of the per-frame step; a true result means the frame step ends there.
+  void needsUpdate();         // rates, breath and drowning, clamps
+  void moodUpdate();
+  void walkingNeedsUpdate();  // what walking along a path costs, per frame
+  bool needsToGoals();        // need_goals.cpp: inside the slow tick
 
-  // ---- Timers (seconds, counted down by frame time) ----
+  // ---- Witnessing, the slow tick, sleep, level of detail, body repair and carrying (game/person/witnessing.cpp,
+  // slow_tick.cpp, sleep.cpp, level_of_detail.cpp, body_repair.cpp, carrying.cpp) ----
+  // More stages of the per-frame step; a true result means the frame step ends there.
+  bool witnessPlayer();       // witnessing.cpp: the player's swings, murders and vehicle, every frame
+  void toiletCheck();         // witnessing.cpp: once per second
+  bool witnessDangers();      // witnessing.cpp: zombies, blood and bodies, inside the slow tick
+  bool slowTick();            // slow_tick.cpp
+  bool sleepUpdate();         // sleep.cpp: the wake-up, or the frozen or sleeping tail
+  void lookAroundWhileCarried();  // sleep.cpp
+  void landIfResting();           // sleep.cpp: a ragdoll at rest gets up, hurt by a long fall
+  void LOD();                 // level_of_detail.cpp
+  void setupNPC2(int no2, bool flag);  // body_repair.cpp
+  // The player holds this person in the arms; the player's isDakko also marks a carried pet.
+  bool isCarriedByPlayer();   // carrying.cpp
+  bool isDraggedByPlayer();   // carrying.cpp: by a body part (the player's isDrag2)
+  bool murderSeenNoZombie = false;  // this frame's player check saw a murder with no zombie near
+
+  // ---- Timers (seconds, counted down by frame time in game/person/core_step.cpp; reset in start.cpp) ----
   float timer = 0;   // re-planning toward a moving person
   float timer2 = 0;  // conversation cool-down
   float timer3 = 5;  // damage cool-down
@@ -237,7 +301,8 @@ class Character : public engine::Behaviour {
   float timerFast = 0;  // slow tick; the start step staggers it
   float timerFast2 = 0;
 
-  // ---- Relations and talk ----
+  // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
+  // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
   std::vector<float> reputation;  // opinion of each person number, -100..700
   bool isKuji = false;
   bool isCommunicate = false;
@@ -267,8 +332,18 @@ class Character : public engine::Behaviour {
   bool isHandShake = false;
   int jankenCombo = 0;  // rock-paper-scissors streak against the player
   std::string preTalkText;
+  void setReputation(int a, int b, float v);
+  void setReputation2(int a, int b, float v);
+  void stopTaklingEachOther();
+  void talkNearest();
+  void sendEval0(int no2, float value);
+  void LookAtMe(int no2);
+  void wow(int flag);
+  engine::Routine EmotionMarkMoving(std::string mark, int no2);
+  std::string information0(int no2);
+  void informationUpdate();
 
-  // ---- Crime, injury and death ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -290,8 +365,48 @@ class Character : public engine::Behaviour {
   int NPCfireTarget = 0;
   float dropPositionY = 0;
   bool isDie = false;
+  void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
+                  float damage);
+  void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
+  void updateMurderNo();
+  void dragDisConnect(int no2);
+  engine::Routine stateEscape2();
+  float lastDamageTime = -1;  // seconds since start of the last damage taken
+  void restoreRagDoll(int no2, bool flag, bool flag2);
+  void GameOver();
+  void GameOver0();
 
-  // ---- Pose, place and visibility ----
+  // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
+  // game/danger/turn_to_object.cpp) ----
+  float getDistance(int no2);
+  float getDistance(int no2, int no3);
+  float getDot(int no2);  // signed distance of no2 along this person's facing
+  float getDot(int no2, int no3);
+  bool lookable(int no2, float maxDis);
+  int GetNearest();
+  int GetNearestDead();
+  int GetNearestTeacher();
+  int GetNearestHuman();
+  int GetNearestZombie();
+  int GetNearestMobile();
+  int GetNearestHumanDead();
+  int GetNearestAll();
+  void LookNearestCharacter();
+  void LookAtNow(int no2);
+  void LookAtTarget(int no2);
+  void personalSpaceMini();
+  void targeted();
+  static bool isTeacher(int type0);
+  float getHP(int no2);
+  static engine::Vec3 getPosWithY(engine::Vec3 pos, float y);
+  int GetNearest0(int kind);
+  void personalSpace();
+  int getMyClassNo(int no2);
+  void LookAtNow(engine::SceneObject* target);  // turns about the vertical only
+  void NormalFace();
+
+  // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
+  // game/player/player_control.cpp, player_frame.cpp) ----
   bool isRendere = false;
   bool sleep = false;
   bool freeze = false;
@@ -320,7 +435,8 @@ class Character : public engine::Behaviour {
   float distCamera = 0;
   int lookableNearestNo = 0;
 
-  // ---- Looks ----
+  // ---- Looks and the school uniform (set by game/director/looks.cpp, game/items/costume.cpp; uniform in
+  // game/person/uniform.cpp) ----
   int nekoMimi = 0;
   ObjectRef ribbonObj;
   bool isLongSkirt = false;
@@ -341,8 +457,11 @@ class Character : public engine::Behaviour {
   Ref<engine::render::MeshRenderer> myHair3;
   ObjectRef myHairObj;
   Ref<engine::render::MeshRenderer> myMegane;
+  bool isUniform(int personNo);
+  void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
 
-  // ---- Items, shops and the cafe ----
+  // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
+  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -371,8 +490,23 @@ class Character : public engine::Behaviour {
   ObjectRef holdItem2;  // torso or head
   Ref<Syringe> syr;
   ObjectRef myBag;
+  void AcceEquip(engine::SceneObject* acce);
+  void itemEquipRightHand(engine::SceneObject* item);
+  // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
+  // template is missing.
+  bool wearNew(const std::string& templatePath);
+  void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
+  void dropBag();
+  void ItemDrop();  // lets the held item fall at once
+  void ItemInventryToHand();
+  void playerRightHandSetJoint();
+  bool isAimWeapon();
+  bool isFoods(engine::SceneObject* item);
+  void gunLine(engine::Vec3 from, engine::Vec3 to);
+  void updateKasa();
 
-  // ---- Vehicles, rides and carrying ----
+  // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,
+  // game/player/player_control.cpp) ----
   std::vector<ObjectRef> mobiles;  // the player's vehicles by vehicle number
   bool isMobile = false;
   int isStraddle = -1;
@@ -402,7 +536,8 @@ class Character : public engine::Behaviour {
   ObjectRef skiBall;
   float cameraRotateSpeed = 90;  // pedal spin in degrees per second per unit of riding speed
 
-  // ---- Scene references and body parts (bound at start and at body binding) ----
+  // ---- Scene references and body parts (bound at start and at body binding: game/person/start.cpp,
+  // body_binding.cpp) ----
   // Renderers of every kind (mesh, skinned, sprite) are mesh renderers here.
   ObjectRef gunTarget;
   ObjectRef mecanim;  // the current model child
@@ -444,7 +579,27 @@ class Character : public engine::Behaviour {
       way3, principalDesk;
   ObjectRef ball, ball2, ball3;
 
-  // ---- The player's input, look-at and head-up display ----
+  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
+  void showTalkText(const std::string& text);
+  void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
+  void BaloonUpdate();
+  void showMessage(const std::string& text);
+  void showActionText(const std::string& text);
+  void showActionText1(const std::string& text);
+  void showActionText2(const std::string& text);
+  void showActionStatic(const std::string& text);
+  void pointText(const std::string& text, const engine::Vec4& colour);
+  void UpdateStatusName();
+  void information(int no2);
+  void playSound(const std::string& clip);
+  void LineRender();
+  // The per-frame step's countdown of the balloon, floating-text spacing and message line.
+  void updateTextTimers();
+  // The player's status line (game/person/status_panel.cpp).
+  void playerStatusUpdate();
+
+  // ---- The player's input, look-at and head-up display (game/player/player_control.cpp, game/person/facing.cpp,
+  // texts.cpp, start.cpp) ----
   Ref<engine::ui::Image> crosshair, crosshair2;
   float ax = 0, ay = 0;    // left stick
   float ax2 = 0, ay2 = 0;  // right stick
@@ -467,7 +622,8 @@ class Character : public engine::Behaviour {
   std::string preAction, preAction1, preAction2, preActionStatic;
   Ref<engine::ui::Image> PanelImage;
 
-  // ---- The player's frame, its action step and movement (game/player/) ----
+  // ---- The player's frame, its action step and movement (game/player/player_frame.cpp, action_step.cpp,
+  // player_control.cpp) ----
   void Player();         // the per-frame wrapper of the player's person; the person core calls it
   void Player2();        // the action step: movement, then the situations by priority
   void PlayerControl();  // sticks, walking, turning; the vehicle branch while riding
@@ -478,170 +634,4 @@ class Character : public engine::Behaviour {
   void ZombieModeCheck();
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
-  // The least of other subsystems' operations the player's frame calls, until their owners come.
-  void gunLine(engine::Vec3 from, engine::Vec3 to);  // game/items/gun_line.cpp
-  void updateKasa();                                 // game/items/umbrella.cpp
-  void informationUpdate();                          // game/social/relation_summary.cpp
-  int GetNearest0(int kind);                         // game/person/nearest.cpp
-  float getDistance(int no2);                        // game/person/nearest.cpp
-  void CacheUpdate();                                // game/person/animator_cache.cpp
-  void GameOver();                                   // game/danger/game_over.cpp
-  engine::Routine statePee();                        // game/schedule/toilet.cpp
-
-  // ---- Perception and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp) ----
-  float getDistance(int no2, int no3);
-  float getDot(int no2);  // signed distance of no2 along this person's facing
-  float getDot(int no2, int no3);
-  bool lookable(int no2, float maxDis);
-  int GetNearest();
-  int GetNearestDead();
-  int GetNearestTeacher();
-  int GetNearestHuman();
-  int GetNearestZombie();
-  int GetNearestMobile();
-  int GetNearestHumanDead();
-  int GetNearestAll();
-  void LookNearestCharacter();
-  void LookAtNow(int no2);
-  void LookAtTarget(int no2);
-  void personalSpaceMini();
-  void targeted();
-  static bool isTeacher(int type0);
-  float getHP(int no2);
-  static engine::Vec3 getPosWithY(engine::Vec3 pos, float y);
-
-  // ---- The per-frame core step (game/person/core_step.cpp, decision_tick.cpp, path_movement.cpp) ----
-  void onFrame() override;
-  engine::Vec3 transformForward{0, 0, 1};  // cached by CacheUpdate
-  // Its steps (core_step.cpp, decision_tick.cpp, path_movement.cpp); true: the frame ends.
-  void park();             // an inactive student or a person who left: hidden, holding nothing
-  void leaveRides();       // the player off the swings and the spinning ride
-  void deadBodyFrame();
-  void removeBody();       // a spawned zombie's body, for good
-  void livingFrame();
-  void measureCameraDistance();  // distCamera
-  bool decisionTick();
-  static float decisionPeriod(float cameraDistance);  // seconds until the next decision tick
-  void snapToNavMesh();
-  void settleHelicopter();  // an empty helicopter sinks to the ground
-  void serveCookedDish();
-  void followPath();
-  void flyHelicopter(float dt);
-  void walkOnDeck(float dt);
-  bool isAnime(const std::string& name) const;
-  bool isAnimeTransit(const std::string& name) const;
-  void stopSound();
-  void stateCheckUpdate();
-
-  // ---- Start step and body binding (game/person/start.cpp, body_binding.cpp) ----
-  void onStart() override;
-  void setupNPC(int no2, bool flag);
-  void myHairMeganeSetup();
-  // Depth-first from `self` (itself first) among active objects: name containing / equal to `name`.
-  static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
-  static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
-  // Shows or hides the first direct child of `parent` with that name.
-  static void SetActive(engine::SceneObject* parent, const std::string& name, bool b);
-  void startPlayer();       // the player's body, balloon, hand, vehicles and play screen
-  void bindPlayerBones();
-  void bindPlayScreen();
-  void startFirstState();   // the kinds that live outside the timetable
-  void bindBalloon(engine::SceneObject* body, bool withHeart);  // fills the empty balloon fields
-  bool speechFlag = false;
-  bool skipFlag = true;
-  int shakeCount = 0;
-  float aimTimer = 0;
-
-  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
-  void showTalkText(const std::string& text);
-  void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
-  void BaloonUpdate();
-  void showMessage(const std::string& text);
-  void showActionText(const std::string& text);
-  void showActionText1(const std::string& text);
-  void showActionText2(const std::string& text);
-  void showActionStatic(const std::string& text);
-  void pointText(const std::string& text, const engine::Vec4& colour);
-  void UpdateStatusName();
-  void information(int no2);
-  void playSound(const std::string& clip);
-  void LineRender();
-  // The per-frame step's countdown of the balloon, floating-text spacing and message line.
-  void updateTextTimers();
-  // The player's status line (game/person/status_panel.cpp).
-  void playerStatusUpdate();
-
-  // ---- Least of other subsystems' person operations that the start step calls ----
-  void personalSpace();            // game/person/perception.cpp
-  int getMyClassNo(int no2);       // game/person/perception.cpp
-  void playerRightHandSetJoint();  // game/items/right_hand.cpp
-  bool isAimWeapon();              // game/items/aimed_weapons.cpp
-  std::string information0(int no2);  // game/social/information.cpp
-
-  // ---- Least of other subsystems' operations that the school day's routines call ----
-  void LookAtNow(engine::SceneObject* target);  // game/danger/facing.cpp: turns about the vertical only
-  void NormalFace();                            // game/danger/facing.cpp
-  void ItemDrop();                              // game/danger/item_drop.cpp: lets the held item fall at once
-  void ItemInventryToHand();                    // game/items/inventory_hand.cpp
-  void dropBag();                               // game/items/bags.cpp
-  void sendEval0(int no2, float value);         // game/social/evaluation.cpp
-  void LookAtMe(int no2);                       // game/social/evaluation.cpp
-  void wow(int flag);                           // game/social/wow.cpp
-  engine::Routine EmotionMarkMoving(std::string mark, int no2);  // game/social/emotion_marks.cpp
-
-  // ---- Needs, witnessing, body repair, level of detail, slow tick, sleep (game/person/) ----
-  // Stages of the per-frame step; a true result means the frame step ends there.
-  void needsUpdate();         // needs.cpp: rates, breath and drowning, clamps
-  void moodUpdate();          // needs.cpp
-  void walkingNeedsUpdate();  // needs.cpp: what walking along a path costs, per frame
-  bool needsToGoals();        // need_goals.cpp: inside the slow tick
-  bool witnessPlayer();       // witnessing.cpp: the player's swings, murders and vehicle, every frame
-  void toiletCheck();         // witnessing.cpp: once per second
-  bool witnessDangers();      // witnessing.cpp: zombies, blood and bodies, inside the slow tick
-  bool slowTick();            // slow_tick.cpp
-  bool sleepUpdate();         // sleep.cpp: the wake-up, or the frozen or sleeping tail
-  void lookAroundWhileCarried();  // sleep.cpp
-  void landIfResting();           // sleep.cpp: a ragdoll at rest gets up, hurt by a long fall
-  void LOD();                 // level_of_detail.cpp
-  void setupNPC2(int no2, bool flag);  // body_repair.cpp
-  // The player holds this person in the arms; the player's isDakko also marks a carried pet.
-  bool isCarriedByPlayer();   // carrying.cpp
-  bool isDraggedByPlayer();   // carrying.cpp: by a body part (the player's isDrag2)
-  bool murderSeenNoZombie = false;  // this frame's player check saw a murder with no zombie near
-
-  // ---- Damage, death and flight (game/danger/) ----
-  void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
-                  float damage);
-  void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
-  void updateMurderNo();
-  void dragDisConnect(int no2);
-  engine::Routine stateEscape2();
-  float lastDamageTime = -1;  // seconds since start of the last damage taken
-
-  // ---- Least of other subsystems' operations that needs and witnessing call ----
-  void setReputation(int a, int b, float v);   // game/social/reputation.cpp
-  void setReputation2(int a, int b, float v);  // game/social/reputation.cpp
-  void talkNearest();                          // game/social/talk_nearest.cpp
-  bool isFoods(engine::SceneObject* item);     // game/items/foods.cpp
-  engine::Routine eatFood();                   // game/schedule/eating.cpp
-  void GameOver0();                            // game/danger/game_over_start.cpp
-
-  // ---- Text tables, each person's own copy ----
-  std::vector<std::string> foods = person_tables::foods();
-  std::vector<std::string> good = person_tables::good();
-  std::vector<std::string> b_good = person_tables::b_good();
-  std::vector<std::string> goodE = person_tables::goodE();
-  std::vector<std::string> bad = person_tables::bad();
-  std::vector<std::string> b_bad = person_tables::b_bad();
-  std::vector<std::string> badE = person_tables::badE();
-  std::vector<std::string> good2 = person_tables::good2();
-  std::vector<std::string> b_good2 = person_tables::b_good2();
-  std::vector<std::string> good2E = person_tables::good2E();
-  std::vector<std::string> bad2 = person_tables::bad2();
-  std::vector<std::string> b_bad2 = person_tables::b_bad2();
-  std::vector<std::string> bad2E = person_tables::bad2E();
-  std::vector<std::string> teachJ = person_tables::teachJ();
-  std::vector<std::string> teach = person_tables::teach();
-  std::vector<std::string> clubNameJ = person_tables::clubNameJ();
-  std::vector<std::string> clubNameE = person_tables::clubNameE();
 };

@@ -52,7 +52,9 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
   overWorld(label(scene, "Timer", game, {460, 10, 360, 30}, "", 16, engine::ui::HAlign::Center), false);
   // The player's prompt lines (what the pad buttons do here) and the status panel's second text.
-  for (auto [name, y] : {std::pair{"ActionText", 300.0f}, {"ActionText (1)", 332.0f}, {"ActionText (2)", 364.0f},
+  for (auto [name, y] : {std::pair{"ActionText", 300.0f},
+                         {"ActionText (1)", 332.0f},
+                         {"ActionText (2)", 364.0f},
                          {"ActionStatic", 396.0f}})
     overWorld(label(scene, name, game, {700, y, 560, 30}, "", 16, engine::ui::HAlign::Right), false);
   overWorld(label(scene, "StatusText2", game, {20, 130, 560, 64}, "", kStatusFont), true);

@@ -3,8 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/scripted.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/scripted.h"
+#include "game/director/main.h"
 #include "game/scene/world.h"
+#include "tests/support/new_game.h"
 
 namespace test {
 
@@ -47,5 +51,13 @@ engine::SceneObject* GameWorld::listEntry(std::string_view holder, int i) const 
   if (!h || i < 0 || i >= static_cast<int>(h->children().size())) return nullptr;
   return h->children()[i];
 }
+
+Main* GameWorld::director() const { return test::director(); }
+
+Character* GameWorld::person(int n) const { return Main::personAt(n); }
+
+bool GameWorld::click(std::string_view path) const { return engine::ui::click(path); }
+
+void GameWorld::scriptInput() { engine::ScriptedInput::install(app); }
 
 }  // namespace test

@@ -116,8 +116,10 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
       part(HumanBone::Head, spec.girl ? "Hair000_back" : "hair_back", Primitive::Box, Vec3(0, -0.05f, -0.1f),
            Vec3(0.24f, 0.3f, 0.06f), hair);
   }
-  addFace([&](const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) { return part(HumanBone::Head, name, p, at, size, m); },
-          spec);
+  auto onHead = [&](const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) {
+    return part(HumanBone::Head, name, p, at, size, m);
+  };
+  addFace(onHead, spec);
   if (l.cap)
     part(HumanBone::Head, "cap", Primitive::Cylinder, Vec3(0, 0.25f, 0), Vec3(0.26f, 0.04f, 0.26f),
          tint(spec.name, "cap", Vec4(0.1f, 0.12f, 0.3f, 1)));

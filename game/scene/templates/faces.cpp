@@ -25,7 +25,8 @@ void addFace(const FacePart& part, const BodySpec& spec) {
     const bool left = side < 0;
     part(left ? "eye_Left" : "eye_Right", engine::render::Primitive::Sphere,
          Vec3(side * kEyeSpacing, kEyeHeight, kEyeDepth), Vec3(0.03f, 0.038f, 0.018f), eye);
-    const char* browName = namedBrows ? (left ? "eyebrow_b_Left" : "eyebrow_b_Right") : (left ? "brow_Left" : "brow_Right");
+    const char* browName =
+        namedBrows ? (left ? "eyebrow_b_Left" : "eyebrow_b_Right") : (left ? "brow_Left" : "brow_Right");
     part(browName, engine::render::Primitive::Box, Vec3(side * kBrowSpacing, kBrowHeight, kBrowDepth),
          Vec3(0.045f, 0.01f, 0.01f), brow);
   }

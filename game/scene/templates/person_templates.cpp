@@ -76,8 +76,11 @@ void addBalloon(engine::Scene& scene, SceneObject& root, bool drawsTag) {
   auto* tag = marker(scene, "StatusText", ui, Vec3(0, 0, 0))->addComponent<engine::render::WorldText>("");
   // The player's own person stands in the middle of its view, under the captions: its tag is kept
   // for the game's rules but not drawn.
-  if (drawsTag) styleTag(*tag);
-  else tag->setColour(Vec4(0));
+  if (drawsTag) {
+    styleTag(*tag);
+  } else {
+    tag->setColour(Vec4(0));
+  }
   // The tag draws its own outline; its outline copy keeps the same text and draws nothing.
   marker(scene, "StatusTextOutline", ui, Vec3(0, 0, 0.01f))
       ->addComponent<engine::render::WorldText>("")

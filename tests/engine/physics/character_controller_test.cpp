@@ -1,4 +1,5 @@
 #include "engine/physics/character_controller.h"
+
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/engine/physics/physics_fixture.h"

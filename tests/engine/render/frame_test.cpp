@@ -3,6 +3,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/engine/render/offscreen_frame.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST(RenderWithoutWindow, FramesAreSkippedWithOneLogLineAndCaptureFails) {
   world.app.setRendering(true);
   world.step(3);
   EXPECT_TRUE(engine::log::contains("no window is open"));
-  EXPECT_FALSE(captureScreen((std::filesystem::path(::testing::TempDir()) / "none.png").string()));
+  EXPECT_FALSE(captureScreen((test::scratchDir() / "none.png").string()));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // back from the PNG the screen capture writes.
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
 #include "tests/support/engine_world.h"
+#include "tests/support/scratch.h"
 
 namespace test {
 
@@ -91,9 +91,7 @@ class OffscreenFrame : public ::testing::Test {
   // Steps one frame (which draws it) and reads it back.
   Image frame() {
     world.step();
-    // One file per process: ctest draws several suites side by side.
-    const std::string path =
-        (std::filesystem::path(::testing::TempDir()) / ("render-test-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string path = (test::scratchDir() / "frame.png").string();
     Image image;
     if (!engine::render::captureScreen(path)) return image;
     int channels = 0;

@@ -16,10 +16,12 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/record.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -31,8 +33,7 @@ class PrefsStore : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     engine::log::clear();
-    dir_ = fs::temp_directory_path() /
-           ("wyrd-prefs-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::scratchDir() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     Prefs::open(dir_);
   }
@@ -380,15 +381,21 @@ TEST_F(PrefsStore, ValuesOfNoUseGiveWayToTheBackup) {
   EXPECT_EQ(Prefs::getString("k"), "first");
 }
 
-TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
-  Prefs::setString("k", "background");
-  const Prefs::Write write = Prefs::saveInBackground();
-  ASSERT_TRUE(write);
+// The outcome of a background write, once the writer has one (ten seconds at the most).
+Prefs::WriteState waitForWrite(const Prefs::Write& write) {
   Prefs::WriteState state = Prefs::writeState(write);
   for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
     ::usleep(1000);
     state = Prefs::writeState(write);
   }
+  return state;
+}
+
+TEST_F(PrefsStore, ABackgroundSaveIsOnDiskOnceItSaysWritten) {
+  Prefs::setString("k", "background");
+  const Prefs::Write write = Prefs::saveInBackground();
+  ASSERT_TRUE(write);
+  const Prefs::WriteState state = waitForWrite(write);
   ASSERT_EQ(state, Prefs::WriteState::Written);
   EXPECT_NE(contents(file()).find("background"), std::string::npos);
   EXPECT_FALSE(Prefs::hasUnsavedChanges());
@@ -402,11 +409,7 @@ TEST_F(PrefsStore, AFailedBackgroundSaveSaysSoOnTheGameThread) {
   Prefs::setInt("x", 1);
   const Prefs::Write write = Prefs::saveInBackground();
   ASSERT_TRUE(write);
-  Prefs::WriteState state = Prefs::writeState(write);
-  for (int i = 0; i < 10000 && state == Prefs::WriteState::Pending; ++i) {
-    ::usleep(1000);
-    state = Prefs::writeState(write);
-  }
+  const Prefs::WriteState state = waitForWrite(write);
   EXPECT_EQ(state, Prefs::WriteState::Failed);
   EXPECT_EQ(engine::log::entries().size(), 1u);
   EXPECT_TRUE(engine::log::contains("were not saved"));

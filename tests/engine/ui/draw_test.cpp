@@ -21,6 +21,7 @@ class UiDraw : public test::UiWorld {
   UiDraw() {
     context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a context remembers its windows in imgui.ini in the working folder
     io.DeltaTime = 1.0f / 30;
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;

@@ -8,9 +8,13 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/program_run.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {
+
+using test::ProgramRun;
+using test::runProgram;
 
 class DemoSceneRun : public ::testing::TestWithParam<std::string> {};
 
@@ -37,25 +41,6 @@ TEST(DemoScenes, TheListNamesEveryScene) {
     EXPECT_EQ(devtools::findDemoScene(s.name), &s);
   }
   EXPECT_EQ(devtools::findDemoScene("school"), nullptr);
-}
-
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
-ProgramRun runProgram(const std::string& args) {
-  const auto dataDir = std::filesystem::temp_directory_path() /
-                       ("wyrd-demo-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::create_directories(dataDir);
-  const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
-  ProgramRun r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  r.status = pclose(p);
-  return r;
 }
 
 TEST(DemoScenes, TheProgramOpensOneByNameAndListsThemInItsHelp) {

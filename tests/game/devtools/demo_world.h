@@ -5,31 +5,17 @@
 
 #include <string_view>
 
-#include "engine/app/app.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/input/scripted.h"
-#include "engine/routine/routine.h"
-#include "engine/scene/scene.h"
 #include "game/devtools/demo_scenes.h"
+#include "tests/support/engine_world.h"
 
 namespace test {
 
-struct DemoWorld {
-  static constexpr int64_t kFrameMicros = 33'334;
-
-  engine::Scene scene;
-  engine::App app{scene};
-  int64_t frameMicros = kFrameMicros;  // one physics step a frame at 20'000
+struct DemoWorld : EngineWorld {
+  static constexpr int64_t kFrameMicros = 33'334;  // one physics step a frame at 20'000
 
   explicit DemoWorld(std::string_view sceneName) {
-    engine::Scheduler::instance().clear();
-    engine::Time::reset();
-    engine::Scene::setCurrent(&scene);
-    engine::log::setQuiet(true);
-    engine::log::clear();
-    engine::Random::setRunSeed(1234u);
+    frameMicros = kFrameMicros;
     engine::Random::seed(1234u);
     engine::ScriptedInput::install(app);
     const devtools::DemoScene* demo = devtools::findDemoScene(sceneName);
@@ -37,17 +23,9 @@ struct DemoWorld {
     if (demo) scene.setBuilder(demo->build);
     scene.load();
   }
-  ~DemoWorld() {
-    scene.clear();
-    engine::Scheduler::instance().clear();
-    engine::Scene::setCurrent(nullptr);
-    engine::Time::reset();
-  }
+  ~DemoWorld() { engine::Time::reset(); }
   DemoWorld(const DemoWorld&) = delete;
 
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) app.frame(frameMicros);
-  }
   engine::SceneObject* find(std::string_view path) const { return scene.find(path).get(); }
   template <class T>
   T* part(std::string_view path) const {

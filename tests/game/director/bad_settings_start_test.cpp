@@ -15,6 +15,7 @@
 
 #include "engine/store/folder_lock.h"
 #include "game/director/stored_ranges.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -52,15 +53,8 @@ class BadSettingsStart : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   ProgramRun start(const fs::path& dataDir) const {
-    const std::string cmd = "timeout 120 " + std::string(WYRD_BINARY) + " --headless --frames 40 --seed 3 --data-dir '" +
-                            dataDir.string() + "' 2>&1";
-    ProgramRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    r.status = pclose(p);
-    return r;
+    const test::ProgramRun run = test::runProgram(dataDir, "--headless --frames 40 --seed 3");
+    return ProgramRun{run.status, run.output};
   }
   // The settings record the program left on disk.
   Json settingsOnDisk() const {

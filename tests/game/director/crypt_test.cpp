@@ -4,14 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
-#include "tests/game/director/store_fixture.h"
 
 namespace {
 
-class CryptTexts : public test::FreshStore {
+class CryptTexts : public ::testing::Test {
  protected:
   void SetUp() override {
-    FreshStore::SetUp();
     engine::Prefs::setString(Crypt::kKeySetting, "k3y-for-testing!");
     engine::Prefs::setString(Crypt::kIvSetting, "iv-for-testing!!");
   }

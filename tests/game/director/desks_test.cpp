@@ -6,8 +6,8 @@ namespace {
 
 class DesksTest : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate();
     main->setCharaStatus(0);
   }
@@ -24,7 +24,7 @@ TEST_F(DesksTest, EveryoneFindsItsOwnSeat) {
   EXPECT_EQ(desk(64), world->find("/School/TeacherRoom/Chair (7)"));
   EXPECT_EQ(desk(57), nullptr);
   EXPECT_EQ(desk(-1), nullptr);
-  person(10).type = 3;  // the principal's chair goes by kind, whatever the number
+  person(10).type = kind::principal;  // the principal's chair goes by kind, whatever the number
   EXPECT_EQ(desk(10), world->find("/School/TeacherRoom/Chair (6)"));
   for (engine::SceneObject* seat : {desk(13), desk(48), desk(54), desk(56), desk(10)}) EXPECT_NE(seat, nullptr);
 }

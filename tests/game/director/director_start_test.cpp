@@ -67,6 +67,7 @@ TEST_F(DirectorTest, TheUniqueIdentityIsDrawnOnlyWhenTooShortAndNeverLogged) {
     bool replaced;
   } cases[] = {{"", true}, {"ab", true}, {"abc", false}, {"Zq9xy", false}};
   for (const auto& c : cases) {
+    freshWorld();
     SCOPED_TRACE(c.stored);
     Main::envData stored;
     stored.uniqueStr = c.stored;
@@ -81,10 +82,10 @@ TEST_F(DirectorTest, TheUniqueIdentityIsDrawnOnlyWhenTooShortAndNeverLogged) {
       EXPECT_EQ(id, c.stored);
     }
     for (const auto& e : engine::log::entries())
-      if (e.text.find("unique") != std::string::npos) EXPECT_EQ(e.text.find(id), std::string::npos) << e.text;
+      if (e.text.find("unique") != std::string::npos) {
+        EXPECT_EQ(e.text.find(id), std::string::npos) << e.text;
+      }
     EXPECT_TRUE(engine::log::contains("unique"));
-    TearDown();
-    SetUp();
   }
 }
 
@@ -133,7 +134,9 @@ TEST_F(DirectorTest, PlaySetUpFreesTheSeatsBindsTheClocksAndSwitchesTheLightsOff
   EXPECT_GT(hands, 0);
   EXPECT_FALSE(main->LightFlag);
   for (const auto& o : main->lights)
-    if (auto* l = o->getComponent<engine::render::Light>()) EXPECT_FLOAT_EQ(l->intensity(), 0);
+    if (auto* l = o->getComponent<engine::render::Light>()) {
+      EXPECT_FLOAT_EQ(l->intensity(), 0);
+    }
 }
 
 }  // namespace

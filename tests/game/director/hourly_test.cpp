@@ -1,3 +1,4 @@
+#include "game/vocab/clock_time.h"
 #include "tests/game/director/clock_fixture.h"
 
 namespace test {
@@ -6,7 +7,7 @@ namespace {
 int livingZombies() {
   int n = 0;
   for (const auto& c : Main::chcc)
-    if (c && !c->isDead && (c->type == 50 || c->type == 54)) ++n;
+    if (c && !c->isDead && (c->type == kind::zombieMan || c->type == kind::zombieGirl)) ++n;
   return n;
 }
 
@@ -24,7 +25,7 @@ TEST_F(ClockTest, ZombieWaveKeepsUnderTheDailyCap) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.perWave) + " per wave, day " + std::to_string(c.day));
     for (const auto& z : Main::chcc)
-      if (z && z->type >= 50) z->isDead = true;
+      if (z && kind::isZombie(z->type)) z->isDead = true;
     for (int k = 0; k < c.present; ++k) add(static_cast<int>(Main::ch.size()), 50);
     Main::ZombieSpawn = c.perWave;
     main->day = c.day;
@@ -32,7 +33,7 @@ TEST_F(ClockTest, ZombieWaveKeepsUnderTheDailyCap) {
     EXPECT_EQ(livingZombies(), c.present + c.made);
     Character& last = *Main::chcc.back();
     if (c.made > 0) {
-      EXPECT_TRUE(last.type == 50 || last.type == 54);
+      EXPECT_TRUE(last.type == kind::zombieMan || last.type == kind::zombieGirl);
       EXPECT_EQ(last.hp, last.hpMax);
       EXPECT_GE(last.hp, 50);
       EXPECT_GE(last.money, 250);
@@ -52,7 +53,7 @@ TEST_F(ClockTest, ZombieWaveKeepsUnderTheDailyCap) {
 TEST_F(ClockTest, OpinionsFadeEachHourFasterTowardThePlayer) {
   Character& a = person(0);
   Character& b = person(1);
-  Character& player = person(2);
+  Character& player = person(people::player);
   ASSERT_GE(a.reputation.size(), 3u);
   a.reputation[1] = 100;
   a.reputation[2] = 100;
@@ -61,7 +62,7 @@ TEST_F(ClockTest, OpinionsFadeEachHourFasterTowardThePlayer) {
   player.reputation[0] = -50;
   Main::noZombie = true;  // the wave is off; the decay is not
   main->preHour = 3;
-  main->datetime = 8 * 3600;
+  main->datetime = at(8);
   main->getDatetime();
   EXPECT_FLOAT_EQ(a.reputation[1], 99);
   EXPECT_FLOAT_EQ(a.reputation[2], 94.5f);
@@ -71,7 +72,7 @@ TEST_F(ClockTest, OpinionsFadeEachHourFasterTowardThePlayer) {
   EXPECT_FLOAT_EQ(a.reputation[1], 99);
   b.isDead = true;
   a.reputation[1] = 100;
-  main->datetime = 9 * 3600;
+  main->datetime = at(9);
   main->getDatetime();
   EXPECT_FLOAT_EQ(a.reputation[1], 100);  // nobody's opinion of the dead changes
 }

@@ -26,7 +26,7 @@ TEST_F(LooksTest, StudentsByNumberAndSex) {
     const Character& c = person(n);
     EXPECT_EQ(c.money, 1000);
     EXPECT_EQ(c.hpMax, c.hp);
-    if (n == 2 || n == 3 || c.sex == 1) continue;
+    if (n == people::player || n == 3 || c.sex == 1) continue;
     EXPECT_TRUE(c.hairNo == 14 || (c.hairNo >= 2 && c.hairNo <= 5)) << n << " wears " << c.hairNo;
     EXPECT_FLOAT_EQ(object(n).transform().localScale().x, main->sincho[n]);
   }
@@ -38,10 +38,10 @@ TEST_F(LooksTest, StudentsByNumberAndSex) {
   EXPECT_EQ(person(3).cosNo, 10);
   EXPECT_TRUE(person(3).rev);
   // The player dresses from the settings and keeps its scale.
-  EXPECT_EQ(person(2).hairNo, 9);
-  EXPECT_EQ(person(2).cosNo, 5);
-  EXPECT_EQ(person(2).hatNo, 0);
-  EXPECT_FLOAT_EQ(object(2).transform().localScale().x, 1);
+  EXPECT_EQ(person(people::player).hairNo, 9);
+  EXPECT_EQ(person(people::player).cosNo, 5);
+  EXPECT_EQ(person(people::player).hatNo, 0);
+  EXPECT_FLOAT_EQ(object(people::player).transform().localScale().x, 1);
 }
 
 TEST_F(LooksTest, StaffAndSpecialKinds) {

@@ -8,8 +8,8 @@ namespace {
 // Holders are plain objects standing in for people; the sweep reads only their positions.
 class Main2Test : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     spots = world->find("/Main2")->getComponent<Main2>();
     ASSERT_NE(spots, nullptr);
     world->step();

@@ -14,10 +14,6 @@ constexpr int kBuildFrames = 49;  // frames after the one play is entered in
 
 class PopulationBuildUp : public DirectorTest {
  protected:
-  void TearDown() override {
-    DirectorTest::TearDown();
-    Main::BloodOk = true;  // the start step takes it from the settings
-  }
   // Enters play the way the confirm button does, in the chosen mode, and runs the build-up through.
   void enterPlay(int mode = 0, int frames = kBuildFrames) {
     if (!main) start();
@@ -86,7 +82,7 @@ TEST_F(PopulationBuildUp, FixedLooksNamesAndClubsComeFromThePopulationTables) {
   EXPECT_EQ(s13.megane, main->revMeganeClubNo[40]);
   EXPECT_EQ(s13.clubNo, main->revMeganeClubNo[41]);
 
-  const Character& player = person(2);
+  const Character& player = person(people::player);
   EXPECT_EQ(player.fname, 23);
   EXPECT_EQ(player.lname, 103);
   EXPECT_EQ(player.hairNo, 5);
@@ -108,14 +104,17 @@ TEST_F(PopulationBuildUp, FixedLooksNamesAndClubsComeFromThePopulationTables) {
   // Committee armbands from the tables, and the club leaders'.
   for (int n = 0; n < 59; ++n) {
     const int club = person(n).clubNo;
-    if (n != 2 && (club == 100 || club == 101 || club == 102 || club == 110))
+    if (n != people::player && (club == 100 || club == 101 || club == 102 || club == 110)) {
       EXPECT_TRUE(person(n).isArmBand) << "person " << n;
+    }
   }
   const int leaders[] = {-1, 18, 7, 22, 21, 46, 12, 35, 16, 40};
   ASSERT_EQ(main->leaders.size(), 10u);
   for (int club = 0; club < 10; ++club) {
     EXPECT_EQ(main->leaders[club], leaders[club]) << "club " << club;
-    if (club > 0) EXPECT_TRUE(person(leaders[club]).isArmBand) << "club " << club;
+    if (club > 0) {
+      EXPECT_TRUE(person(leaders[club]).isArmBand) << "club " << club;
+    }
   }
 
   EXPECT_EQ(person(15).urine, 85);
@@ -128,7 +127,7 @@ TEST_F(PopulationBuildUp, EveryStudentButThePlayerCarriesABagAndEverybodyElseWea
   std::set<std::string> bagKinds;
   for (int n = 0; n < Main::TeacherStartNo; ++n) {
     const Character& c = person(n);
-    if (n == 2) {
+    if (n == people::player) {
       EXPECT_FALSE(c.myBag);
       continue;
     }
@@ -152,6 +151,7 @@ TEST_F(PopulationBuildUp, TrafficTheFerrisWheelAndTheSeaCreaturesFollowTheSettin
     int cars, quality, creatures;
   } cases[] = {{5, 0, 0}, {0, 1, 17}};
   for (const auto& k : cases) {
+    freshWorld();
     SCOPED_TRACE(k.cars);
     start();
     main->env1.cars = k.cars;
@@ -181,9 +181,6 @@ TEST_F(PopulationBuildUp, TrafficTheFerrisWheelAndTheSeaCreaturesFollowTheSettin
       const auto tilt = engine::eulerAngles(glm::inverse(axle) * gondola->transform().rotation());
       EXPECT_NEAR(std::fmod(tilt.z + 360.0f, 360.0f), 0, 1e-2);  // hangs level
     }
-    TearDown();
-    SetUp();
-    main = nullptr;
   }
 }
 
@@ -206,14 +203,7 @@ TEST_F(PopulationBuildUp, ASaveSlotLoadedDuringStartUpWinsOverTheTablesForWhatIt
   EXPECT_TRUE(main->loadComplete3);
 }
 
-// The world's start step takes BloodOk from the settings; later tests expect the program's value.
-class ZombiesOff : public PopulationTest {
- protected:
-  void TearDown() override {
-    PopulationTest::TearDown();
-    Main::BloodOk = true;
-  }
-};
+using ZombiesOff = PopulationTest;
 
 TEST_F(ZombiesOff, StartUpRemovesTheSpawnedZombieKindsAndKeepsTheirSlotsEmpty) {
   for (bool off : {false, true}) {
@@ -221,9 +211,9 @@ TEST_F(ZombiesOff, StartUpRemovesTheSpawnedZombieKindsAndKeepsTheirSlotsEmpty) {
     Main::ch.clear();
     Main::chcc.clear();
     populate(3);
-    spawnAs(3, 50);
-    spawnAs(4, 54);
-    spawnAs(5, 47);
+    spawnAs(3, kind::zombieMan);
+    spawnAs(4, kind::zombieGirl);
+    spawnAs(5, kind::naoko);
     engine::Ref<engine::SceneObject> zombie = Main::ch[3];
     Main::noZombie = off;
     main->removeZombiesWhenOff();

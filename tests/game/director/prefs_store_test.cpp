@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/prefs.h"
-#include "tests/game/director/store_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace {
 
-using SettingsWrappers = test::FreshStore;
-
-TEST_F(SettingsWrappers, PlayerPrefStoresTheDefaultOfAMissingKeyOnlyWhenGivenOne) {
+TEST(SettingsWrappers, PlayerPrefStoresTheDefaultOfAMissingKeyOnlyWhenGivenOne) {
   EXPECT_EQ(PlayerPref::GetFloat("CameraFarClip"), 0.0f);
   EXPECT_FALSE(engine::Prefs::has("CameraFarClip"));
   EXPECT_EQ(PlayerPref::GetFloat("ScrollbarVale", 5), 5.0f);
@@ -27,7 +25,7 @@ TEST_F(SettingsWrappers, PlayerPrefStoresTheDefaultOfAMissingKeyOnlyWhenGivenOne
   EXPECT_FALSE(engine::Prefs::has("missing"));
 }
 
-TEST_F(SettingsWrappers, PrefsStoreGettersLeaveAMissingKeyMissing) {
+TEST(SettingsWrappers, PrefsStoreGettersLeaveAMissingKeyMissing) {
   EXPECT_EQ(PrefsStore::GetInt("UnLockFlight", 4), 4);
   EXPECT_EQ(PrefsStore::GetString("GameData", "d"), "d");
   EXPECT_EQ(PrefsStore::GetFloat("f", 1.5f), 1.5f);
@@ -49,10 +47,10 @@ struct Unlocks {
   WYRD_RECORD(Unlocks, flight, looks)
 };
 
-TEST_F(SettingsWrappers, ObjectsAreKeptAsTheirRecordTextAndWrittenToDisk) {
+TEST(SettingsWrappers, ObjectsAreKeptAsTheirRecordTextAndWrittenToDisk) {
   ASSERT_TRUE(PrefsStore::SetObj("unlocks", Unlocks{1, {2, 3}}));
   EXPECT_EQ(engine::Prefs::getString("unlocks"), R"({"flight":1,"looks":[2,3]})");
-  restart();
+  test::restartStores();
   Unlocks back = PrefsStore::GetObj("unlocks", Unlocks{});
   EXPECT_EQ(back.flight, 1);
   EXPECT_EQ(back.looks, (std::vector<int>{2, 3}));

@@ -13,6 +13,7 @@
 #include "game/director/stored_ranges.h"
 #include "game/vocab/kinds.h"
 #include "tests/game/director/clock_fixture.h"
+#include "tests/support/shared_state.h"
 #include "tests/game/director/population_fixture.h"
 
 namespace test {
@@ -27,7 +28,7 @@ int linesWith(std::string_view part) {
 }
 
 // A settings file on disk whose "GameData" holds these record texts, read as the next run would.
-void storeOnDisk(FreshStore& store, const std::vector<std::pair<std::string, std::string>>& records) {
+void storeOnDisk(const std::vector<std::pair<std::string, std::string>>& records) {
   SaveData::Serialization<std::string, std::string> form;
   for (const auto& [key, text] : records) {
     form.keys.push_back(key);
@@ -40,8 +41,8 @@ void storeOnDisk(FreshStore& store, const std::vector<std::pair<std::string, std
 class StoredSettingsAtStart : public DirectorTest {
  protected:
   void startOn(const std::vector<std::pair<std::string, std::string>>& records) {
-    storeOnDisk(*this, records);
-    restart();
+    storeOnDisk(records);
+    restartStores();
     engine::log::clear();
     start();
   }
@@ -83,7 +84,7 @@ TEST_F(StoredSettingsAtStart, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsRe
   EXPECT_EQ(main->env1.cars, 10);
   EXPECT_EQ(linesWith("\"env1\" has members of the wrong kind (playCount, userName)"), 1);
   int kept = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
+  for (const auto& e : std::filesystem::directory_iterator(storeDir()))
     kept += e.path().filename().string().find(".damaged-") != std::string::npos;
   EXPECT_EQ(kept, 1);
 }

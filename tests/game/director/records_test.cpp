@@ -1,12 +1,15 @@
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
 #include "game/director/save_data.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/director/population_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace test {
 namespace {
@@ -61,7 +64,7 @@ TEST_F(RecordsTest, SlotRecordReadsBackAsWritten) {
   u.inteli[5] = 0.1f;
   SaveData::SetClass("p1", u);
   SaveData::Save();
-  restart();
+  restartStores();
   const Main::user back = SaveData::GetClass("p1", Main::user{});
   EXPECT_EQ(engine::json::write(back), engine::json::write(u));
 }
@@ -129,24 +132,23 @@ TEST_F(RecordsTest, SettingsCopyKeepsArraySizesAndBringsCountsIntoRange) {
 TEST_F(RecordsTest, SettingsSaveTakesThePlayerAndKeepsTheHighestZombieCount) {
   populate(3);
   main->env1.zombieKillerCount = 10;
-  person(2).zombieKillCount = 3;
-  person(2).hairNo = 7;
-  person(2).clubNo = 4;
+  person(people::player).zombieKillCount = 3;
+  person(people::player).hairNo = 7;
+  person(people::player).clubNo = activity::karate;
   Main::ZombieSpawn = 3;
   main->envSave();
-  restart();
+  restartStores();
   const Main::envData stored = SaveData::GetClass("env1", Main::envData{});
   EXPECT_EQ(stored.zombieKillerCount, 10);
   EXPECT_EQ(stored.hairNo, 7);
   EXPECT_EQ(stored.clubNo, 4);
   EXPECT_EQ(stored.ZombieSpawn, 3);
-  Main::ZombieSpawn = 1;
 }
 
 class SlotTest : public RecordsTest {
  protected:
-  void SetUp() override {
-    RecordsTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(RecordsTest::makeWorld());
     populate();
     for (int n = 0; n < 71; ++n) person(n).reputation.assign(70, 0.0f);
   }
@@ -154,7 +156,7 @@ class SlotTest : public RecordsTest {
 
 TEST_F(SlotTest, SaveThenLoadRestoresPeopleAndResetsTheDay) {
   main->day = 9;
-  main->datetime = 15.5f * 3600;
+  main->datetime = at(15, 30);
   person(5).money = 200;
   person(6).money = 2400;
   person(6).inteli = 42;
@@ -174,7 +176,7 @@ TEST_F(SlotTest, SaveThenLoadRestoresPeopleAndResetsTheDay) {
     person(n).isDead = false;
   }
   main->day = 0;
-  restart();
+  restartStores();
   main->playLoad(1);
 
   EXPECT_EQ(main->day, 9);
@@ -212,7 +214,7 @@ TEST_F(SlotTest, SaveAfterLoadKeepsTheSkippedEntriesOfTheLoadedSlot) {
 
 TEST_F(SlotTest, NeverSavedSlotLoadsNothing) {
   main->day = 4;
-  main->datetime = 50000;
+  main->datetime = at(13, 53) + 20;
   person(5).money = 200;
   engine::log::clear();
   main->playLoad(2);

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "tests/game/director/population_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace test {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SaveSlot, SaveGameShowsOnceTheSlotIsOnDisk) {
     if (shown.empty()) ::usleep(200);
   }
   ASSERT_EQ(shown, "保存游戏");
-  EXPECT_EQ(keysOnDisk(dir), (std::vector<std::string>{"env1", "p2", "p2b"}));
+  EXPECT_EQ(keysOnDisk(storeDir()), (std::vector<std::string>{"env1", "p2", "p2b"}));
 }
 
 }  // namespace

@@ -31,17 +31,17 @@ TEST_F(SpawnTest, FirstThreePeopleStandAtTheRowAndTheTopMenu) {
     main->chIndex = 0;
     main->env1.sex = c.sex;
     main->env1.model = c.model;
-    for (int i = 0; i < 3; ++i) main->spawn(0);
+    for (int i = 0; i < 3; ++i) main->spawn(kind::student);
     ASSERT_EQ(Main::ch.size(), 3u);
     const engine::Vec3 row = main->Spawn2->transform().position();
     expectNear(object(0).transform().position(), row);
     expectNear(object(1).transform().position(), row + engine::Vec3(0.4f, 0, 0));
-    expectNear(object(2).transform().position(), world->find("/WayPoint/TopMenu")->transform().position());
+    expectNear(object(people::player).transform().position(), world->find("/WayPoint/TopMenu")->transform().position());
     EXPECT_EQ(object(0).name(), "npc");
-    EXPECT_EQ(object(2).name(), c.root);
-    EXPECT_EQ(person(2).sex, 0);  // the status set-up takes the sex from the settings again
-    EXPECT_EQ(person(2).model, c.model);
-    EXPECT_FALSE(person(2).mecanim);  // the player's template carries its own body
+    EXPECT_EQ(object(people::player).name(), c.root);
+    EXPECT_EQ(person(people::player).sex, 0);  // the status set-up takes the sex from the settings again
+    EXPECT_EQ(person(people::player).model, c.model);
+    EXPECT_FALSE(person(people::player).mecanim);  // the player's template carries its own body
     ASSERT_TRUE(person(0).mecanim);
     EXPECT_EQ(person(0).mecanim->name(), "f02_h_noRag");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(person(i).no, i);
@@ -56,14 +56,18 @@ TEST_F(SpawnTest, NamesAreUniqueAndNumbersNeverReused) {
   for (int n = 0; n < 71; ++n) {
     const Character& c = person(n);
     EXPECT_EQ(c.no, n);
-    if (c.type == 3 || c.type == 4) continue;  // made without names
+    if (c.type == kind::principal || c.type == kind::nurse) continue;  // made without names
     // The hairdresser's family name and the player's names are written over the drawn ones.
-    if (n == 2) continue;
-    if (c.type != 44) EXPECT_TRUE(texts.insert(Main::fnames[c.fname]).second) << n;
+    if (n == people::player) continue;
+    if (c.type != kind::hairdresser) {
+      EXPECT_TRUE(texts.insert(Main::fnames[c.fname]).second) << n;
+    }
     EXPECT_TRUE(texts.insert(Main::lnames[c.lname]).second) << n;
-    if (c.type != 44) EXPECT_EQ(c.character, (c.fname + 3 * c.lname) % 100) << n;
+    if (c.type != kind::hairdresser) {
+      EXPECT_EQ(c.character, (c.fname + 3 * c.lname) % 100) << n;
+    }
   }
-  main->spawn(50);
+  main->spawn(kind::zombieMan);
   EXPECT_EQ(person(71).no, 71);
   EXPECT_EQ(main->chIndex, 72);
 }
@@ -99,7 +103,7 @@ TEST_F(SpawnTest, BodiesAndIdentityByKindAndNumber) {
 TEST_F(SpawnTest, ExhaustedNameTableKeepsTheLastDrawWithoutRecordingIt) {
   for (size_t i = 0; i < Main::fnames.size(); ++i) main->hensu[Main::fnames[i]] = static_cast<int>(i);
   const size_t before = main->hensu.size();
-  main->spawn(0);
+  main->spawn(kind::student);
   // Only the given name was new; the family name repeats one already given out.
   EXPECT_EQ(main->hensu.size(), before + 1);
   EXPECT_TRUE(main->hensu.contains(Main::lnames[person(0).lname]));
@@ -131,7 +135,7 @@ TEST_F(SpawnTest, StartPointsByKindAndNumber) {
   main->setStartPos(0, 0);
   expectNear(object(0).transform().position(), main->points[9]->transform().position());
   main->setStartPos(0, 2);
-  expectNear(object(2).transform().position(), away);
+  expectNear(object(people::player).transform().position(), away);
   main->setStartPos(40, 57);
   expectNear(object(57).transform().position(), away);
   main->setStartPos(0, 4);

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/director/clock_fixture.h"
 
 namespace test {
@@ -23,29 +24,29 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 
 TEST_F(ClockTest, StatusLineSaysDayWeekdayActivityAndTime) {
   const LineCase cases[] = {
-      {kChinese, 0, 25200, 1, st::gotoSchool, "第1天(周一) 早上 07:00"},
-      {kChinese, 9, 25200, 1, st::gotoSchool, "第10天(周三) 早上 07:00"},
-      {kEnglish, 0, 25200, 1, st::gotoSchool, "1st day(Mon) Morning 07:00"},
-      {kEnglish, 2, 33120, 3, st::gotoClassRoom, "3rd day(Wed) Study #2 09:12"},
-      {kChinese, 2, 33120, 3, st::gotoClassRoom, "第3天(周三) 上课中 #2 09:12"},
-      {kEnglish, 5, 36000, 1, st::afterSchool, "6th day(Sat) Holiday 10:00"},
-      {kEnglish, 20, 36000, 1, st::afterSchool, "21th day(Sun) Holiday 10:00"},
-      {kSpanish, 1, 52500, 8, st::cleanSchool, "2nd 星期(Tue)  14:35"},
-      {kSpanish, 1, 30700, 2, st::finStudy, "2nd 星期(Tue) tiempo libre 08:31"},
-      {kEnglish, 1, 41400, 5, st::gotoShop, "2nd day(Tue) LunchTime 11:30"},
-      {kChinese, 1, 41400, 5, st::gotoShop, "第2天(周二) 午休 11:30"},
-      {kEnglish, 1, 66000, 10, st::finStudyAll, "2nd day(Tue) AfterSchool 18:20"},
-      {kSpanish, 1, 60000, 9, st::finStudyAll, "2nd 星期(Tue) hora de ir al club 16:40"},
-      {kEnglish, 3, 10800, 0, st::afterSchool, "4th day(Thu) Morning 03:00"},
-      {kChinese, 3, 80000, 11, st::afterSchool, "第4天(周四) 放学后 22:13"},
-      {kEnglish, 0, 32500, 3, st::allSchoolMeetings, "1st day(Mon) AllMeetings 09:01"},
-      {kChinese, 0, 36100, 4, st::physicalMeasure, "第1天(周一) 身体测量 10:01"},
+      {kChinese, 0, at(7), 1, st::gotoSchool, "第1天(周一) 早上 07:00"},
+      {kChinese, 9, at(7), 1, st::gotoSchool, "第10天(周三) 早上 07:00"},
+      {kEnglish, 0, at(7), 1, st::gotoSchool, "1st day(Mon) Morning 07:00"},
+      {kEnglish, 2, at(9, 12), 3, st::gotoClassRoom, "3rd day(Wed) Study #2 09:12"},
+      {kChinese, 2, at(9, 12), 3, st::gotoClassRoom, "第3天(周三) 上课中 #2 09:12"},
+      {kEnglish, 5, at(10), 1, st::afterSchool, "6th day(Sat) Holiday 10:00"},
+      {kEnglish, 20, at(10), 1, st::afterSchool, "21th day(Sun) Holiday 10:00"},
+      {kSpanish, 1, at(14, 35), 8, st::cleanSchool, "2nd 星期(Tue)  14:35"},
+      {kSpanish, 1, at(8, 31) + 40, 2, st::finStudy, "2nd 星期(Tue) tiempo libre 08:31"},
+      {kEnglish, 1, at(11, 30), 5, st::gotoShop, "2nd day(Tue) LunchTime 11:30"},
+      {kChinese, 1, at(11, 30), 5, st::gotoShop, "第2天(周二) 午休 11:30"},
+      {kEnglish, 1, at(18, 20), 10, st::finStudyAll, "2nd day(Tue) AfterSchool 18:20"},
+      {kSpanish, 1, at(16, 40), 9, st::finStudyAll, "2nd 星期(Tue) hora de ir al club 16:40"},
+      {kEnglish, 3, at(3), 0, st::afterSchool, "4th day(Thu) Morning 03:00"},
+      {kChinese, 3, at(22, 13) + 20, 11, st::afterSchool, "第4天(周四) 放学后 22:13"},
+      {kEnglish, 0, at(9, 1) + 40, 3, st::allSchoolMeetings, "1st day(Mon) AllMeetings 09:01"},
+      {kChinese, 0, at(10, 1) + 40, 4, st::physicalMeasure, "第1天(周一) 身体测量 10:01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.firstLine);
     Main::English = c.lang.english;
     Main::Spanish = c.lang.spanish;
-    at(c.day, c.clock, c.period, c.phase);
+    setTime(c.day, c.clock, c.period, c.phase);
     main->updateStatusText();
     EXPECT_EQ(firstLine(main->StatusText->text()), c.firstLine);
   }
@@ -84,7 +85,7 @@ TEST_F(ClockTest, CountLineNamesOnlyThePresentForces) {
 
 TEST_F(ClockTest, CensusSkipsInertStudentsAndCountsDelinquents) {
   main->env1.studentMax = 1;  // person 2, above the count, stays inert
-  add(3, 46);
+  add(3, kind::badGirl);
   main->updateStatusText();
   EXPECT_EQ(Main::stuCount, 3);
   main->env1.studentMax = -1;
@@ -94,7 +95,7 @@ TEST_F(ClockTest, CensusSkipsInertStudentsAndCountsDelinquents) {
 }
 
 TEST_F(ClockTest, MusicModeFollowsTheGreatestDanger) {
-  Character& officer = add(3, 45);
+  Character& officer = add(3, kind::vuruzu);
   officer.state = st::gotoCapture;
   main->updateStatusText();
   EXPECT_EQ(main->BGMmode, 1);
@@ -110,7 +111,7 @@ TEST_F(ClockTest, MusicModeFollowsTheGreatestDanger) {
   Main::isGameOver = Main::isZombie = false;
   main->playMusic = -1;
   officer.state = st::freetime;
-  Main::ch[2]->transform().setPosition(engine::Vec3(0, 0, -190));  // on the beach
+  Main::ch[people::player]->transform().setPosition(engine::Vec3(0, 0, -190));  // on the beach
   main->updateStatusText();
   EXPECT_EQ(main->BGMmode, 3);
 }
@@ -129,7 +130,7 @@ TEST_F(ClockTest, SplitScreenAndHiddenUiEmptyTheLabel) {
 TEST_F(ClockTest, NewGameStartsOnMondayMorningWithTheWholeSchool) {
   static const int kRest[] = {2, 3, 4, 40, 40, 47, 47, 48, 49, 46, 5, 46, 47, 44, 47, 45, 45};
   for (int n = static_cast<int>(Main::ch.size()); n < 71; ++n) add(n, n < 48 ? 0 : n < 54 ? 1 : kRest[n - 54]);
-  at(0, 25200, 0, -1);
+  setTime(0, at(7), 0, -1);
   world->step(2);
   EXPECT_EQ(main->state, st::gotoSchool);
   main->updateStatusText();

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/scene/scene.h"
+#include "game/vocab/activities.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/director/clock_fixture.h"
 
 namespace test {
@@ -37,7 +39,7 @@ TEST_F(ClockTest, GuardedGoalRefusesWhoMustNotBeInterrupted) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     Character& c = person(0);
-    Character& p = person(2);
+    Character& p = person(people::player);
     c.state = st::freetime;
     c.freeze = c.sleep = c.isDead = c.isExit = false;
     c.goal = {};
@@ -56,11 +58,11 @@ TEST_F(ClockTest, GuardedGoalRefusesWhoMustNotBeInterrupted) {
       EXPECT_EQ(c.goalNo, 7);
     }
   }
-  person(2).isDakko = -1;
+  person(people::player).isDakko = -1;
 }
 
 TEST_F(ClockTest, GuardedGoalMovesThePlayerOnlyUnderAutoPlay) {
-  Character& p = person(2);
+  Character& p = person(people::player);
   p.state = st::freetime;
   p.newGoal0(st::idle, {});
   EXPECT_EQ(p.state, st::freetime);
@@ -70,11 +72,11 @@ TEST_F(ClockTest, GuardedGoalMovesThePlayerOnlyUnderAutoPlay) {
 }
 
 TEST_F(ClockTest, ClassNumbersByPersonNumber) {
-  add(3, 0);
-  add(48, 1);
-  add(53, 1);
-  add(54, 2);
-  add(64, 5);
+  add(3, kind::student);
+  add(people::firstClassTeacher, kind::classTeacher);
+  add(53, kind::classTeacher);
+  add(people::clerk, kind::clerk);
+  add(people::lecturer, kind::lecturer);
   const std::pair<int, int> cases[] = {{0, 1}, {7, 1}, {8, 2}, {39, 5}, {40, 6}, {47, 6},
                                        {48, 1}, {53, 6}, {54, 6}, {64, 7}};
   for (auto [no, cls] : cases) EXPECT_EQ(main->getMyClassNo(no), cls) << "person " << no;
@@ -82,20 +84,20 @@ TEST_F(ClockTest, ClassNumbersByPersonNumber) {
 
 class SchoolDayTest : public ClockTest {
  protected:
-  void SetUp() override {
-    ClockTest::SetUp();
-    add(8, 0);    // class 2
-    add(48, 1);   // teaches class 1
-    add(54, 2);   // clerk
-    add(56, 4);   // nurse
-    add(61, 48);  // bad boy
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(ClockTest::makeWorld());
+    add(8, kind::student);                               // class 2
+    add(people::firstClassTeacher, kind::classTeacher);  // teaches class 1
+    add(people::clerk, kind::clerk);
+    add(people::nurse, kind::nurse);
+    add(61, kind::badBoy);
   }
 };
 
 TEST_F(SchoolDayTest, LunchSendsEveryoneButTheClerkToTheShop) {
-  at(0, 41400, 5, st::finStudy);
+  setTime(0, at(11, 30), 5, st::finStudy);
   person(8).state = st::waitShop;
-  person(48).taikuNo = 4;
+  person(48).taikuNo = activity::karate;
   main->lunchTime();
   EXPECT_EQ(main->state, st::gotoShop);
   EXPECT_EQ(person(8).state, st::waitShop);  // already queueing
@@ -108,7 +110,7 @@ TEST_F(SchoolDayTest, LunchSendsEveryoneButTheClerkToTheShop) {
 }
 
 TEST_F(SchoolDayTest, LessonSendsAllButThePhysicalEducationClassToTheirDesks) {
-  at(0, 28800, 1, st::gotoSchool);
+  setTime(0, at(8), 1, st::gotoSchool);
   main->GotoClassRoom();
   EXPECT_EQ(main->state, st::gotoClassRoom);
   EXPECT_EQ(person(61).state, st::bad);
@@ -116,7 +118,9 @@ TEST_F(SchoolDayTest, LessonSendsAllButThePhysicalEducationClassToTheirDesks) {
   EXPECT_EQ(person(54).goal.get(), main->getMyDesk(54).get());
   // The student of class 2 either has a lesson at its desk or physical education.
   EXPECT_TRUE(person(8).state == st::gotoClassRoom || person(8).state == st::gotoLocker);
-  if (person(8).state == st::gotoLocker) EXPECT_NE(person(8).taikuNo, 0);
+  if (person(8).state == st::gotoLocker) {
+    EXPECT_NE(person(8).taikuNo, 0);
+  }
   // Repeated calls while the lesson holds change nothing.
   person(54).state = st::freetime;
   main->GotoClassRoom();
@@ -138,19 +142,19 @@ TEST_F(SchoolDayTest, PhysicalEducationSendsOneClassToChange) {
 TEST_F(SchoolDayTest, EndOfLessonRewardsThePlayerAtItsDesk) {
   auto desk = main->getMyDesk(2);
   ASSERT_TRUE(desk);
-  Main::ch[2]->transform().setPosition(desk->transform().position());
+  Main::ch[people::player]->transform().setPosition(desk->transform().position());
   person(48).state = st::gotoClassRoom;
   person(61).state = st::freetime;
-  const float before = person(2).inteli;
+  const float before = person(people::player).inteli;
   main->state = st::gotoClassRoom;
   main->FreeTime();
   EXPECT_EQ(main->state, st::finStudy);
-  EXPECT_FLOAT_EQ(person(2).inteli, before + 5);
+  EXPECT_FLOAT_EQ(person(people::player).inteli, before + 5);
   EXPECT_EQ(main->mis1.locked[1], 1);
   EXPECT_NE(person(48).state, st::gotoClassRoom);  // the lesson ended for the teacher
   EXPECT_EQ(person(61).state, st::bad);
   main->FreeTime();  // again within the half hour: nothing more
-  EXPECT_FLOAT_EQ(person(2).inteli, before + 5);
+  EXPECT_FLOAT_EQ(person(people::player).inteli, before + 5);
 }
 
 TEST_F(SchoolDayTest, MorningBringsBackTheLivingAndRevivesStaffOnly) {
@@ -161,7 +165,7 @@ TEST_F(SchoolDayTest, MorningBringsBackTheLivingAndRevivesStaffOnly) {
   teacher.money = 200;
   Character& leftHome = person(1);
   leftHome.isExit = true;
-  at(0, 25200, 0, st::afterSchool);
+  setTime(0, at(7), 0, st::afterSchool);
   main->GotoSchool();
   EXPECT_EQ(main->state, st::gotoSchool);
   EXPECT_TRUE(student.isDead);
@@ -187,19 +191,19 @@ TEST_F(SchoolDayTest, EveningAndNightSendPeopleHome) {
 
   person(48).state = st::freetime;
   person(56).state = st::cafe;
-  main->datetime = 21 * 3600;
+  main->datetime = at(21);
   main->checkAfterSchool();
   EXPECT_EQ(person(48).state, st::afterSchool);
   EXPECT_EQ(person(56).state, st::cafe);
   person(48).state = st::freetime;
-  main->datetime = 12 * 3600;
+  main->datetime = at(12);
   main->checkAfterSchool();
   EXPECT_EQ(person(48).state, st::freetime);
 }
 
 TEST_F(SchoolDayTest, HolidaysSendPeopleOnOutings) {
   const std::set<int> outings = {st::shrine, st::cafe, st::library, st::busStop1, st::liftStop1};
-  person(8).clubNo = 0;
+  person(8).clubNo = activity::none;
   main->holiday();
   EXPECT_EQ(person(54).state, st::freetime);  // clerk and nurse stay in free time
   EXPECT_EQ(person(56).state, st::freetime);
@@ -214,7 +218,9 @@ TEST_F(SchoolDayTest, HolidaysSendPeopleOnOutings) {
     main->holiday();
     const int s = person(8).state;
     ASSERT_TRUE(s == st::busStop2 || s == st::liftStop1) << s;
-    if (s == st::busStop2) EXPECT_TRUE(outings.count(person(8).nextState));
+    if (s == st::busStop2) {
+      EXPECT_TRUE(outings.count(person(8).nextState));
+    }
   }
 }
 
@@ -222,7 +228,7 @@ TEST_F(SchoolDayTest, NextDayPutsEveryoneOnTheWayToSchool) {
   main->env1.playCount = 1;
   person(48).isExit = true;
   person(8).isDead = true;
-  at(4, 70000, 11, st::afterSchool);
+  setTime(4, at(19, 26) + 40, 11, st::afterSchool);
   main->NextDay();
   EXPECT_EQ(main->day, 5);
   EXPECT_EQ(main->datetime, 25200);
@@ -231,7 +237,7 @@ TEST_F(SchoolDayTest, NextDayPutsEveryoneOnTheWayToSchool) {
   EXPECT_FALSE(person(48).isExit);
   EXPECT_EQ(person(48).state, st::gotoGate);
   EXPECT_NE(person(8).state, st::gotoGate);
-  EXPECT_LT(engine::distance(Main::ch[2]->transform().position(),
+  EXPECT_LT(engine::distance(Main::ch[people::player]->transform().position(),
                              engine::find("/WayPoint/SpawnP")->transform().position()),
             0.01f);
 }

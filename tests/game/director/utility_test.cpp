@@ -38,18 +38,23 @@ TEST(StringSplit, SplitsAtAnyOfSeveralSeparatorsFirstListedWinning) {
 
 class Catalogue : public Singleton<Catalogue> {
  public:
+  inline static int made = 0;
   int uses = 0;
 
  private:
   friend class Singleton<Catalogue>;
-  Catalogue() = default;
+  Catalogue() { ++made; }
 };
 
+// The instance lives to the end of the program, so a repeated run of this test finds it made.
 TEST(SharedInstances, ASingletonIsMadeOnceOnFirstUse) {
   Catalogue& a = Catalogue::Instance();
+  EXPECT_EQ(Catalogue::made, 1);
+  const int usesBefore = a.uses;
   a.uses++;
   EXPECT_EQ(&Catalogue::Instance(), &a);
-  EXPECT_EQ(Catalogue::Instance().uses, 1);
+  EXPECT_EQ(Catalogue::Instance().uses, usesBefore + 1);
+  EXPECT_EQ(Catalogue::made, 1);
 }
 
 class Director : public SceneSingleton<Director> {};

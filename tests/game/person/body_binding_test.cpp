@@ -13,6 +13,7 @@ namespace {
 
 using test::nameOf;
 using BodyBinding = test::PersonWorld;
+using FindDeep = test::PersonWorld;
 
 struct Family {
   const char* model;  // body template
@@ -29,20 +30,26 @@ struct Family {
 
 TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
   const Family table[] = {
-      {"f02_h_noRag", 0, 0, 0, true, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
-      {"f05_h_noRag", 1, 0, 1, true, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
-      {"m01_h_noRag", 0, 1, 0, true, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h", true, true},
-      {"furyo_norag", 48, 1, 0, true, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h", true, true},
-      {"f02_h_rag", 0, 0, 0, false, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
-      {"Vuruzu_noRag", 45, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
-      {"Vuruzu_rag", 45, 0, 0, false, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
-      {"Naoko_noRag", 47, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
-      {"Divaz_norag", 49, 1, 0, true, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "U_Char", true, true},
-      {"Divaz_rag", 56, 1, 0, false, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "U_Char", true, true},
+      {"f02_h_noRag", kind::student, 0, 0, true, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
+      {"f05_h_noRag", kind::classTeacher, 0, 1, true, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
+      {"m01_h_noRag", kind::student, 1, 0, true, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h", true,
+       true},
+      {"furyo_norag", kind::badBoy, 1, 0, true, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h", true,
+       true},
+      {"f02_h_rag", kind::student, 0, 0, false, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", true, true},
+      {"Vuruzu_noRag", kind::vuruzu, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
+      {"Vuruzu_rag", kind::vuruzu, 0, 0, false, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
+      {"Naoko_noRag", kind::naoko, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", true, false},
+      {"Divaz_norag", kind::divaz, 1, 0, true, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "U_Char",
+       true, true},
+      {"Divaz_rag", kind::zombieDivaz, 1, 0, false, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand",
+       "U_Char", true, true},
       // The old man's animated body binds head and hips only; its torso falls back to the hips.
-      {"zomOyaji", 50, 1, 0, true, "joint_Head", "joint_HipMaster", "joint_HipMaster", "", "U_Char", false, false},
-      {"ZomOyaji_rag", 50, 1, 0, false, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "U_Char", false, true},
-      {"zgirl_noRag", 54, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", false, true},
+      {"zomOyaji", kind::zombieMan, 1, 0, true, "joint_Head", "joint_HipMaster", "joint_HipMaster", "", "U_Char", false,
+       false},
+      {"ZomOyaji_rag", kind::zombieMan, 1, 0, false, "joint_Head", "joint_Torso", "joint_HipMaster", "RightHand",
+       "U_Char", false, true},
+      {"zgirl_noRag", kind::zombieGirl, 0, 0, true, "Head_M", "Spine1_M", "Root_M", "Wrist_R", "", false, true},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.model);
@@ -53,21 +60,29 @@ TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
     world->step();
     c->setupNPC(c->no, row.animated);
 
-    if (row.kind != 54) EXPECT_EQ(nameOf(c->mecanim).rfind(row.model, 0), 0u) << nameOf(c->mecanim);
+    if (row.kind != kind::zombieGirl) {
+      EXPECT_EQ(nameOf(c->mecanim).rfind(row.model, 0), 0u) << nameOf(c->mecanim);
+    }
     EXPECT_EQ(nameOf(c->playerHead), row.head);
     EXPECT_EQ(nameOf(c->playerTorso), row.torso);
     EXPECT_EQ(nameOf(c->playerHipmaster), row.hips);
     EXPECT_EQ(nameOf(c->playerRightHand), row.rightHand);
     EXPECT_EQ(c->skinRender ? c->skinRender->object().name() : "", row.skin);
     EXPECT_EQ(bool(c->Baloon && c->fukidasi && c->StatusText && c->FukidasiImage), row.balloon);
-    if (row.balloon) EXPECT_FALSE(c->StatusText->text().empty());
-    EXPECT_EQ(bool(c->heart), row.balloon && row.kind != 45);
+    if (row.balloon) {
+      EXPECT_FALSE(c->StatusText->text().empty());
+    }
+    EXPECT_EQ(bool(c->heart), row.balloon && row.kind != kind::vuruzu);
     auto* joint = c->object().getComponent<engine::FixedJoint>();
     ASSERT_TRUE(joint);
     EXPECT_EQ(joint->connectedBody() != nullptr, row.tiedToHips);
-    if (row.tiedToHips) EXPECT_EQ(joint->connectedBody(), c->playerHipmaster->getComponent<engine::RigidBody>());
-    if (row.kind == 45) EXPECT_EQ(nameOf(c->gunfire), "gunFire");
-    if (row.kind == 54) {
+    if (row.tiedToHips) {
+      EXPECT_EQ(joint->connectedBody(), c->playerHipmaster->getComponent<engine::RigidBody>());
+    }
+    if (row.kind == kind::vuruzu) {
+      EXPECT_EQ(nameOf(c->gunfire), "gunFire");
+    }
+    if (row.kind == kind::zombieGirl) {
       ASSERT_TRUE(c->anim);
       EXPECT_EQ(c->anim->object().name().rfind("zgirl_noRag", 0), 0u);  // on the model child
       continue;  // its animator and agent are left as they are
@@ -85,7 +100,7 @@ TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
 }
 
 TEST_F(BodyBinding, AnimatedHumanComesBackStanding) {
-  Character* c = makePerson("f02_h_noRag", 0);
+  Character* c = makePerson("f02_h_noRag", kind::student);
   ASSERT_TRUE(c);
   world->step();
   c->setupNPC(c->no, true);
@@ -104,7 +119,7 @@ TEST_F(BodyBinding, AnimatedHumanComesBackStanding) {
 }
 
 TEST_F(BodyBinding, MaskedGirlGetsHerHairAndHeight) {
-  Character* c = makePerson("f05_h_noRag", 46, 0, 1);
+  Character* c = makePerson("f05_h_noRag", kind::badGirl, 0, 1);
   ASSERT_TRUE(c);
   world->step();
   c->setupNPC(c->no, true);
@@ -124,7 +139,7 @@ TEST_F(BodyBinding, PlayerIsNeverBoundHere) {
 
 TEST_F(BodyBinding, GirlBodyWithoutItsRendererIsLogged) {
   // A girl's record on a boy's body: the standard rig binds, the girl's renderer is missing.
-  Character* c = makePerson("m01_h_noRag", 0, 0, 0);
+  Character* c = makePerson("m01_h_noRag", kind::student, 0, 0);
   ASSERT_TRUE(c);
   engine::log::clear();
   world->step();  // its first frame binds the body, and says what is missing once
@@ -134,9 +149,8 @@ TEST_F(BodyBinding, GirlBodyWithoutItsRendererIsLogged) {
   EXPECT_TRUE(engine::log::contains("Error #" + std::to_string(c->no)));
 }
 
-TEST(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
-  test::People w;
-  Character* c = w.makePerson("Vuruzu_noRag", 45);
+TEST_F(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
+  Character* c = makePerson("Vuruzu_noRag", kind::vuruzu);
   ASSERT_TRUE(c);
   engine::SceneObject* root = &c->object();
   // "Spine" is part of the humanoid bone's name, met before the "_M" anchor below it.
@@ -152,9 +166,8 @@ TEST(FindDeep, MatchesPartOfNamesDepthFirstAndExactNames) {
   EXPECT_TRUE(engine::log::contains("FindDeep:Head=null"));
 }
 
-TEST(FindDeep, SetActiveSwitchesOnlyADirectChild) {
-  test::People w;
-  Character* c = w.makePerson("f02_h_noRag", 0);
+TEST_F(FindDeep, SetActiveSwitchesOnlyADirectChild) {
+  Character* c = makePerson("f02_h_noRag", kind::student);
   ASSERT_TRUE(c);
   engine::SceneObject* root = &c->object();
   Character::SetActive(root, "characterUI", false);

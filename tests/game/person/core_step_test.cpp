@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/vocab/activities.h"
 #include "tests/game/director/population_fixture.h"
 
 namespace test {
@@ -38,8 +39,8 @@ TEST_F(CoreStep, StudentsAboveTheStudentCountAreParkedButNeverThePlayer) {
   EXPECT_EQ(person(11).isItemHave, -1);
 
   main->env1.studentMax = 0;
-  person(2).onFrame();
-  EXPECT_TRUE(drawn(person(2)));
+  person(people::player).onFrame();
+  EXPECT_TRUE(drawn(person(people::player)));
 
   main->env1.studentMax = -1;  // all students: the parked one comes back
   person(11).setupNPC2(11, false);
@@ -68,7 +69,7 @@ TEST_F(CoreStep, APersonWhoLeftIsParkedAndADeadOneKeepsItsRagdoll) {
 TEST_F(CoreStep, ADeadSpawnedZombieIsRemovedAfterItsDelayAndAHumanBodyStays) {
   make(5);
   Character& zombie = person(3);
-  zombie.type = 50;
+  zombie.type = kind::zombieMan;
   zombie.isDead = person(4).isDead = true;
   zombie.ztimer = 0.05f;
   world->step(3);
@@ -95,7 +96,9 @@ TEST_F(CoreStep, AFarUnseenBodyIsHiddenAndComesBackNearTheCamera) {
   body.onFrame();
   EXPECT_TRUE(drawn(body));
   EXPECT_TRUE(body.Baloon->activeSelf());
-  if (body.armBand) EXPECT_FALSE(body.armBand->enabled());
+  if (body.armBand) {
+    EXPECT_FALSE(body.armBand->enabled());
+  }
 }
 
 TEST_F(CoreStep, WhilePausedNoTimerCountsAndTheAnimatorStandsStill) {
@@ -115,7 +118,7 @@ TEST_F(CoreStep, ClubsStartAtHalfPastTwoInTheClubsCostume) {
   make(5);
   Character& c = person(3);
   c.sex = 1;
-  c.clubNo = 1;
+  c.clubNo = activity::tennis;
   c.cosNo = 0;
   c.shoes = 0;
   const auto tickAt = [&](float t) {
@@ -141,7 +144,7 @@ TEST_F(CoreStep, TheTickPeriodFollowsTheCameraDistance) {
 
 TEST_F(CoreStep, AutoPlayPlayerWaitingStandsStill) {
   make(5);
-  Character& p = person(2);
+  Character& p = person(people::player);
   Main::Auto = true;
   p.wait = true;
   p.ax = p.ay = 1;

@@ -17,8 +17,8 @@ constexpr int kSeats = 37;
 
 class FreeTimeGoals : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(3);
     world->step();
     main->FreeSeats.assign(kSeats, -1);
@@ -81,7 +81,7 @@ TEST_F(FreeTimeGoals, SeatRangesFollowTheShopState) {
 }
 
 TEST_F(FreeTimeGoals, FarReservationsAreReleasedAtTheNextChoice) {
-  Character& clerk = spawnAs(3, 2);
+  Character& clerk = spawnAs(3, kind::clerk);
   world->step();
   for (float away : {2.5f, 1.9f}) {
     SCOPED_TRACE(away);
@@ -143,7 +143,7 @@ TEST_F(FreeTimeGoals, StaffGoToTheirFixedPlaces) {
   EXPECT_EQ(clerk.goal.get(), world->find("/School/shopChair"));
   // A kind-1 person who teaches no class keeps whatever goal it had.
   Character& stray = person(0);
-  stray.type = 1;
+  stray.type = kind::classTeacher;
   stray.goal = world->find("/School/shop2");
   stray.getFreeTimeGoal();
   EXPECT_EQ(stray.goal.get(), world->find("/School/shop2"));
@@ -172,7 +172,7 @@ TEST_F(FreeTimeGoals, MenNeverChooseTheWomensToilet) {
 TEST_F(FreeTimeGoals, WayPointSpreadByKind) {
   Character& student = person(1);
   student.power = 100;
-  Character& principal = spawnAs(3, 3);
+  Character& principal = spawnAs(3, kind::principal);
   world->step();
   std::set<std::string> wayPoints = {"way", "way2", "way3", "way4", "way5"};
   int studentWays = 0, principalWays = 0;

@@ -4,20 +4,13 @@
 namespace test {
 namespace {
 
-// The world's start step takes BloodOk from the settings; later tests expect the program's value.
-class GuardedGoal : public PopulationTest {
- protected:
-  void TearDown() override {
-    PopulationTest::TearDown();
-    Main::BloodOk = true;
-  }
-};
+using GuardedGoal = PopulationTest;
 
 // Carrying a pet marks the player's isDakko with 100, which is also a person's number once enough
 // zombies have come; only the person in the arms is spared, not the one who shares the pet's mark.
 TEST_F(GuardedGoal, SparesOnlyAPersonActuallyInThePlayersArms) {
   populate(3);
-  Character& frozen = spawnAs(100, 0);
+  Character& frozen = spawnAs(100, kind::student);
   auto pet = world->scene.create("Cat");
   const struct Case {
     bool carriesPet;
@@ -25,7 +18,7 @@ TEST_F(GuardedGoal, SparesOnlyAPersonActuallyInThePlayersArms) {
   } cases[] = {{true, true}, {false, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.carriesPet ? "with the pet" : "with the person");
-    Character& player = person(2);
+    Character& player = person(people::player);
     player.isDakko = 100;
     player.dakkoAnimal = k.carriesPet ? pet->addComponent<animal>() : nullptr;
     frozen.freeze = true;

@@ -11,8 +11,8 @@ namespace {
 // Person 3 with a body, an animator, a balloon and a hair renderer, all on at level 0.
 class LevelOfDetail : public StageWorld {
  protected:
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     Character& c = person(3);
     ASSERT_TRUE(c.skinRender && c.anim && c.Baloon);
     if (!c.myHair) {
@@ -42,25 +42,25 @@ TEST_F(LevelOfDetail, ByDistanceKindAndQuality) {
     int level;  // expected
     bool body, animator;
   } cases[] = {
-      {"girl near", 0, 0, 9, true, false, false, 0, 1, true, true},
-      {"girl mid", 0, 0, 10, true, false, false, 0, 2, true, true},
-      {"girl far", 0, 0, 40, true, false, false, 0, 3, false, false},
-      {"girl far, quality 2", 0, 0, 45, true, false, false, 2, 2, true, true},
-      {"girl far, player aiming", 0, 0, 45, true, false, true, 0, 2, true, true},
-      {"boy near", 1, 0, 14.9f, true, false, false, 0, 1, true, true},
-      {"boy mid", 1, 0, 15, true, false, false, 0, 2, true, true},
-      {"boy far", 1, 0, 40, true, false, false, 0, 3, false, false},
-      {"zombie boy far", 1, 51, 100, false, false, false, 0, 2, true, true},
-      {"zombie girl far", 0, 51, 100, false, false, false, 0, 2, true, true},
-      {"teacher far", 0, 1, 40, true, false, false, 0, 3, false, false},
-      {"teacher mid keeps level 0", 0, 1, 20, true, false, false, 0, 0, true, true},
-      {"Naoko untouched", 0, 47, 100, false, false, false, 0, 0, true, true},
-      {"other living kinds untouched", 1, 48, 100, false, false, false, 0, 0, true, true},
-      {"girl's body, unseen beyond 15 m", 0, 0, 15.1f, false, true, false, 0, 0, false, false},
-      {"girl's body, seen", 0, 0, 29, true, true, false, 0, 0, true, false},
-      {"girl's body beyond 30 m", 0, 0, 30, true, true, false, 0, 0, false, false},
-      {"boy's body, seen", 1, 0, 29, true, true, false, 0, 0, true, false},
-      {"zombie boy's body, seen at 39 m", 1, 51, 39, true, true, false, 0, 0, true, false},
+      {"girl near", 0, kind::student, 9, true, false, false, 0, 1, true, true},
+      {"girl mid", 0, kind::student, 10, true, false, false, 0, 2, true, true},
+      {"girl far", 0, kind::student, 40, true, false, false, 0, 3, false, false},
+      {"girl far, quality 2", 0, kind::student, 45, true, false, false, 2, 2, true, true},
+      {"girl far, player aiming", 0, kind::student, 45, true, false, true, 0, 2, true, true},
+      {"boy near", 1, kind::student, 14.9f, true, false, false, 0, 1, true, true},
+      {"boy mid", 1, kind::student, 15, true, false, false, 0, 2, true, true},
+      {"boy far", 1, kind::student, 40, true, false, false, 0, 3, false, false},
+      {"zombie boy far", 1, kind::zombified, 100, false, false, false, 0, 2, true, true},
+      {"zombie girl far", 0, kind::zombified, 100, false, false, false, 0, 2, true, true},
+      {"teacher far", 0, kind::classTeacher, 40, true, false, false, 0, 3, false, false},
+      {"teacher mid keeps level 0", 0, kind::classTeacher, 20, true, false, false, 0, 0, true, true},
+      {"Naoko untouched", 0, kind::naoko, 100, false, false, false, 0, 0, true, true},
+      {"other living kinds untouched", 1, kind::badBoy, 100, false, false, false, 0, 0, true, true},
+      {"girl's body, unseen beyond 15 m", 0, kind::student, 15.1f, false, true, false, 0, 0, false, false},
+      {"girl's body, seen", 0, kind::student, 29, true, true, false, 0, 0, true, false},
+      {"girl's body beyond 30 m", 0, kind::student, 30, true, true, false, 0, 0, false, false},
+      {"boy's body, seen", 1, kind::student, 29, true, true, false, 0, 0, true, false},
+      {"zombie boy's body, seen at 39 m", 1, kind::zombified, 39, true, true, false, 0, 0, true, false},
   };
   Character& c = person(3);
   auto gun = world->scene.create("Pistol");
@@ -69,7 +69,7 @@ TEST_F(LevelOfDetail, ByDistanceKindAndQuality) {
     reset(c);
     c.sex = k.sex, c.type = k.kind, c.distCamera = k.distance, c.isRendere = k.seen, c.isDead = k.dead;
     main->env1.quality = k.quality;
-    person(kPlayer).holdItem = k.aiming ? gun : engine::Ref<engine::SceneObject>{};
+    person(people::player).holdItem = k.aiming ? gun : engine::Ref<engine::SceneObject>{};
     c.LOD();
     EXPECT_EQ(c.useLOD, k.level);
     EXPECT_EQ(bodyOn(), k.body);
@@ -79,7 +79,7 @@ TEST_F(LevelOfDetail, ByDistanceKindAndQuality) {
 
 TEST_F(LevelOfDetail, StaffStayAtLevelThreeOnceHidden) {
   Character& c = person(3);
-  c.type = 2;
+  c.type = kind::clerk;
   c.distCamera = 50;
   c.LOD();
   ASSERT_EQ(c.useLOD, 3);
@@ -134,7 +134,7 @@ TEST_F(LevelOfDetail, RegionCull) {
     reset(c);
     c.distCamera = 1;
     object(3).transform().setPosition(k.at);
-    object(kPlayer).transform().setPosition(k.person2);
+    object(people::player).transform().setPosition(k.person2);
     c.LOD();
     EXPECT_EQ(c.useLOD == 3, k.culled);
     EXPECT_EQ(bodyOn(), !k.culled);

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
+#include "game/vocab/vehicles.h"
 #include "tests/game/director/population_fixture.h"
 #include "tests/game/person/person_world.h"
 
@@ -39,7 +40,7 @@ class Modes : public PopulationTest {
     player().isMobile = false;
     player().transform().setPosition(ground + engine::Vec3(20, 0, 0));
   }
-  Character& player() { return person(2); }
+  Character& player() { return person(people::player); }
   // The player on vehicle `vehicle` at `speed`, `away` metres from the mover.
   void drive(int vehicle, float speed, float away) {
     player().isMobile = true;
@@ -72,13 +73,15 @@ TEST_F(CrowdMode, JumpsAsideOnlyFromAFastCloseVehicle) {
     mover->targetNo = -1;
     mover->reputation.assign(70, 50);
     mover->showTalkText("");
-    drive(0, k.speed, k.away);
+    drive(vehicle::mountainBike, k.speed, k.away);
     player().isMobile = k.riding;
     mover->Mob();
     EXPECT_EQ(mover->targetNo, k.dodges ? 2 : -1);
     EXPECT_EQ(mover->reputation[2], k.dodges ? 40 : 50);
     EXPECT_EQ(mover->fukidasi->text(), k.dodges ? "小心" : "");
-    if (k.dodges) EXPECT_EQ(mover->state, ScheduleStates::escape2);
+    if (k.dodges) {
+      EXPECT_EQ(mover->state, ScheduleStates::escape2);
+    }
   }
 }
 
@@ -151,7 +154,11 @@ TEST_F(ZombieMode, ReturnsToItsHuntingState) {
   makeMover(50);
   const struct Case {
     int kind, state, expected;
-  } cases[] = {{50, 0, 22}, {54, 0, 36}, {51, 2, 22}, {54, 22, 22}, {50, 36, 36}};
+  } cases[] = {{kind::zombieMan, 0, 22},
+               {kind::zombieGirl, 0, 36},
+               {kind::zombified, 2, 22},
+               {kind::zombieGirl, 22, 22},
+               {kind::zombieMan, 36, 36}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::to_string(k.kind) + " in " + std::to_string(k.state));
     mover->type = k.kind;

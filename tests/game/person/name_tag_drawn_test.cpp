@@ -16,8 +16,8 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
 #include "engine/render/world_text.h"
-#include "tests/game/director/store_fixture.h"
 #include "tests/game/person/person_world.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -25,29 +25,27 @@ using engine::Vec3;
 
 constexpr int kWidth = 320, kHeight = 240;
 
-class NameTagDrawn : public test::FreshStore {
+class NameTagDrawn : public test::PersonWorld {
  protected:
-  void SetUp() override {
-    FreshStore::SetUp();
+  void makeWorld() override {
     // A window on the developer's display would steal focus; the offscreen driver needs none.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window = std::make_unique<engine::render::Window>();
     if (!window->open({kWidth, kHeight, "name tag test", false})) GTEST_SKIP() << "no OpenGL context here";
-    people = std::make_unique<test::People>();
+    PersonWorld::makeWorld();
   }
-  void TearDown() override {
-    people.reset();
+  void dropWorld() override {
+    PersonWorld::dropWorld();
     window.reset();
-    FreshStore::TearDown();
   }
 
   // The frame's pixels, top row first, drawn twice so that new characters baked in the first show.
   std::vector<uint8_t> drawFrame() {
-    people->world->scene.service<engine::render::RenderWorld>();
-    people->world->app.setRendering(true);
-    people->world->step(2);
-    people->world->app.setRendering(false);
-    const std::string path = (dir / "frame.png").string();
+    world->scene.service<engine::render::RenderWorld>();
+    world->app.setRendering(true);
+    world->step(2);
+    world->app.setRendering(false);
+    const std::string path = (test::scratchDir() / "frame.png").string();
     std::vector<uint8_t> rgba;
     if (!engine::render::captureScreen(path)) return rgba;
     int w = 0, h = 0, channels = 0;
@@ -59,7 +57,6 @@ class NameTagDrawn : public test::FreshStore {
   }
 
   std::unique_ptr<engine::render::Window> window;
-  std::unique_ptr<test::People> people;
 };
 
 TEST_F(NameTagDrawn, ATagInViewIsDrawnOneBehindAWallIsNotAndThePlayersOwnNever) {
@@ -70,7 +67,7 @@ TEST_F(NameTagDrawn, ATagInViewIsDrawnOneBehindAWallIsNotAndThePlayersOwnNever) 
   camera->transform().setPositionAndRotation(eye, engine::kIdentity);
   const struct {
     const char* what;
-    const char* body;   // a body model under the npc root, or a player's template with its own body
+    const char* body;  // a body model under the npc root, or a player's template with its own body
     bool behindWall;
     bool drawn;
   } cases[] = {{"a person in view", "f02_h_noRag", false, true},
@@ -82,7 +79,7 @@ TEST_F(NameTagDrawn, ATagInViewIsDrawnOneBehindAWallIsNotAndThePlayersOwnNever) 
     if (std::string(c.body) == "f02_h_zizade") {
       root = engine::Templates::create("Velmora/f02_h_zizade");
     } else {
-      Character* made = people->makePerson(c.body, 0);
+      Character* made = makePerson(c.body, 0);
       ASSERT_NE(made, nullptr);
       root = engine::Ref<engine::SceneObject>(&made->object());
     }
@@ -92,10 +89,11 @@ TEST_F(NameTagDrawn, ATagInViewIsDrawnOneBehindAWallIsNotAndThePlayersOwnNever) 
     root->transform().setPosition(Vec3(-92, 0, -45));
     engine::SceneObject* wall = nullptr;
     if (c.behindWall) {
-      wall = people->world->scene.create("Wall", Vec3(-92, 1.5f, -48)).get();
+      wall = world->scene.create("Wall", Vec3(-92, 1.5f, -48)).get();
       wall->transform().setLocalScale(Vec3(6, 4, 0.2f));
-      wall->addComponent<engine::render::MeshRenderer>(engine::render::primitive(engine::render::Primitive::Box),
-                                                       engine::render::Materials::create("TestWall", engine::Vec4(0.5f, 0.1f, 0.1f, 1)));
+      wall->addComponent<engine::render::MeshRenderer>(
+          engine::render::primitive(engine::render::Primitive::Box),
+          engine::render::Materials::create("TestWall", engine::Vec4(0.5f, 0.1f, 0.1f, 1)));
     }
     auto* tag = engine::findDeepByName(root.get(), "StatusText")->getComponent<engine::render::WorldText>();
     tag->setText("");
@@ -107,13 +105,14 @@ TEST_F(NameTagDrawn, ATagInViewIsDrawnOneBehindAWallIsNotAndThePlayersOwnNever) 
     int changed = 0;
     for (size_t i = 0; i < with.size(); i += 4)
       changed += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) > 60;
-    if (c.drawn)
+    if (c.drawn) {
       EXPECT_GT(changed, 30);
-    else
+    } else {
       EXPECT_EQ(changed, 0);
+    }
     engine::destroy(root.get());
     if (wall) engine::destroy(wall);
-    people->world->step();
+    world->step();
   }
 }
 

@@ -16,33 +16,33 @@ struct Tag {
 
 TEST_F(NameTag, TagByKindInBothColumns) {
   ASSERT_TRUE(player());
-  Character* c = spawn(0);  // number 3, class 1
+  Character* c = spawn(kind::student);  // number 3, class 1
   ASSERT_TRUE(c);
   world->step();
   c->setupNPC(c->no, true);
   ASSERT_TRUE(c->StatusText && c->StatusTextOutline);
   const Tag table[] = {
-      {0, true, "\n(Class1 #4)", "(1班#4)"},
-      {1, true, "\n(Class1 teacher)", "(1班主任)"},
-      {2, true, "\n(Clerk)", "(行政人员)"},
-      {3, true, "\n(Principal)", "(校长)"},
-      {4, true, "\n(Nurse)", "(保健人员)"},
-      {5, true, "(Lecturer)", "(讲师)"},
-      {44, true, "\n(Hairdresser)", "(美容师)"},
-      {45, false, "Vuruzu", "樱花"},
-      {46, false, "Bad girl", "女不良"},
-      {47, false, "Naoko", "直子"},
-      {48, false, "Bad boy", "不良"},
-      {49, false, "Divaz", "灵梦"},
-      {50, false, "Zombie", "僵尸"},
-      {51, true, "\n(Zombie)", "(僵尸)"},
-      {52, false, "Vuruzu\n(Zombie)", "樱花(僵尸)"},
-      {53, false, "Naoko\n(Zombie)", "直子(僵尸)"},
-      {54, false, "ZombieGirl", "僵尸女孩"},
-      {55, false, "Bad boy\n(Zombie)", "不良(僵尸)"},
-      {56, false, "Divaz\n(Zombie)", "灵梦(僵尸)"},
-      {57, true, "\n(crowd)", "(路人)"},
-      {40, true, "\n(crowd)", "(路人)"},
+      {kind::student, true, "\n(Class1 #4)", "(1班#4)"},
+      {kind::classTeacher, true, "\n(Class1 teacher)", "(1班主任)"},
+      {kind::clerk, true, "\n(Clerk)", "(行政人员)"},
+      {kind::principal, true, "\n(Principal)", "(校长)"},
+      {kind::nurse, true, "\n(Nurse)", "(保健人员)"},
+      {kind::lecturer, true, "(Lecturer)", "(讲师)"},
+      {kind::hairdresser, true, "\n(Hairdresser)", "(美容师)"},
+      {kind::vuruzu, false, "Vuruzu", "樱花"},
+      {kind::badGirl, false, "Bad girl", "女不良"},
+      {kind::naoko, false, "Naoko", "直子"},
+      {kind::badBoy, false, "Bad boy", "不良"},
+      {kind::divaz, false, "Divaz", "灵梦"},
+      {kind::zombieMan, false, "Zombie", "僵尸"},
+      {kind::zombified, true, "\n(Zombie)", "(僵尸)"},
+      {kind::zombieVuruzu, false, "Vuruzu\n(Zombie)", "樱花(僵尸)"},
+      {kind::zombieNaoko, false, "Naoko\n(Zombie)", "直子(僵尸)"},
+      {kind::zombieGirl, false, "ZombieGirl", "僵尸女孩"},
+      {kind::zombieBadBoy, false, "Bad boy\n(Zombie)", "不良(僵尸)"},
+      {kind::zombieDivaz, false, "Divaz\n(Zombie)", "灵梦(僵尸)"},
+      {kind::zombieBadGirl, true, "\n(crowd)", "(路人)"},
+      {kind::crowd, true, "\n(crowd)", "(路人)"},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.kind);
@@ -71,8 +71,8 @@ TEST_F(NameTag, MaskedPlayerIsUnknownWhateverItsKind) {
   Character* p = player();
   ASSERT_TRUE(p);
   p->holdItem2 = engine::Scene::current().create("Anbumask2");
-  for (int kind : {0, 45, 54}) {
-    p->type = kind;
+  for (int k : {kind::student, kind::vuruzu, kind::zombieGirl}) {
+    p->type = k;
     Main::English = false;
     p->UpdateStatusName();
     EXPECT_EQ(p->StatusText->text(), "不明");

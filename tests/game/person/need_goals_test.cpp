@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/person/stage_world.h"
 
 namespace test {
@@ -13,8 +14,8 @@ using st = Character::st;
 
 class NeedGoals : public StageWorld {
  protected:
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     Main::startStudy.assign(7, false);
     for (int n = 0; n < 6; ++n) person(n).distCamera = 50;  // no complaints unless a test asks
   }
@@ -29,16 +30,16 @@ TEST_F(NeedGoals, ToiletByBladderSexKindAndLesson) {
     int goesTo;
     const char* says;
   } cases[] = {
-      {"just below", 0, 0, st::freetime, 79.9f, false, st::freetime, ""},
-      {"girl", 0, 0, st::freetime, 80, false, st::actToilet, "去厕所吧"},
-      {"girl in the lesson", 0, 0, st::gotoClassRoom, 80, true, st::actToilet, "老师\n我去\n一下厕所"},
-      {"girl before the lesson", 0, 0, st::gotoClassRoom, 80, false, st::actToilet, "去厕所吧"},
-      {"nurse", 0, 4, st::freetime, 80, false, st::actToilet, "去厕所吧"},
-      {"boy", 1, 0, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
-      {"Divaz boy", 1, 49, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
-      {"Naoko never looks for one", 0, 47, st::freetime, 99, false, st::freetime, ""},
-      {"already there", 0, 0, st::actToilet, 90, false, st::actToilet, ""},
-      {"fleeing", 0, 0, st::escape2, 90, false, st::escape2, ""},
+      {"just below", 0, kind::student, st::freetime, 79.9f, false, st::freetime, ""},
+      {"girl", 0, kind::student, st::freetime, 80, false, st::actToilet, "去厕所吧"},
+      {"girl in the lesson", 0, kind::student, st::gotoClassRoom, 80, true, st::actToilet, "老师\n我去\n一下厕所"},
+      {"girl before the lesson", 0, kind::student, st::gotoClassRoom, 80, false, st::actToilet, "去厕所吧"},
+      {"nurse", 0, kind::nurse, st::freetime, 80, false, st::actToilet, "去厕所吧"},
+      {"boy", 1, kind::student, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
+      {"Divaz boy", 1, kind::divaz, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
+      {"Naoko never looks for one", 0, kind::naoko, st::freetime, 99, false, st::freetime, ""},
+      {"already there", 0, kind::student, st::actToilet, 90, false, st::actToilet, ""},
+      {"fleeing", 0, kind::student, st::escape2, 90, false, st::escape2, ""},
   };
   Character& c = person(3);
   for (const Case& k : cases) {
@@ -50,13 +51,15 @@ TEST_F(NeedGoals, ToiletByBladderSexKindAndLesson) {
     EXPECT_EQ(c.state, k.goesTo);
     EXPECT_EQ(ends, k.goesTo != k.state);
     EXPECT_EQ(balloon(3), k.says);
-    if (k.goesTo == st::actToilet && k.state != st::actToilet) EXPECT_EQ(c.goal.get(), c.toilet03.get());
+    if (k.goesTo == st::actToilet && k.state != st::actToilet) {
+      EXPECT_EQ(c.goal.get(), c.toilet03.get());
+    }
   }
 }
 
 TEST_F(NeedGoals, AccidentAtAFullBladder) {
   Character& c = person(3);
-  c.sex = 0, c.type = 47, c.urine = 100;
+  c.sex = 0, c.type = kind::naoko, c.urine = 100;
   c.wait = true;  // waiting holds it in
   EXPECT_FALSE(c.needsToGoals());
   c.wait = false;
@@ -109,7 +112,7 @@ TEST_F(NeedGoals, FoodByMoneyTimeAndWhatIsInHand) {
   c.holdItem = {};
 
   // After 18:00 about half go to the town shop and the rest to the cafe.
-  main->datetime = 70000;
+  main->datetime = at(19, 26) + 40;
   engine::Random::seed(7);
   int shop = 0, cafe = 0;
   for (int i = 0; i < 200; ++i) {
@@ -126,7 +129,7 @@ TEST_F(NeedGoals, FoodByMoneyTimeAndWhatIsInHand) {
   EXPECT_GT(cafe, 70);
 
   // Before 18:00 with no school clerk, everyone goes to the cafe.
-  main->datetime = 40000;
+  main->datetime = at(11, 6) + 40;
   Main::shopperNo = -1;
   for (int i = 0; i < 20; ++i) {
     c.state = st::freetime;

@@ -17,9 +17,10 @@ TEST_F(Needs, RatesByStateAndKind) {
     int kind, state;
     float hunger, bladder, stamina;  // after 10 s from 0, 0 and 50
   } cases[] = {
-      {0, st::freetime, 0.06f, 0.2f, 51},  {0, st::afterSchool, 0.08f, 0, 51}, {0, st::home, 0.08f, 0, 51},
-      {2, st::freetime, 0, 0.2f, 51},      {41, st::freetime, 0, 0.2f, 51},    {47, st::freetime, 0, 0.2f, 51},
-      {50, st::freetime, 0.06f, 0, 50},  // zombies only get hungry
+      {kind::student, st::freetime, 0.06f, 0.2f, 51}, {kind::student, st::afterSchool, 0.08f, 0, 51},
+      {kind::student, st::home, 0.08f, 0, 51},        {kind::clerk, st::freetime, 0, 0.2f, 51},
+      {kind::crowd2, st::freetime, 0, 0.2f, 51},      {kind::naoko, st::freetime, 0, 0.2f, 51},
+      {kind::zombieMan, st::freetime, 0.06f, 0, 50},  // zombies only get hungry
   };
   Character& c = person(3);
   for (const Case& k : cases) {
@@ -76,7 +77,7 @@ TEST_F(Needs, DrowningTalksThenKills) {
 }
 
 TEST_F(Needs, ADrownedPlayerEndsTheGame) {
-  Character& p = person(kPlayer);
+  Character& p = person(people::player);
   p.inWater = p.isCrouch = true;
   p.o2 = 0.01f;
   p.needsUpdate();
@@ -105,7 +106,7 @@ TEST_F(Needs, WhoDrownsWhere) {
       {"shore, crouching", {0, -1, -209}, false, true, false, false, false, false},
   };
   Character& c = person(3);
-  Character& p = person(kPlayer);
+  Character& p = person(people::player);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     object(3).transform().setPosition(k.at);
@@ -124,7 +125,7 @@ TEST_F(Needs, MoodFallsWithStrongNeeds) {
   struct Case {
     float hunger, stamina, bladder;
     bool falls;
-  } cases[] = {{70, 20, 79}, {70.1f, 20, 79, true}, {70, 19.9f, 79, true}, {70, 20, 79.1f, true}};
+  } cases[] = {{70, 20, 79, false}, {70.1f, 20, 79, true}, {70, 19.9f, 79, true}, {70, 20, 79.1f, true}};
   Character& c = person(3);
   for (const Case& k : cases) {
     c.hungry = k.hunger, c.power = k.stamina, c.urine = k.bladder, c.emotion = 10;

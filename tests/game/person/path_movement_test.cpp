@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_agent.h"
+#include "game/vocab/vehicles.h"
 #include "tests/game/director/population_fixture.h"
 
 namespace test {
@@ -11,8 +12,8 @@ namespace {
 // One walker on open ground with a goal far ahead and no path yet; its frame step held off.
 class PathMovement : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(4);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();
@@ -107,10 +108,10 @@ TEST_F(PathMovement, ASeatedPersonWaitsForTheAnimation) {
 }
 
 TEST_F(PathMovement, AChaserRunsStraightAtAPlayerOnTheGroundButNotAtAJumpingOne) {
-  Character& p = person(2);
+  Character& p = person(people::player);
   w->state = Character::st::gotoCapture;
   w->goalNo = 2;
-  w->goal = Main::ch[2];
+  w->goal = Main::ch[people::player];
   p.transform().setPosition(ground + engine::Vec3(0, 0, 1.8f));
   p.isJump = true;
   w->followPath();
@@ -170,7 +171,7 @@ TEST_F(NavigationPaths, ASpreadOffsetWithNoGoalObjectAddsUpCallByCall) {
 
 TEST_F(NavigationPaths, TheHelicopterPilotPlansNothing) {
   w->isMobile = true;
-  w->mobileNo = 4;
+  w->mobileNo = vehicle::helicopter;
   w->goalPos = engine::Vec3(1, 2, 3);
   w->index = 7;
   w->calcPath();
@@ -186,14 +187,14 @@ TEST_F(NavigationPaths, OnADeckTheGoalIsClampedAndOnlyAClampSetsTheFloorHeight) 
   w->rideFloorY = 0.2f;
   w->goalNo = 2;
   w->goalBias = engine::Vec3(0.5f, 0, 0);
-  Main::ch[2]->transform().setPosition(engine::Vec3(5, 0.9f, 0));
+  Main::ch[people::player]->transform().setPosition(engine::Vec3(5, 0.9f, 0));
   w->calcPath();
-  EXPECT_EQ(w->goal.get(), Main::ch[2].get());
+  EXPECT_EQ(w->goal.get(), Main::ch[people::player].get());
   EXPECT_EQ(w->goalPos, engine::Vec3(1, 0.2f, 0));
   EXPECT_EQ(w->goalBias, engine::Vec3(0));
 
   w->goal = {};
-  Main::ch[2]->transform().setPosition(engine::Vec3(0.5f, 0.9f, 0));
+  Main::ch[people::player]->transform().setPosition(engine::Vec3(0.5f, 0.9f, 0));
   w->calcPath();
   EXPECT_EQ(w->goalPos, engine::Vec3(0.5f, 0.9f, 0));
 }

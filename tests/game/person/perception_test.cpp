@@ -15,8 +15,8 @@ namespace {
 // (population not complete), so nothing moves them between the tests' own calls.
 class Perception : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(5);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();
@@ -100,7 +100,7 @@ TEST_F(Perception, TheNearestOfAKind) {
   put(0, 0, 2);
   put(1, 0, 3);
   person(0).isDead = true;
-  person(1).type = 50;
+  person(1).type = kind::zombieMan;
   EXPECT_EQ(viewer->GetNearest(), 1);
   EXPECT_EQ(viewer->GetNearestDead(), 0);
   EXPECT_EQ(viewer->GetNearestHumanDead(), 0);
@@ -112,7 +112,7 @@ TEST_F(Perception, TheNearestOfAKind) {
 }
 
 TEST_F(Perception, WhomThePlayerCarriesIsNeverItsNearest) {
-  Character& p = person(2);
+  Character& p = person(people::player);
   put(2, 0, 0);
   put(3, 0, 20);
   put(4, 0, 1);
@@ -128,14 +128,14 @@ TEST_F(Perception, AComputerDrivenPersonReusesItsLastFoundForTheKindShortcuts) {
   person(0).isDead = true;  // a dead human, far away
   viewer->lookableNearestNo = 0;
   EXPECT_EQ(viewer->GetNearestHuman(), 0);
-  EXPECT_EQ(viewer->GetNearestTeacher(), -1);  // kind 0 is no teacher: a scan, and nobody near
-  person(2).lookableNearestNo = 0;
-  EXPECT_NE(person(2).GetNearestHuman(), 0);  // the player always scans
+  EXPECT_EQ(viewer->GetNearestTeacher(), -1);  // a student is no teacher: a scan, and nobody near
+  person(people::player).lookableNearestNo = 0;
+  EXPECT_NE(person(people::player).GetNearestHuman(), 0);  // the player always scans
 }
 
 TEST_F(Perception, TeachersAndRaisedPoints) {
-  for (int kind : {1, 5, 45}) EXPECT_TRUE(Character::isTeacher(kind)) << kind;
-  for (int kind : {0, 6, 44, 50}) EXPECT_FALSE(Character::isTeacher(kind)) << kind;
+  for (int k : {kind::classTeacher, kind::lecturer, kind::vuruzu}) EXPECT_TRUE(Character::isTeacher(k)) << k;
+  for (int k : {kind::student, 6, kind::hairdresser, kind::zombieMan}) EXPECT_FALSE(Character::isTeacher(k)) << k;
   EXPECT_EQ(Character::getPosWithY(engine::Vec3(1, 0.2f, 3), -0.5f), engine::Vec3(1, 0, 3));
   EXPECT_EQ(Character::getPosWithY(engine::Vec3(1, 0.2f, 3), 1), engine::Vec3(1, 1.2f, 3));
   EXPECT_EQ(viewer->getMyClassNo(7), 1);

@@ -19,8 +19,8 @@ float flatDistance(engine::Vec3 a, engine::Vec3 b) {
 
 class EscapePoints : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(4);
     world->step();
     engine::Random::seed(11);
@@ -61,7 +61,9 @@ TEST_F(EscapePoints, NeverNearerTheKnownDanger) {
       // The height stays within 0.3 m around a given point, so the mesh snap cannot undo the test.
       const engine::Vec3 p = c.getEscapePos(open, 6);
       EXPECT_GE(flatDistance(p, person(0).transform().position()), 4 - 0.02f);
-      if (sawBody) EXPECT_GE(flatDistance(p, person(3).transform().position()), 4 - 0.02f);
+      if (sawBody) {
+        EXPECT_GE(flatDistance(p, person(3).transform().position()), 4 - 0.02f);
+      }
     }
   }
 }
@@ -95,25 +97,25 @@ TEST_F(EscapePoints, MenFleeingNeverChooseTheWomensToilet) {
   }
 }
 
-// Kinds 45 and 47 choose the spawn point where others would go to their desks.
+// The police and the staff of the cafe and shops choose the spawn point where others would go to their desks.
 TEST_F(EscapePoints, ByPlaceTheVisitorsNeverGoToADesk) {
   Character& c = person(1);
   engine::SceneObject* desk = Main::studentChair.at(1).get();
   ASSERT_NE(desk, nullptr);
-  for (int kind : {0, 45, 47}) {
-    SCOPED_TRACE(kind);
-    c.type = kind;
+  for (int visitor : {kind::student, kind::vuruzu, kind::naoko}) {
+    SCOPED_TRACE(visitor);
+    c.type = visitor;
     int toDesk = 0, toSpawn = 0;
     for (int i = 0; i < 300; ++i) {
       c.getEscapeGoal();
       toDesk += c.goal.get() == desk;
       toSpawn += nameOf(c.goal) == "SpawnP";
     }
-    if (kind == 0) EXPECT_GT(toDesk, 10);
+    if (visitor == kind::student) EXPECT_GT(toDesk, 10);
     else EXPECT_EQ(toDesk, 0);
-    EXPECT_GT(toSpawn, kind == 0 ? 10 : 40);
+    EXPECT_GT(toSpawn, visitor == kind::student ? 10 : 40);
   }
-  c.type = 0;
+  c.type = kind::student;
 }
 
 // Running to a friend needs a living human who is not the one whose admirer is the culprit.
@@ -137,7 +139,9 @@ TEST_F(EscapePoints, HelpFromTheFriendOnlyWhenItIsSafe) {
       place(1, 0);
       c.getEscapeGoalPos();
       helped += c.fukidasi && c.fukidasi->text() == "帮我";
-      if (c.fukidasi && c.fukidasi->text() == "帮我") EXPECT_EQ(c.goalPos, person(0).transform().position());
+      if (c.fukidasi && c.fukidasi->text() == "帮我") {
+        EXPECT_EQ(c.goalPos, person(0).transform().position());
+      }
       c.showTalkText("");
     }
     if (k.helped) EXPECT_GT(helped, 5);
@@ -169,7 +173,7 @@ TEST_F(OwnSeat, EachKindHasItsSeat) {
   }
   ASSERT_NE(asker.principalDesk.get(), nullptr);
   // A kind-1 person outside the class teachers' numbers falls to the chair list.
-  person(30).type = 1;
+  person(30).type = kind::classTeacher;
   EXPECT_EQ(asker.getMyDesk(30).get(), Main::studentChair.at(30).get());
 }
 

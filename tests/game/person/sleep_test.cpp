@@ -65,7 +65,7 @@ TEST_F(Sleep, FallDamageOnLanding) {
     c.hp = 100;
     c.lastDamageTime = -1;
     c.dropPositionY = k.startHeight + object(3).transform().position().y;
-    person(kPlayer).isDrag2 = k.dragged ? 3 : -1;
+    person(people::player).isDrag2 = k.dragged ? 3 : -1;
     EXPECT_TRUE(c.sleepUpdate());
     EXPECT_FLOAT_EQ(c.hp, 100 - k.damage);
     EXPECT_EQ(!c.freeze, k.getsUp);
@@ -79,7 +79,7 @@ TEST_F(Sleep, FallDamageOnLanding) {
 
 TEST_F(Sleep, ACarriedPersonLooksAround) {
   Character& c = person(3);
-  Character& player = person(kPlayer);
+  Character& player = person(people::player);
   c.freeze = true;
   put(3, 0, -6);
   put(4, 0, -3.5f);  // 2.5 m in front: looked at

@@ -15,13 +15,8 @@ namespace test {
 
 class StageWorld : public PopulationTest {
  protected:
-  static constexpr int kPlayer = 2;
-
-  void SetUp() override {
-    PopulationTest::SetUp();
-    Main::isZombie = false;
-    Main::isGameOver = false;
-    Main::humanKillerCount = 0;
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(6);
     world->step();
     ground = world->find("/WayPoint/way")->transform().position();
@@ -32,12 +27,6 @@ class StageWorld : public PopulationTest {
       person(n).state = Character::st::freetime;
       person(n).lookableNearestNo = -1;
     }
-  }
-  void TearDown() override {
-    Main::isZombie = false;
-    Main::isGameOver = false;
-    Main::humanKillerCount = 0;
-    PopulationTest::TearDown();
   }
   // Person n at (x, z) from the open ground, facing +z.
   void put(int n, float x, float z) {

@@ -10,6 +10,7 @@ namespace {
 
 using test::nameOf;
 using PersonStart = test::PersonWorld;
+using PersonStartPlayer = test::PersonWorld;
 
 struct FirstState {
   int kind;
@@ -22,13 +23,24 @@ struct FirstState {
 TEST_F(PersonStart, FirstStateAndOpinionsByKind) {
   ASSERT_TRUE(player());
   const FirstState table[] = {
-      {40, -1, Character::st::freetime, 70, false}, {41, -1, Character::st::freetime, 70, false},
-      {45, -1, Character::st::freetime, 70, false}, {47, -1, Character::st::cafeMaid, 70, false},
-      {47, 68, Character::st::clothes, 70, false},  {54, -1, Character::st::zombie2, 0, true},
-      {50, -1, Character::st::zombie, 0, true},     {51, -1, Character::st::zombie, 0, true},
-      {0, -1, -1, 70, false},  {1, -1, -1, 70, false},  {2, -1, -1, 70, false},  {3, -1, -1, 70, false},
-      {4, -1, -1, 70, false},  {5, -1, -1, 70, false},  {44, -1, -1, 70, false}, {46, -1, -1, 70, false},
-      {48, -1, -1, 70, false}, {49, -1, -1, 70, false},
+      {kind::crowd, -1, Character::st::freetime, 70, false},
+      {kind::crowd2, -1, Character::st::freetime, 70, false},
+      {kind::vuruzu, -1, Character::st::freetime, 70, false},
+      {kind::naoko, -1, Character::st::cafeMaid, 70, false},
+      {kind::naoko, 68, Character::st::clothes, 70, false},
+      {kind::zombieGirl, -1, Character::st::zombie2, 0, true},
+      {kind::zombieMan, -1, Character::st::zombie, 0, true},
+      {kind::zombified, -1, Character::st::zombie, 0, true},
+      {kind::student, -1, -1, 70, false},
+      {kind::classTeacher, -1, -1, 70, false},
+      {kind::clerk, -1, -1, 70, false},
+      {kind::principal, -1, -1, 70, false},
+      {kind::nurse, -1, -1, 70, false},
+      {kind::lecturer, -1, -1, 70, false},
+      {kind::hairdresser, -1, -1, 70, false},
+      {kind::badGirl, -1, -1, 70, false},
+      {kind::badBoy, -1, -1, 70, false},
+      {kind::divaz, -1, -1, 70, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(::testing::Message() << "kind " << row.kind << " number " << row.number);
@@ -50,12 +62,12 @@ TEST_F(PersonStart, FirstStateAndOpinionsByKind) {
 
 TEST_F(PersonStart, TalkCoolDownByNumberAndKind) {
   ASSERT_TRUE(player());
-  Character* third = spawn(0);  // number 3
+  Character* third = spawn(kind::student);  // number 3
   world->step();
   for (int n = 0; n <= 3; ++n) EXPECT_EQ(Main::chcc[n]->timer2, 0.0f) << "person " << n;
   for (int i = 0; i < 12; ++i) {
-    Character* student = spawn(0);
-    Character* teacher = spawn(1);
+    Character* student = spawn(kind::student);
+    Character* teacher = spawn(kind::classTeacher);
     world->step();
     // The frame step may already have counted a frame off.
     EXPECT_GE(student->timer2, 9.9f);
@@ -70,7 +82,7 @@ TEST_F(PersonStart, TalkCoolDownByNumberAndKind) {
 
 TEST_F(PersonStart, LongerOpinionArrayIsKeptAndCountersAreReset) {
   ASSERT_TRUE(player());
-  Character* c = spawn(0);
+  Character* c = spawn(kind::student);
   c->reputation.assign(75, 3.0f);
   c->talkingNo = 7;
   c->mp = 0;
@@ -86,7 +98,7 @@ TEST_F(PersonStart, LongerOpinionArrayIsKeptAndCountersAreReset) {
 
 TEST_F(PersonStart, DeadOnFirstFrameStaysStill) {
   ASSERT_TRUE(player());
-  Character* c = spawn(45);
+  Character* c = spawn(kind::vuruzu);
   c->isDead = true;
   world->step();
   ASSERT_TRUE(c->anim);
@@ -114,7 +126,7 @@ struct PlayerBody {
   const char* locker;
 };
 
-TEST(PersonStartPlayer, BonesBalloonAndLockerByBody) {
+TEST_F(PersonStartPlayer, BonesBalloonAndLockerByBody) {
   const PlayerBody table[] = {
       {"f02_h_zizade", 0, 0, "Head", "Spine", "Hips", "RightHand", "f02_h_Merged", "/SCHOOL_ALL/lockers/locker3"},
       {"m01_h_satosi", 1, 0, "Head", "Spine", "Hips", "RightHand", "m01_schoolwear_000_h",
@@ -125,17 +137,17 @@ TEST(PersonStartPlayer, BonesBalloonAndLockerByBody) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.body);
-    test::People w;
-    Character* p = w.replacePlayer(row.body, row.sex, row.model);
+    freshWorld();
+    Character* p = replacePlayer(row.body, row.sex, row.model);
     ASSERT_TRUE(p);
-    w.world->step();
+    world->step();
     EXPECT_EQ(nameOf(p->playerHead), row.head);
     EXPECT_EQ(nameOf(p->playerTorso), row.torso);
     EXPECT_EQ(nameOf(p->playerHipmaster), row.hips);
     EXPECT_EQ(nameOf(p->playerRightHand), row.hand);
     EXPECT_NE(nameOf(p->playerNeck).find("Neck"), std::string::npos);
     EXPECT_EQ(p->skinRender ? p->skinRender->object().name() : "", row.skin);
-    EXPECT_EQ(p->myLocker.get(), w.world->find(row.locker));
+    EXPECT_EQ(p->myLocker.get(), world->find(row.locker));
     EXPECT_TRUE(p->fukidasi && p->StatusText && p->FukidasiImage && p->Baloon);
     EXPECT_FALSE(p->FukidasiImage->enabled());
     EXPECT_TRUE(p->RIK && p->LIK && p->gunTarget);

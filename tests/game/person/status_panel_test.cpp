@@ -2,13 +2,15 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/ui/text.h"
+#include "game/vocab/vehicles.h"
 #include "tests/game/person/person_world.h"
 
 namespace {
 
 class StatusPanel : public test::PersonWorld {
  protected:
-  void SetUp() override {
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(test::PersonWorld::makeWorld());
     p = player();
     ASSERT_TRUE(p);
     panel = engine::Scene::current().create("TestPanel")->addComponent<engine::ui::Text>();
@@ -72,14 +74,14 @@ TEST_F(StatusPanel, AltitudeAndSpeedWhileAirborneOrRiding) {
   p->isBus = false;
   p->isJump = true;
   p->isMobile = true;
-  p->mobileNo = 3;
+  p->mobileNo = vehicle::jeep;
   p->speed = 4.56f;
   EXPECT_EQ(shown(), "HP80.0  饥饿值42.3 1234元  评价12.5 高度12.3m 速度45.6km/h");
 
   // The helicopter's altitude replaces the jump's, and it counts as an aimed weapon.
   auto heli = engine::Scene::current().create("Heli", engine::Vec3(0, 50, 0));
   p->MobileCC = heli->addComponent<engine::CharacterController>();
-  p->mobileNo = 4;
+  p->mobileNo = vehicle::helicopter;
   Main::English = true;
   EXPECT_EQ(shown(), "枪支0/0 HP80.0 $12.3 评价12.5 Alt.50.0m 速度45.6km/h");
 }
@@ -93,7 +95,7 @@ TEST_F(StatusPanel, BattingCountsZombieLineAndHiddenPanel) {
   main->homeRun = 4;
   EXPECT_EQ(shown(), "HP80.0  饥饿值42.3 1234元  评价12.5 B1S2O0 HR4");
 
-  p->type = 51;
+  p->type = kind::zombified;
   p->emotion = -3.25f;
   EXPECT_EQ(shown(), "情绪-3.3 HP80/100 饥饿值42 ");
   Main::English = true;

@@ -23,10 +23,11 @@ bool balloonShows(const Character& c) {
 
 class PersonTextsWithPeople : public PersonTexts {
  protected:
-  void SetUp() override {
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PersonTexts::makeWorld());
     p = player();
     ASSERT_TRUE(p);
-    other = spawn(0);
+    other = spawn(kind::student);
     ASSERT_TRUE(other);
     world->step();
     other->setupNPC(other->no, true);
@@ -71,10 +72,10 @@ TEST_F(PersonTextsWithPeople, BalloonShowsOnlyNearTheCamera) {
 }
 
 TEST_F(PersonTextsWithPeople, OldManZombieAndPhotoBoothShowNoBalloon) {
-  other->type = 50;
+  other->type = kind::zombieMan;
   other->showTalkText("grr");
   EXPECT_TRUE(other->fukidasi->text().empty());
-  other->type = 0;
+  other->type = kind::student;
   other->showTalkText("cheese");
   main->inPrecra = true;
   other->BaloonUpdate();

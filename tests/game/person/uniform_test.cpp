@@ -9,13 +9,14 @@ class SchoolUniform : public PersonWorld {
  protected:
   // Students 0 to 25 exist and have started, so the costume numbers that depend on the person
   // number can be read on the persons themselves.
-  void SetUp() override {
-    while (Main::ch.size() < 26) ASSERT_NE(spawn(0), nullptr);
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PersonWorld::makeWorld());
+    while (Main::ch.size() < 26) ASSERT_NE(spawn(kind::student), nullptr);
     world->step();
   }
   Character& student(int n, int sex, int model, int club = 0) {
     Character& c = *Main::chcc.at(n);
-    c.type = 0;
+    c.type = kind::student;
     c.sex = sex;
     c.model = model;
     c.clubNo = club;
@@ -90,9 +91,21 @@ TEST_F(SchoolUniform, EveryCostumeGivenToAModelZeroOrOneStudentCountsAsUniform) 
 TEST_F(SchoolUniform, StaffGoBackToWorkClothesAndOthersAreLeftAsTheyAre) {
   const struct Case {
     int kind, cosNo;
-  } cases[] = {{1, 2}, {2, 2}, {3, 2}, {4, 12}, {5, 11},
+  } cases[] = {{kind::classTeacher, 2},
+               {kind::clerk, 2},
+               {kind::principal, 2},
+               {kind::nurse, 12},
+               {kind::lecturer, 11},
                // dressed again in what they wear, or not touched at all
-               {40, 3}, {41, 3}, {46, 3}, {48, 3}, {44, 3}, {45, 3}, {47, 3}, {49, 3}, {50, 3}};
+               {kind::crowd, 3},
+               {kind::crowd2, 3},
+               {kind::badGirl, 3},
+               {kind::badBoy, 3},
+               {kind::hairdresser, 3},
+               {kind::vuruzu, 3},
+               {kind::naoko, 3},
+               {kind::divaz, 3},
+               {kind::zombieMan, 3}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.kind);
     Character& c = *Main::chcc.at(10);
@@ -116,23 +129,62 @@ TEST_F(SchoolUniform, WhichCostumesCountAsUniform) {
     int kind, sex, model, cosNo;
     bool uniform;
   } cases[] = {
-      {1, 0, 0, 2, true},   {1, 0, 0, 0, false},  {2, 0, 0, 2, true},   {3, 1, 0, 3, false},
-      {4, 0, 0, 12, true},  {4, 0, 0, 2, false},  {5, 1, 0, 11, true},  {5, 1, 0, 2, false},
-      {46, 0, 0, 41, true}, {46, 0, 0, 0, false}, {40, 0, 0, 7, true},  {41, 1, 0, 2, false},
-      {44, 1, 0, 99, true}, {45, 0, 0, 0, true},  {47, 0, 2, 5, true},  {48, 1, 0, 3, true},
-      {49, 0, 0, 1, true},  {50, 1, 0, 0, true},
+      {kind::classTeacher, 0, 0, 2, true},
+      {kind::classTeacher, 0, 0, 0, false},
+      {kind::clerk, 0, 0, 2, true},
+      {kind::principal, 1, 0, 3, false},
+      {kind::nurse, 0, 0, 12, true},
+      {kind::nurse, 0, 0, 2, false},
+      {kind::lecturer, 1, 0, 11, true},
+      {kind::lecturer, 1, 0, 2, false},
+      {kind::badGirl, 0, 0, 41, true},
+      {kind::badGirl, 0, 0, 0, false},
+      {kind::crowd, 0, 0, 7, true},
+      {kind::crowd2, 1, 0, 2, false},
+      {kind::hairdresser, 1, 0, 99, true},
+      {kind::vuruzu, 0, 0, 0, true},
+      {kind::naoko, 0, 2, 5, true},
+      {kind::badBoy, 1, 0, 3, true},
+      {kind::divaz, 0, 0, 1, true},
+      {kind::zombieMan, 1, 0, 0, true},
       // girls of body model 0
-      {0, 0, 0, 0, true},   {0, 0, 0, 2, false},  {0, 0, 0, 7, false},  {0, 0, 0, 8, true},
-      {0, 0, 0, 11, false}, {0, 0, 0, 13, true},  {0, 0, 0, 23, true},  {0, 0, 0, 24, false},
-      {0, 0, 0, 25, true},  {0, 0, 0, 26, false}, {0, 0, 0, 31, true},  {0, 0, 0, 32, false},
-      {0, 0, 0, 36, true},  {0, 0, 0, 48, true},  {0, 0, 0, 49, false},
+      {kind::student, 0, 0, 0, true},
+      {kind::student, 0, 0, 2, false},
+      {kind::student, 0, 0, 7, false},
+      {kind::student, 0, 0, 8, true},
+      {kind::student, 0, 0, 11, false},
+      {kind::student, 0, 0, 13, true},
+      {kind::student, 0, 0, 23, true},
+      {kind::student, 0, 0, 24, false},
+      {kind::student, 0, 0, 25, true},
+      {kind::student, 0, 0, 26, false},
+      {kind::student, 0, 0, 31, true},
+      {kind::student, 0, 0, 32, false},
+      {kind::student, 0, 0, 36, true},
+      {kind::student, 0, 0, 48, true},
+      {kind::student, 0, 0, 49, false},
       // girls of body model 1
-      {0, 0, 1, 8, false},  {0, 0, 1, 9, true},   {0, 0, 1, 11, true},  {0, 0, 1, 12, false},
-      {0, 0, 1, 32, false}, {0, 0, 1, 33, true},  {0, 0, 1, 41, true},  {0, 0, 1, 42, false},
-      {0, 0, 1, 45, false}, {0, 0, 1, 46, true},  {0, 0, 1, 50, true},  {0, 0, 1, 51, false},
+      {kind::student, 0, 1, 8, false},
+      {kind::student, 0, 1, 9, true},
+      {kind::student, 0, 1, 11, true},
+      {kind::student, 0, 1, 12, false},
+      {kind::student, 0, 1, 32, false},
+      {kind::student, 0, 1, 33, true},
+      {kind::student, 0, 1, 41, true},
+      {kind::student, 0, 1, 42, false},
+      {kind::student, 0, 1, 45, false},
+      {kind::student, 0, 1, 46, true},
+      {kind::student, 0, 1, 50, true},
+      {kind::student, 0, 1, 51, false},
       // boys, and girls of the other bodies
-      {0, 1, 0, 0, true},   {0, 1, 0, 1, false},  {0, 1, 1, 5, false},  {0, 1, 0, 6, true},
-      {0, 1, 0, 10, true},  {0, 1, 0, 11, false}, {0, 0, 2, 0, false},  {0, 0, 3, 1, false},
+      {kind::student, 1, 0, 0, true},
+      {kind::student, 1, 0, 1, false},
+      {kind::student, 1, 1, 5, false},
+      {kind::student, 1, 0, 6, true},
+      {kind::student, 1, 0, 10, true},
+      {kind::student, 1, 0, 11, false},
+      {kind::student, 0, 2, 0, false},
+      {kind::student, 0, 3, 1, false},
   };
   Character& asker = *Main::chcc.at(0);
   for (const auto& k : cases) {

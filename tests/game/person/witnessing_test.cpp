@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/vocab/activities.h"
 #include "tests/game/person/stage_world.h"
 
 namespace test {
@@ -15,16 +16,16 @@ using st = Character::st;
 class Witnessing : public StageWorld {
  protected:
   static constexpr float kObserverZ = -6;
-  void SetUp() override {
-    StageWorld::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(StageWorld::makeWorld());
     put(3, 0, kObserverZ);
     observer().reputation.assign(70, 0);
   }
   // Person n at this distance in front of the observer.
   void ahead(int n, float z) { put(n, 0, kObserverZ + z); }
   Character& observer() { return person(3); }
-  Character& player() { return person(kPlayer); }
-  void playerAt(float z) { ahead(kPlayer, z); }
+  Character& player() { return person(people::player); }
+  void playerAt(float z) { ahead(people::player, z); }
   std::string message() { return player().gameMessage ? player().gameMessage->text() : "<no message line>"; }
 };
 
@@ -38,15 +39,15 @@ TEST_F(Witnessing, SwingSeenByKindAndDistance) {
     const char* says;
     int reason;  // capture reason, -1 none
   } cases[] = {
-      {"student flees", 0, 0, 0, 11, false, st::escape2, "Be careful!", -1},
-      {"beyond 12 m", 0, 0, 0, 13, false, st::freetime, "", -1},
-      {"zombie near", 0, 0, 0, 11, true, st::freetime, "", -1},
-      {"teacher captures", 1, 0, 0, 11, false, st::gotoCapture, "Watch out!", 3},
-      {"council president captures", 0, 0, 100, 11, false, st::gotoCapture, "Watch out!", 3},
-      {"Divaz flees", 49, 1, 0, 11, false, st::escape2, "Be careful!", -1},
-      {"delinquent within 5 m", 48, 1, 0, 4, false, st::gotoCapture, "Watch out!", 3},
-      {"delinquent beyond 5 m", 48, 1, 0, 6, false, st::freetime, "", -1},
-      {"clerk does nothing", 44, 0, 0, 4, false, st::freetime, "", -1},
+      {"student flees", kind::student, 0, activity::none, 11, false, st::escape2, "Be careful!", -1},
+      {"beyond 12 m", kind::student, 0, activity::none, 13, false, st::freetime, "", -1},
+      {"zombie near", kind::student, 0, activity::none, 11, true, st::freetime, "", -1},
+      {"teacher captures", kind::classTeacher, 0, activity::none, 11, false, st::gotoCapture, "Watch out!", 3},
+      {"council president captures", kind::student, 0, 100, 11, false, st::gotoCapture, "Watch out!", 3},
+      {"Divaz flees", kind::divaz, 1, activity::none, 11, false, st::escape2, "Be careful!", -1},
+      {"delinquent within 5 m", kind::badBoy, 1, activity::none, 4, false, st::gotoCapture, "Watch out!", 3},
+      {"delinquent beyond 5 m", kind::badBoy, 1, activity::none, 6, false, st::freetime, "", -1},
+      {"clerk does nothing", kind::hairdresser, 0, activity::none, 4, false, st::freetime, "", -1},
   };
   Main::English = true;
   for (const Case& k : cases) {
@@ -65,7 +66,7 @@ TEST_F(Witnessing, SwingSeenByKindAndDistance) {
     EXPECT_EQ(c.captureReason, k.reason);
     EXPECT_EQ(ends, k.reaction == st::escape2);
     if (k.reason == 3) {
-      EXPECT_EQ(c.murderNo, kPlayer);
+      EXPECT_EQ(c.murderNo, people::player);
       EXPECT_EQ(message(), "It was seen by " + c.getName(3) + "(#4)");
     }
   }
@@ -73,14 +74,14 @@ TEST_F(Witnessing, SwingSeenByKindAndDistance) {
 
 TEST_F(Witnessing, MurderSeenByATeacher) {
   Character& c = observer();
-  c.type = 1;
+  c.type = kind::classTeacher;
   Main::humanKillerCount = 3;
   playerAt(10);
   player().nowMurder = true;
   c.witnessPlayer();
   EXPECT_EQ(c.state, st::gotoCapture);
   EXPECT_EQ(c.captureReason, 0);
-  EXPECT_EQ(c.goalNo, kPlayer);
+  EXPECT_EQ(c.goalNo, people::player);
   EXPECT_EQ(balloon(3), "你在干什么！？");
   EXPECT_EQ(message(), c.getName(3) + "(#4) 被看见了");
   EXPECT_EQ(Main::humanKillerCount, 0);
@@ -101,12 +102,12 @@ TEST_F(Witnessing, MurderSeenByATeacher) {
 
 TEST_F(Witnessing, MurderSeenByAStudentSendsItToReport) {
   Character& c = observer();
-  c.type = 0, c.sex = 1;
+  c.type = kind::student, c.sex = 1;
   playerAt(10);
   player().nowMurder = true;
   EXPECT_TRUE(c.witnessPlayer());
   EXPECT_EQ(c.state, st::escape);
-  EXPECT_EQ(c.murderNo, kPlayer);
+  EXPECT_EQ(c.murderNo, people::player);
   EXPECT_EQ(balloon(3), "哇！\n得告诉老师");
   EXPECT_TRUE(c.murderSeenNoZombie);
 }
@@ -135,8 +136,8 @@ TEST_F(Witnessing, AFastVehicleClose) {
   player().speed = 2;
   EXPECT_TRUE(c.witnessPlayer());
   EXPECT_EQ(c.state, st::escape2);
-  EXPECT_EQ(c.targetNo, kPlayer);
-  EXPECT_EQ(c.reputation[kPlayer], -10);
+  EXPECT_EQ(c.targetNo, people::player);
+  EXPECT_EQ(c.reputation[people::player], -10);
   EXPECT_EQ(balloon(3), "危险");
 }
 
@@ -158,7 +159,7 @@ TEST_F(Witnessing, ABoyInTheGirlsToilet) {
   EXPECT_EQ(balloon(3), "啊\n有男生在");
 
   // A teacher catches the player in the dressing area.
-  her.state = st::freetime, her.type = 1, her.inWomensToilet = false, her.inDressingArea = true;
+  her.state = st::freetime, her.type = kind::classTeacher, her.inWomensToilet = false, her.inDressingArea = true;
   boy.inWomensToilet = false;
   player().sex = 1;
   player().inDressingArea = true;
@@ -168,8 +169,8 @@ TEST_F(Witnessing, ABoyInTheGirlsToilet) {
   her.toiletCheck();
   EXPECT_EQ(her.state, st::gotoCapture);
   EXPECT_EQ(her.captureReason, 5);
-  EXPECT_EQ(her.murderNo, kPlayer);
-  EXPECT_EQ(her.reportNo, kPlayer);
+  EXPECT_EQ(her.murderNo, people::player);
+  EXPECT_EQ(her.reportNo, people::player);
 }
 
 TEST_F(Witnessing, ZombiesBloodAndBodies) {
@@ -177,23 +178,23 @@ TEST_F(Witnessing, ZombiesBloodAndBodies) {
   Character& other = person(4);
   ahead(4, 5);
 
-  // A zombie in sight: an unarmed person flees, a Naoko attacks one of kind 51 but flees from kind 50.
-  other.type = 50;
+  // A zombie in sight: an unarmed person flees, a Naoko attacks a turned one but flees from the old man.
+  other.type = kind::zombieMan;
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape2);
   EXPECT_EQ(c.targetNo, 4);
   EXPECT_EQ(balloon(3), "僵尸！");
-  c.state = st::freetime, c.type = 47;
+  c.state = st::freetime, c.type = kind::naoko;
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape2);
-  c.state = st::freetime, other.type = 51;
+  c.state = st::freetime, other.type = kind::zombified;
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::attack);
 
   // A blood-covered player seen nearest scares a student.
-  other.type = 0;
-  c.type = 0, c.state = st::freetime;
-  c.lookableNearestNo = kPlayer;
+  other.type = kind::student;
+  c.type = kind::student, c.state = st::freetime;
+  c.lookableNearestNo = people::player;
   player().bloody = 3;
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape2);
@@ -206,7 +207,7 @@ TEST_F(Witnessing, ZombiesBloodAndBodies) {
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape);
   EXPECT_EQ(c.deadNo, 4);
-  c.type = 1, c.state = st::freetime, c.deadNo = -1;
+  c.type = kind::classTeacher, c.state = st::freetime, c.deadNo = -1;
   other.targetedTeacher = 50;
   EXPECT_FALSE(c.witnessDangers());
   EXPECT_EQ(c.state, st::freetime);

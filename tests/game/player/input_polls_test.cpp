@@ -13,16 +13,16 @@ class InputPolls : public PlayerWorld {
   // Which taps and holds read true now.
   std::string taps() {
     std::string s;
-    const std::pair<char, bool> all[] = {{'A', main().buttonA()}, {'B', main().buttonB()}, {'X', main().buttonX()},
-                                         {'Y', main().buttonY()}, {'L', main().buttonL()}, {'R', main().buttonR()}};
+    const std::pair<char, bool> all[] = {{'A', main->buttonA()}, {'B', main->buttonB()}, {'X', main->buttonX()},
+                                         {'Y', main->buttonY()}, {'L', main->buttonL()}, {'R', main->buttonR()}};
     for (auto [name, on] : all)
       if (on) s += name;
     return s;
   }
   std::string holds() {
     std::string s;
-    const std::pair<char, bool> all[] = {{'A', main().buttonAdown()}, {'X', main().buttonXdown()},
-                                         {'L', main().buttonLdown()}, {'R', main().buttonRdown()}};
+    const std::pair<char, bool> all[] = {{'A', main->buttonAdown()}, {'X', main->buttonXdown()},
+                                         {'L', main->buttonLdown()}, {'R', main->buttonRdown()}};
     for (auto [name, on] : all)
       if (on) s += name;
     return s;
@@ -43,7 +43,7 @@ TEST_F(InputPolls, PadKeysByLayoutTapOnReleaseAndHoldWhileDown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.layout) + " " + c.key);
-    main().env1.axis = c.layout;
+    main->env1.axis = c.layout;
     ScriptedInput::press(c.key);
     step(3);
     EXPECT_EQ(taps(), "") << "a held key is no tap";
@@ -58,22 +58,22 @@ TEST_F(InputPolls, PadKeysByLayoutTapOnReleaseAndHoldWhileDown) {
 }
 
 TEST_F(InputPolls, AnyLayoutButOneReadsTheFirstColumn) {
-  main().env1.axis = 2;
+  main->env1.axis = 2;
   ScriptedInput::tap("joystick button 0");
   step(2);
   EXPECT_EQ(taps(), "A");
 }
 
 TEST_F(InputPolls, LeftStickPollsPreferTheScreenStickOverThePad) {
-  ASSERT_TRUE(main()._joystickL);
+  ASSERT_TRUE(main->_joystickL);
   ScriptedInput::setAxis("Horizontal", -0.5f);
   ScriptedInput::setAxis("Vertical", 0.25f);
   step();
-  EXPECT_FLOAT_EQ(main().joystickLx(), -0.5f);
-  EXPECT_FLOAT_EQ(main().joystickLy(), 0.25f);
-  main()._joystickL->_stickPosition(engine::Vec2(100, 0));
-  EXPECT_FLOAT_EQ(main().joystickLx(), 1);
-  EXPECT_FLOAT_EQ(main().joystickLy(), 0.25f) << "a centred axis of the stick falls back to the pad";
+  EXPECT_FLOAT_EQ(main->joystickLx(), -0.5f);
+  EXPECT_FLOAT_EQ(main->joystickLy(), 0.25f);
+  main->_joystickL->_stickPosition(engine::Vec2(100, 0));
+  EXPECT_FLOAT_EQ(main->joystickLx(), 1);
+  EXPECT_FLOAT_EQ(main->joystickLy(), 0.25f) << "a centred axis of the stick falls back to the pad";
 }
 
 TEST_F(InputPolls, RightStickAxesByLayout) {
@@ -87,10 +87,10 @@ TEST_F(InputPolls, RightStickAxesByLayout) {
     float rx, ry;
   } cases[] = {{0, 0.1f, 0.2f}, {1, 0.3f, 0.4f}, {2, 0.1f, 0.4f}};
   for (const auto& c : cases) {
-    main().env1.axis = c.layout;
-    EXPECT_FLOAT_EQ(main().joystickRx(), c.rx) << c.layout;
-    EXPECT_FLOAT_EQ(main().joystickRy(), c.ry) << c.layout;
-    EXPECT_FLOAT_EQ(main().joystickAxis3(), 0.3f);
+    main->env1.axis = c.layout;
+    EXPECT_FLOAT_EQ(main->joystickRx(), c.rx) << c.layout;
+    EXPECT_FLOAT_EQ(main->joystickRy(), c.ry) << c.layout;
+    EXPECT_FLOAT_EQ(main->joystickAxis3(), 0.3f);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/input/scripted.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
@@ -16,15 +17,15 @@ using engine::Vec2;
 
 class OnScreenControls : public PlayerWorld {
  protected:
-  void SetUp() override {
-    PlayerWorld::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PlayerWorld::makeWorld());
     showPlayScreen();
   }
   float scaleOf(engine::SceneObject* o) { return o->transform().localScale().x; }
 };
 
 TEST_F(OnScreenControls, LeftStickFollowsTheDragClampedToItsRadius) {
-  Joystick& stick = *main()._joystickL;
+  Joystick& stick = *main->_joystickL;
   ScriptedInput::touchBegin(0, Vec2(200, 200));
   step();
   EXPECT_EQ(scaleOf(&stick.object()), 1);
@@ -38,7 +39,7 @@ TEST_F(OnScreenControls, LeftStickFollowsTheDragClampedToItsRadius) {
   EXPECT_NEAR(stick._stick->getComponent<engine::ui::UiRect>()->anchoredPosition.x, 100, 1e-3);
   EXPECT_NEAR(stick._cursor->getComponent<engine::ui::UiRect>()->anchoredPosition.x, 250, 1e-3)
       << "the cursor is not clamped";
-  EXPECT_NEAR(main().joystickLx(), 1, 1e-4);
+  EXPECT_NEAR(main->joystickLx(), 1, 1e-4);
 
   ScriptedInput::touchEnd(0);
   step();
@@ -49,17 +50,17 @@ TEST_F(OnScreenControls, LeftStickFollowsTheDragClampedToItsRadius) {
 
 TEST_F(OnScreenControls, TouchOnTheSplitLineTakesTheRightReceiverButNotTheRightStick) {
   const float line = 0.4f * engine::Input::screenSize().x;
-  Joystick& right = *main()._joystickR;
+  Joystick& right = *main->_joystickR;
   TouchEventHandler& receiver = *right.touchEventHandler;
   ScriptedInput::touchBegin(0, Vec2(line, 300));
   step();
   EXPECT_TRUE(receiver.IsPressing());
   EXPECT_EQ(scaleOf(right._cursor.get()), 0) << "the right stick refused the press";
-  EXPECT_FALSE(main()._joystickL->touchEventHandler->IsPressing());
+  EXPECT_FALSE(main->_joystickL->touchEventHandler->IsPressing());
 }
 
 TEST_F(OnScreenControls, WithTwoFingersOnTheLeftTheStickFollowsTouchOne) {
-  Joystick& stick = *main()._joystickL;
+  Joystick& stick = *main->_joystickL;
   ScriptedInput::touchBegin(0, Vec2(100, 150));
   step();
   ScriptedInput::touchBegin(1, Vec2(300, 400));
@@ -77,12 +78,12 @@ TEST_F(OnScreenControls, WithTwoFingersOnTheLeftTheStickFollowsTouchOne) {
 }
 
 TEST_F(OnScreenControls, RaisingUnsubscribedReceiverEventsDoesNothing) {
-  TouchEventHandler& receiver = *main()._joystickL->touchEventHandler;
+  TouchEventHandler& receiver = *main->_joystickL->touchEventHandler;
   EXPECT_EQ(receiver.onDragIn3D.count(), 1) << "only the empty default handler";
   receiver.onDragIn3D.raise(engine::Vec3(1));
   receiver.onBeginDrag.raise();
   receiver.onPress.raise(true);
-  EXPECT_EQ(main()._joystickL->Position(), Vec2(0));
+  EXPECT_EQ(main->_joystickL->Position(), Vec2(0));
   const int id = receiver.onBeginDrag.add([] {});
   receiver.onBeginDrag.remove(id);
   EXPECT_EQ(receiver.onBeginDrag.count(), 1);
@@ -111,9 +112,9 @@ struct TapProbe : engine::Behaviour {
 };
 
 TEST_F(OnScreenControls, PadClickIsSeenForOneFrameAndHoldingGivesNoClick) {
-  Joypad& a = *main()._joypadA;
-  auto* probe = people.world->find("/Main")->addComponent<TapProbe>();
-  probe->main = &main();
+  Joypad& a = *main->_joypadA;
+  auto* probe = world->find("/Main")->addComponent<TapProbe>();
+  probe->main = main;
   const Vec2 on = screenCentre(&a.object());
 
   engine::ui::pointerDown(on, 5);
@@ -135,7 +136,7 @@ TEST_F(OnScreenControls, PadClickIsSeenForOneFrameAndHoldingGivesNoClick) {
 }
 
 TEST_F(OnScreenControls, PadReturnsToRestAfterItsClickEffect) {
-  Joypad& a = *main()._joypadA;
+  Joypad& a = *main->_joypadA;
   const engine::Vec4 colour = a.im->color;
   const engine::Vec3 scale = a.transform().localScale();
   ASSERT_TRUE(engine::ui::click("/Canvas/Game/Joypad/PadA"));

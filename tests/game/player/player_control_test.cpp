@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/player/orbit_camera.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -16,7 +17,7 @@ namespace {
 using engine::ScriptedInput;
 using engine::Vec3;
 
-constexpr float kFrame = 33334e-6f;
+constexpr float kFrame = test::GameWorld::kFrameMicros * 1e-6f;
 
 float horizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -58,7 +59,7 @@ TEST_F(PlayerControl, WalksWhereTheStickPointsAtEveryFacingAndCameraTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE((c.firstPerson ? "first person, facing " : "camera " + std::to_string(c.cameraYaw) + ", stick ") +
                  std::to_string(c.stickOrFacing));
-    main().env1.Fps = c.firstPerson;
+    main->env1.Fps = c.firstPerson;
     p.cameraTransform->transform().setRotation(engine::euler(0, c.cameraYaw, 0));
     p.transform().setPosition(Vec3(-92, 0, -45));
     const float a = c.stickOrFacing * engine::kDeg2Rad;
@@ -81,7 +82,7 @@ TEST_F(PlayerControl, WalksWhereTheStickPointsAtEveryFacingAndCameraTurn) {
 
 TEST_F(PlayerControl, FirstPersonSidewaysStickTurnsWithoutWalking) {
   Character& p = playerInTheOpen();
-  main().env1.Fps = true;
+  main->env1.Fps = true;
   ScriptedInput::setAxis("Horizontal", 1);
   ScriptedInput::setAxis("Vertical", 0.2f);
   step();
@@ -100,14 +101,13 @@ TEST_F(PlayerControl, NothingMovesAfterTheGameIsOver) {
   const Vec3 from = p.transform().position();
   step(3);
   EXPECT_LT(horizontalDistance(from, p.transform().position()), 1e-4);
-  Main::isGameOver = false;
 }
 
 TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
   Character& p = playerInTheOpen();
   const float pressure = std::sqrt(2.0f / 3.0f);  // speed 2
   ScriptedInput::setAxis("Vertical", pressure);
-  main().datetime = 41400;  // 11:30
+  main->datetime = at(11, 30);
   for (float hungerFrom : {40.0f, 39.0f}) {
     p.hungry = hungerFrom;
     p.power = 100;
@@ -121,19 +121,19 @@ TEST_F(PlayerControl, WalkingTiresAndHungersFasterAtMealtimes) {
 
 class OrbitCamera : public PlayerWorld {
  protected:
-  TPSCamera& camera() { return *people.world->find("/Camera")->getComponent<TPSCamera>(); }
+  TPSCamera& camera() { return *world->find("/Camera")->getComponent<TPSCamera>(); }
   void enterPlay() {
-    main().isTopMenu = false;
-    main().loadComplete = true;
+    main->isTopMenu = false;
+    main->loadComplete = true;
     // The phone frame the director binds when it is created.
-    if (!main().SmartPhoneFrame) main().SmartPhoneFrame = playScreen("SmartPhone")->getComponent<engine::ui::Image>();
+    if (!main->SmartPhoneFrame) main->SmartPhoneFrame = playScreen("SmartPhone")->getComponent<engine::ui::Image>();
   }
 };
 
 TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   Character& p = playerInTheOpen();
   enterPlay();
-  ASSERT_TRUE(main().SmartPhoneFrame);
+  ASSERT_TRUE(main->SmartPhoneFrame);
   step();
   TPSCamera& cam = camera();
   const Vec3 aim = p.transform().position() + cam.Offset;
@@ -141,13 +141,14 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
 
   // A wall whose face stands 1.4 m behind the aim point, in the orbit's way; a broom there would not count.
   const Vec3 behind = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
-  engine::SceneObject* wall = people.world->scene.create("Wall", behind).get();
+  engine::SceneObject* wall = world->scene.create("Wall", behind).get();
   wall->transform().setRotation(cam.target->transform().rotation());
   wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   step(2);
   // The pivot stops where the eye's near plane just clears the face.
   const float clear = 1.4f - cam.cam->nearPlaneRadius();
-  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), clear, 0.05f);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), clear,
+              0.05f);
   wall->setName("Broom");
   step();
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
@@ -155,7 +156,9 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   // A chair back whose top lies just under the sight line hides nothing and cuts no near plane.
   engine::destroy(wall);
   const Vec3 under = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
-  people.world->scene.create("Chair", under - Vec3(0, 0.3f, 0))->addComponent<engine::BoxCollider>()->setSize(Vec3(1, 0.5f, 0.2f));
+  world->scene.create("Chair", under - Vec3(0, 0.3f, 0))
+      ->addComponent<engine::BoxCollider>()
+      ->setSize(Vec3(1, 0.5f, 0.2f));
   step(2);
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
 }
@@ -170,7 +173,7 @@ TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
   const float nearPlane = cam.cam->nearPlaneRadius();
   const Vec3 aim = p.transform().position() + cam.Offset;
   const Vec3 back = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1);
-  engine::SceneObject* wall = people.world->scene.create("Wall", aim + back * 1.5f).get();
+  engine::SceneObject* wall = world->scene.create("Wall", aim + back * 1.5f).get();
   wall->transform().setRotation(cam.target->transform().rotation());
   wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   cam.transform().setPosition(aim + back * 3.0f);  // behind the wall, where it stood before the wall came
@@ -192,7 +195,7 @@ TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
   Character& p = playerInTheOpen();
   enterPlay();
-  main().cameraDistance = 0;
+  main->cameraDistance = 0;
   step(2);
   ASSERT_TRUE(p.playerHead);
   EXPECT_LT(engine::distance(camera().transform().position(), p.playerHead->transform().position()), 1e-3);
@@ -201,14 +204,14 @@ TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
 TEST_F(OrbitCamera, PhotoBoothPutsThePivotInFrontOfThePlayer) {
   Character& p = playerInTheOpen();
   enterPlay();
-  main().inPrecra = true;
+  main->inPrecra = true;
   step(2);
   TPSCamera& cam = camera();
   EXPECT_FLOAT_EQ(cam.distance, -2);
   const Vec3 aim = p.transform().position() + cam.Offset;
   const Vec3 front = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, 2);
   EXPECT_LT(engine::distance(cam.target->transform().position(), aim + front), 1e-3);
-  main().inPrecra = false;
+  main->inPrecra = false;
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #include "game/person/character.h"
 #include "engine/render/window.h"
 #include "game/director/main.h"
-#include "tests/game/director/store_fixture.h"
 #include "tests/support/game_world.h"
 #include "tests/support/new_game.h"
+#include "tests/support/scratch.h"
+#include "tests/support/world_test.h"
 
 namespace {
 
@@ -35,25 +36,18 @@ struct Frame {
   }
 };
 
-class PeopleDrawn : public test::FreshStore {
+class PeopleDrawn : public test::GameTest {
  protected:
-  void SetUp() override {
-    FreshStore::SetUp();
+  void makeWorld() override {
     // A window on the developer's display would steal focus; the offscreen driver needs none.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window = std::make_unique<engine::render::Window>();
     if (!window->open({kWidth, kHeight, "people drawn test", false})) GTEST_SKIP() << "no OpenGL context here";
-    Main::ch.clear();
-    Main::chcc.clear();
-    world = std::make_unique<test::GameWorld>();
+    buildWorld();
   }
-  void TearDown() override {
-    world.reset();
+  void dropWorld() override {
+    GameTest::dropWorld();
     window.reset();
-    Main::ch.clear();
-    Main::chcc.clear();
-    Main::AdFlag = false;
-    FreshStore::TearDown();
   }
 
   Frame drawFrame() {
@@ -61,7 +55,7 @@ class PeopleDrawn : public test::FreshStore {
     world->app.setRendering(true);
     world->step();
     world->app.setRendering(false);
-    const std::string path = (dir / "frame.png").string();
+    const std::string path = (test::scratchDir() / "frame.png").string();
     Frame f;
     if (!engine::render::captureScreen(path)) return f;
     int channels = 0;
@@ -73,7 +67,6 @@ class PeopleDrawn : public test::FreshStore {
   }
 
   std::unique_ptr<engine::render::Window> window;
-  std::unique_ptr<test::GameWorld> world;
 };
 
 TEST_F(PeopleDrawn, TheRunningGameDrawsItsPeople) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/vocab/clock_time.h"
 #include "tests/game/scenario/school_day_world.h"
 
 namespace {
@@ -27,7 +28,7 @@ class SchoolDay : public test::SchoolDayWorld {
     std::vector<Character*> out;
     for (int n = 0; n < Main::TeacherStartNo && n < static_cast<int>(Main::chcc.size()); ++n) {
       Character* c = Main::ch[n] ? Main::chcc[n].get() : nullptr;
-      if (!c || n == main->playerNo || c->type != 0 || c->isDead || c->isExit) continue;
+      if (!c || n == main->playerNo || c->type != kind::student || c->isDead || c->isExit) continue;
       if (main->env1.studentMax != -1 && n > main->env1.studentMax) continue;
       out.push_back(c);
     }
@@ -89,7 +90,7 @@ class SchoolDay : public test::SchoolDayWorld {
 TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
   enterNewGame();
   ASSERT_EQ(main->day % 7, 0) << "the first day is a weekday";
-  ASSERT_LT(main->datetime, 8 * 3600.0f);
+  ASSERT_LT(main->datetime, at(8));
 
   // The morning: through the shoe lockers (indoor shoes on), then to the own desk.
   const auto students = activeStudents();
@@ -138,8 +139,9 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
   std::vector<Character*> school;
   for (size_t n = 0; n < Main::chcc.size(); ++n) {
     Character* c = Main::ch[n] ? Main::chcc[n].get() : nullptr;
-    if (!c || static_cast<int>(n) == main->playerNo || c->isDead || c->isExit || c->type > 39) continue;
-    if (c->type == 0 && main->env1.studentMax != -1 && static_cast<int>(n) > main->env1.studentMax) continue;
+    if (!c || static_cast<int>(n) == main->playerNo || c->isDead || c->isExit || !kind::isTimetabled(c->type)) continue;
+    if (c->type == kind::student && main->env1.studentMax != -1 && static_cast<int>(n) > main->env1.studentMax)
+      continue;
     school.push_back(c);
   }
   EXPECT_EQ(share(school, inStates({st::afterSchool, st::home, st::home2})), 1.0f) << statesOf(school);

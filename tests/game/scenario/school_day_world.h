@@ -5,48 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "engine/audio/audio.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
-#include "tests/game/director/store_fixture.h"
-#include "tests/support/game_world.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
 #include "tests/support/new_game.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
-class SchoolDayWorld : public FreshStore {
+class SchoolDayWorld : public GameTest {
  protected:
   static constexpr int64_t kFrameMicros = 100'000;
   static constexpr float kHighestSpeed = 7;
   static constexpr int kMaxFramesToLoad = 600;  // the population takes one frame a person
 
-  void SetUp() override {
-    FreshStore::SetUp();
-    resetStatics();
+  void makeWorld() override {
     Main::Auto = true;
     Main::speed4 = kHighestSpeed;
-    world = std::make_unique<GameWorld>();
-    main = world->find("/Main")->getComponent<Main>();
-    ASSERT_NE(main, nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    resetStatics();
-    FreshStore::TearDown();
-  }
-  static void resetStatics() {
-    Main::Auto = false;
-    Main::speed4 = 1;
-    Main::AdFlag = false;
-    Main::pause = false;
-    Main::English = false;
-    Main::BloodOk = true;  // the start step takes it from the settings; later tests expect the program's value
-    Main::ch.clear();
-    Main::chcc.clear();
-    Main::studentChair.clear();
-    engine::Audio::clearPlays();
+    buildWorld();
   }
 
   void frame() { world->app.frame(kFrameMicros); }
@@ -57,7 +35,7 @@ class SchoolDayWorld : public FreshStore {
 
   // Steps until the clock of the first day reaches hh:mm, calling `watch` after every frame.
   void playUntil(int hour, int minute, const std::function<void()>& watch = {}) {
-    const float until = static_cast<float>(hour * 3600 + minute * 60);
+    const float until = at(hour, minute);
     // 13 game hours at 70 game seconds a real second take some 7000 frames; a stuck clock ends it.
     for (int i = 0; i < 20000 && main->day == 0 && main->datetime < until; ++i) {
       frame();
@@ -67,8 +45,6 @@ class SchoolDayWorld : public FreshStore {
     ASSERT_GE(main->datetime, until) << "the clock stopped";
   }
 
-  std::unique_ptr<GameWorld> world;
-  Main* main = nullptr;
 };
 
 }  // namespace test

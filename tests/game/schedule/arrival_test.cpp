@@ -14,7 +14,7 @@ using st = Character::st;
 engine::Vec3 localPosition(const char* path) { return engine::find(path)->transform().localPosition(); }
 
 TEST_F(Arrival, AStudentTakesItsBagBackFromThePlayerAndChangesShoesAtItsClassDoor) {
-  Character* player = person(2);
+  Character* player = person(people::player);
   Character* student = person(5);  // class 1, door 6
   auto bag = world->scene.create("bag");
   made.push_back(bag);
@@ -49,22 +49,18 @@ TEST_F(Arrival, WhoNeedsNoChangeGoesStraightToItsSeat) {
     int no, type, shoes;
   };
   const Case cases[] = {
-      {"student already in indoor shoes", 5, 0, 1},
-      {"clerk", 54, 2, 0},
-      {"townsperson", 60, 40, 0},
+      {"student already in indoor shoes", 5, kind::student, 1},
+      {"clerk", 54, kind::clerk, 0},
+      {"townsperson", 60, kind::crowd, 0},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no, k.type);
     c->shoes = k.shoes;
     dispatch(c, st::gotoGate);
     world->step();
     EXPECT_EQ(c->shoes, k.shoes) << k.what;
-    if (k.type == 40)
-      EXPECT_EQ(c->state, st::freetime) << k.what;
-    else
-      EXPECT_EQ(c->state, st::gotoSchool) << k.what;
-    TearDown();
-    SetUp();
+    EXPECT_EQ(c->state, k.type == kind::crowd ? st::freetime : st::gotoSchool) << k.what;
   }
 }
 
@@ -84,7 +80,7 @@ TEST_F(Arrival, AMissingShoeDoorIsLoggedOnceAndSkipsTheChange) {
 
 TEST_F(Arrival, AtItsSeatAStudentParksItsBagGreetsSitsAndGoesToFreeTime) {
   Character* student = person(5);
-  Character* friendNear = person(6, 0, scene::kGate + engine::Vec3(3.5f, 0, 0.5f));
+  Character* friendNear = person(6, kind::student, scene::kGate + engine::Vec3(3.5f, 0, 0.5f));
   friendNear->state = st::freetime;
   giveSeat(student);
   auto bag = world->scene.create("bag");
@@ -109,7 +105,7 @@ TEST_F(Arrival, AtItsSeatAStudentParksItsBagGreetsSitsAndGoesToFreeTime) {
 }
 
 TEST_F(Arrival, TheNurseGreetsAtHerPlaceWithoutSitting) {
-  Character* nurse = person(56, 4);
+  Character* nurse = person(people::nurse, kind::nurse);
   dispatch(nurse, st::gotoSchool);
   ASSERT_TRUE(nurse->goal);
   EXPECT_EQ(nurse->goal->name(), "nurse");

@@ -27,7 +27,8 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
   };
   const Case cases[] = {{"choco", 40, 98, true}, {"Cola", 20, 49, false}, {"TimeBomb", 20, 49, false}};
   for (const Case& k : cases) {
-    person(2);
+    freshWorld();
+    person(people::player);
     Character* c = person(5);
     giveSeat(c);
     c->goal = Main::studentChair[5];
@@ -49,13 +50,13 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
     const float thanks = c->reputation[2];
     EXPECT_GE(thanks, k.least) << k.item;
     EXPECT_LE(thanks, k.most) << k.item;
-    if (k.even) EXPECT_EQ(static_cast<int>(thanks) % 2, 0);
+    if (k.even) {
+      EXPECT_EQ(static_cast<int>(thanks) % 2, 0);
+    }
     EXPECT_EQ(bomb->trigger, std::string(k.item) == "TimeBomb") << k.item;
     seconds(5.1f);
     EXPECT_TRUE(looking.done());
     EXPECT_TRUE(c->isSitdown);
-    TearDown();
-    SetUp();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/vocab/activities.h"
 #include "game/world/chair.h"
 #include "game/world/trump.h"
 #include "tests/game/schedule/schedule_world.h"
@@ -33,6 +34,7 @@ TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) 
       {"anybody else", false, false, false, false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     c->isDead = k.dead;
     c->isExit = k.gone;
@@ -43,8 +45,6 @@ TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) 
     dispatch(c, st::gotoGate);
     EXPECT_EQ(c->speed != kUntouched, k.dispatched) << k.who;
     EXPECT_EQ(!c->wait, k.dispatched) << k.who;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -73,31 +73,32 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     bool spread;
   };
   const Case cases[] = {
-      {st::freetime, 0, 0.6f, 1.4f, false},   {st::escape, 0, 3.5f, 3.5f, false},
-      {st::escape2, 0, 3.5f, 3.5f, false},    {st::gotoAccident, 1, 4, 4, false},
-      {st::gotoCapture, 1, 4, 4, true},       {st::gotoCapture, 45, 1.5f, 1.5f, true},
-      {st::gotoLocker, 0, 3.5f, 3.5f, false}, {st::gotoLocker2, 0, 1, 1, false},
-      {st::gotoGate, 0, 1, 1.8f, false},      {st::gotoGate2, 1, 1, 1.8f, false},
-      {st::toTennisClub, 1, 1, 1, true},      {st::gotoClassRoom, 1, 4.2f, 4.2f, false},
-      {st::gotoClassRoom, 0, 4, 4, false},    {st::gotoClassRoom, 3, 1, 1, false},
-      {st::gotoShop, 0, 1, 3.6f, false},      {st::actToilet, 0, 2, 2, true},
-      {st::FollowMe, 0, 2.5f, 2.5f, true},    {st::Call, 0, 2.5f, 2.5f, true},
-      {st::gotoShop2, 0, 0.7f, 1.8f, false},  {st::physicalMeasure, 0, 1, 1, true},
-      {st::mensToilet, 0, 3, 3, true},        {st::library, 0, 1.8f, 1.8f, true},
-      {st::council, 0, 2.5f, 2.5f, false},    {st::sea, 0, 3, 3, true},
-      {st::busStop2, 0, 1, 1, true},          {st::cleanSchool, 0, 1, 1, false},
-      {st::zombie, 50, 0.7f, 0.7f, false},    {st::toSoccerClub, 50, 0.7f, 0.7f, false},
+      {st::freetime, kind::student, 0.6f, 1.4f, false},   {st::escape, kind::student, 3.5f, 3.5f, false},
+      {st::escape2, kind::student, 3.5f, 3.5f, false},    {st::gotoAccident, kind::classTeacher, 4, 4, false},
+      {st::gotoCapture, kind::classTeacher, 4, 4, true},  {st::gotoCapture, kind::vuruzu, 1.5f, 1.5f, true},
+      {st::gotoLocker, kind::student, 3.5f, 3.5f, false}, {st::gotoLocker2, kind::student, 1, 1, false},
+      {st::gotoGate, kind::student, 1, 1.8f, false},      {st::gotoGate2, kind::classTeacher, 1, 1.8f, false},
+      {st::toTennisClub, kind::classTeacher, 1, 1, true}, {st::gotoClassRoom, kind::classTeacher, 4.2f, 4.2f, false},
+      {st::gotoClassRoom, kind::student, 4, 4, false},    {st::gotoClassRoom, kind::principal, 1, 1, false},
+      {st::gotoShop, kind::student, 1, 3.6f, false},      {st::actToilet, kind::student, 2, 2, true},
+      {st::FollowMe, kind::student, 2.5f, 2.5f, true},    {st::Call, kind::student, 2.5f, 2.5f, true},
+      {st::gotoShop2, kind::student, 0.7f, 1.8f, false},  {st::physicalMeasure, kind::student, 1, 1, true},
+      {st::mensToilet, kind::student, 3, 3, true},        {st::library, kind::student, 1.8f, 1.8f, true},
+      {st::council, kind::student, 2.5f, 2.5f, false},    {st::sea, kind::student, 3, 3, true},
+      {st::busStop2, kind::student, 1, 1, true},          {st::cleanSchool, kind::student, 1, 1, false},
+      {st::zombie, kind::zombieMan, 0.7f, 0.7f, false},   {st::toSoccerClub, kind::zombieMan, 0.7f, 0.7f, false},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5, k.type);
     c->speed = kUntouched;
     // A swimmer in the gym suit: the locker routines walk to the locker instead of handing over at
     // once, which would draw the next state's speed.
-    c->clubNo = 2;
+    c->clubNo = activity::swimming;
     c->cosNo = 5;
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
-    if (k.type >= 50 && k.state != st::zombie) {
+    if (kind::isZombie(k.type) && k.state != st::zombie) {
       EXPECT_EQ(c->speed, kUntouched) << label << ": a zombie is dispatched only as a zombie";
     } else {
       EXPECT_GE(c->speed, k.slowest * 0.9f - 1e-4f) << label;
@@ -110,8 +111,6 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     } else {
       EXPECT_EQ(spread, 0) << label;
     }
-    TearDown();
-    SetUp();
   }
 }
 
@@ -153,20 +152,20 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
       {-1, st::freetime, "state is -1 error"},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
-    c->clubNo = 3;
+    c->clubNo = activity::game;
     dispatch(c, k.state);
     EXPECT_EQ(c->state, k.kept) << k.line;
     EXPECT_TRUE(engine::log::contains(k.line)) << k.line;
-    TearDown();
-    SetUp();
   }
 }
 
-// Until the shops and the cafe have routines, a visit stands a moment, feeds the person and ends as
-// the visit would: in free time, or at home after the town shop.
-TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould) {
-  for (const auto [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+// A visit to the cafe or the town shop stands a moment, feeds the person and ends in free time, or at
+// home after the town shop.
+TEST_F(Dispatcher, AMealErrandFeedsAndEndsWhereTheErrandLeads) {
+  for (const auto& [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+    freshWorld();
     Character* c = person(5);
     c->hungry = 90;
     dispatch(c, errand);
@@ -175,13 +174,11 @@ TEST_F(Dispatcher, AMealErrandWithoutARoutineYetFeedsAndEndsWhereTheErrandWould)
     world->step(5 * 30);
     EXPECT_EQ(c->state, after);
     EXPECT_NEAR(c->hungry, 40, 1);
-    TearDown();
-    SetUp();
   }
 }
 
 TEST_F(Dispatcher, AZombieOutsideItsStatesIsTidiedButNotDispatched) {
-  Character* z = person(5, 50);
+  Character* z = person(5, kind::zombieMan);
   z->wait = true;
   z->cafeState = 2;
   z->speed = kUntouched;
@@ -193,6 +190,7 @@ TEST_F(Dispatcher, AZombieOutsideItsStatesIsTidiedButNotDispatched) {
 
 TEST_F(Dispatcher, IcedStoneAndCardPlayersAreNotDispatched) {
   for (int which = 0; which < 3; ++which) {
+    freshWorld();
     Character* c = person(5);
     c->isIced = which == 0;
     c->isRocked = which == 1;
@@ -207,8 +205,6 @@ TEST_F(Dispatcher, IcedStoneAndCardPlayersAreNotDispatched) {
     EXPECT_TRUE(c->wait) << which;
     EXPECT_EQ(c->state, st::gotoGate) << which;
     director.MiniGameMode = 0;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -273,6 +269,7 @@ TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
       {"HairUndoTicket", false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     if (k.held) c->holdItem = world->scene.create(k.held);
     director.clothes = director.barber = 5;
@@ -280,13 +277,11 @@ TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
     EXPECT_EQ(director.clothes == 5, k.keepsClothes) << (k.held ? k.held : "nothing");
     EXPECT_EQ(director.barber == 5, k.keepsBarber) << (k.held ? k.held : "nothing");
     if (c->holdItem) engine::destroy(c->holdItem.get());
-    TearDown();
-    SetUp();
   }
 }
 
 TEST_F(Dispatcher, LetsGoOfThePitchTheStraddleThePropAndTheMarks) {
-  Character* player = person(2);
+  Character* player = person(people::player);
   Character* c = person(5);
   ASSERT_TRUE(c->SmileImage && c->WarnImage);
   c->SmileImage->setEnabled(true);

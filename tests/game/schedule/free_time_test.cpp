@@ -1,8 +1,9 @@
 // Free time: the outing draws, the hand-overs by kind and situation, and the teachers' comments.
 #include <gtest/gtest.h>
 
-#include "tests/game/schedule/routine_world.h"
 #include "game/schedule/free_time_choices.h"
+#include "game/vocab/clock_time.h"
+#include "tests/game/schedule/routine_world.h"
 
 namespace {
 
@@ -23,10 +24,9 @@ TEST_F(FreeTimeRoutine, OutingsAreDrawnByTheDayKind) {
       {6, true, 4000, st::shrine},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     EXPECT_EQ(free_time::outingState(*c, k.holiday, k.draw), k.state) << k.no << " " << k.draw;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -39,18 +39,19 @@ TEST_F(FreeTimeRoutine, HandOversBySituationAndKind) {
     int state;
   };
   const Case cases[] = {
-      {"hair ticket", 5, 0, "HairTicket", false, st::barber},
-      {"clothes ticket", 5, 0, "ClothUndoTicket", false, st::clothes},
-      {"hairdresser", 60, 44, nullptr, false, st::barber},
-      {"delinquent", 60, 48, nullptr, false, st::bad},
-      {"Divaz", 62, 49, nullptr, false, st::divaz},
-      {"the clothes-shop keeper", 68, 47, nullptr, false, st::clothes},
-      {"cafe staff", 66, 47, nullptr, false, st::cafeMaid},
-      {"nurse in the evening stays", 56, 4, nullptr, true, st::freetime},
+      {"hair ticket", 5, kind::student, "HairTicket", false, st::barber},
+      {"clothes ticket", 5, kind::student, "ClothUndoTicket", false, st::clothes},
+      {"hairdresser", 60, kind::hairdresser, nullptr, false, st::barber},
+      {"delinquent", 60, kind::badBoy, nullptr, false, st::bad},
+      {"Divaz", 62, kind::divaz, nullptr, false, st::divaz},
+      {"the clothes-shop keeper", 68, kind::naoko, nullptr, false, st::clothes},
+      {"cafe staff", 66, kind::naoko, nullptr, false, st::cafeMaid},
+      {"nurse in the evening stays", 56, kind::nurse, nullptr, true, st::freetime},
   };
   for (const Case& k : cases) {
+    freshWorld();
     director.day = 1;
-    director.datetime = k.evening ? 19 * 3600 : 10 * 3600;
+    director.datetime = k.evening ? at(19) : at(10);
     Character* c = person(k.no, k.type);
     if (k.held) {
       auto item = world->scene.create(k.held);
@@ -60,20 +61,18 @@ TEST_F(FreeTimeRoutine, HandOversBySituationAndKind) {
     dispatch(c, st::freetime);
     world->step();
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 
 TEST_F(FreeTimeRoutine, StudentsGoOutInTheEveningAndNeverToTheCafeWithoutMoney) {
   director.day = 2;
-  director.datetime = 18 * 3600;
+  director.datetime = at(18);
   Character* c = person(6);
   dispatch(c, st::freetime);
   world->step();
   EXPECT_TRUE(c->state == st::busStop1 || c->state == st::liftStop1 || c->state == st::shrine);
 
-  director.datetime = 10 * 3600;
+  director.datetime = at(10);
   int cafe = 0;
   for (int i = 0; i < 40; ++i) {
     Character* s = person(7 + i % 2);
@@ -104,7 +103,7 @@ TEST_F(FreeTimeRoutine, TeachersTalkAboutTheBestAndTheWeakestStudent) {
 
 TEST_F(FreeTimeRoutine, AGirlOutOfUniformChangesThroughTheTowel) {
   director.day = 1;
-  director.datetime = 10 * 3600;
+  director.datetime = at(10);
   Character* girl = person(5);
   girl->cosNo = 5;
   dispatch(girl, st::freetime);

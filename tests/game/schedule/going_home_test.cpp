@@ -32,7 +32,8 @@ TEST_F(GoingHome, AStudentInUniformWithItsBagChangesIntoOutdoorShoes) {
 TEST_F(GoingHome, AStudentWithoutItsBagCriesAndOnlookersComeOver) {
   Character* student = person(5);
   giveSeat(student);
-  Character* onlooker = person(6, 0, scene::kGate + engine::Vec3(3, 0, -0.4f));  // beside the seat: seen without a line cast
+  Character* onlooker =
+      person(6, kind::student, scene::kGate + engine::Vec3(3, 0, -0.4f));  // beside the seat: seen without a line cast
   onlooker->state = st::freetime;
   dispatch(student, st::gotoGate2);
   seconds(8.2f);
@@ -51,7 +52,7 @@ TEST_F(GoingHome, AStudentWithoutItsBagCriesAndOnlookersComeOver) {
 TEST_F(GoingHome, AMissingShoeDoorLeavesTheShoesOutdoorWithoutAWalk) {
   engine::SceneObject* door = world->find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door1");
   door->setActive(false);
-  Character* teacher = person(48, 1);
+  Character* teacher = person(people::firstClassTeacher, kind::classTeacher);
   teacher->shoes = 1;
   dispatch(teacher, st::gotoGate2);
   seconds(12.5f);  // at most 8 s, then 2 to 4 s
@@ -75,22 +76,27 @@ TEST_F(GoingHome, EachPersonWalksToItsOwnHome) {
       {"person 30 to a spawn point", 30, false, true},
   };
   for (const Case& k : cases) {
+    freshWorld();
     if (k.flatMissing) world->find("/OneRooms/OneRoomM4")->setActive(false);
     Character* c = person(k.no);
     c->sex = 1;
     dispatch(c, st::afterSchool);
     world->step();
     ASSERT_TRUE(c->goal) << k.what;
-    if (k.no == 4 && !k.flatMissing) EXPECT_EQ(c->goal.get(), flat4) << k.what;
-    if (k.gone) EXPECT_TRUE(c->goal->name() == "Spawn" || c->goal->name() == "Spawn2") << k.what;
+    if (k.no == 4 && !k.flatMissing) {
+      EXPECT_EQ(c->goal.get(), flat4) << k.what;
+    }
+    if (k.gone) {
+      EXPECT_TRUE(c->goal->name() == "Spawn" || c->goal->name() == "Spawn2") << k.what;
+    }
     arrive(c);
     world->step(2);
     EXPECT_EQ(balloon(c), "我回来了") << k.what;
     EXPECT_EQ(c->isExit, k.gone) << k.what;
-    if (!k.gone) EXPECT_EQ(c->state, st::home2) << k.what;
+    if (!k.gone) {
+      EXPECT_EQ(c->state, st::home2) << k.what;
+    }
     world->find("/OneRooms")->child("OneRoomM4")->setActive(true);
-    TearDown();
-    SetUp();
   }
 }
 

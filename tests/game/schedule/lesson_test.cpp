@@ -12,7 +12,7 @@ using st = Character::st;
 
 TEST_F(Lesson, TheClassTeacherOpensTheLessonAndLecturesAtTheBlackboard) {
   Main::startStudy.assign(6, false);
-  Character* teacher = person(48, 1);
+  Character* teacher = person(people::firstClassTeacher, kind::classTeacher);
   teacher->newGoal0(st::gotoClassRoom, world->find("/School/ClassRoom/Teacher"));
   ASSERT_EQ(teacher->state, st::gotoClassRoom);
   EXPECT_EQ(balloon(teacher), "快上课了");
@@ -44,7 +44,8 @@ TEST_F(Lesson, AStudentSitsAndStandsToGreetTheTeacherWhenTheLessonBegins) {
   EXPECT_TRUE(student->isSitdown);
   EXPECT_EQ(student->lastSittingChair.get(), seat);
 
-  Character* teacher = person(48, 1, student->transform().position() + engine::Vec3(0, 0, 1));
+  Character* teacher =
+      person(people::firstClassTeacher, kind::classTeacher, student->transform().position() + engine::Vec3(0, 0, 1));
   teacher->state = st::gotoClassRoom;  // standing in front of the class; its own routine is not run
   Main::startStudy[0] = true;
   seconds(0.2f);
@@ -71,8 +72,8 @@ TEST_F(Lesson, AStudentWhoseChairIsTakenComplainsAndWaitsStanding) {
 }
 
 TEST_F(Lesson, TheNurseGoesToFreeTimeAndThePrincipalWalksTheSchool) {
-  Character* nurse = person(56, 4);
-  Character* principal = person(57, 3);
+  Character* nurse = person(people::nurse, kind::nurse);
+  Character* principal = person(57, kind::principal);
   dispatch(nurse, st::gotoClassRoom);
   dispatch(principal, st::gotoClassRoom);
   EXPECT_EQ(nurse->state, st::freetime);

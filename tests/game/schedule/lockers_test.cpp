@@ -1,6 +1,7 @@
 // Changing at the lockers: into the costume of the activity, and back into the uniform.
 #include <gtest/gtest.h>
 
+#include "game/vocab/activities.h"
 #include "tests/game/schedule/routine_world.h"
 
 namespace {
@@ -16,12 +17,13 @@ TEST_F(Lockers, StudentsChangeIntoTheirActivitysCostume) {
     int towel, costume, state;  // towel: the costume seen halfway, -1 none
   };
   const Case cases[] = {
-      {"girl to swimming", 5, 0, 2, 0, 0, 4, 3, st::toSwimmingClub},
-      {"boy to swimming in his jersey", 6, 1, 2, 0, 2, -1, 1, st::toSwimmingClub},
-      {"girl to PE karate", 5, 0, 0, 4, 0, 4, 11, st::toKarateClub},
-      {"boy to PE tennis", 6, 1, 0, 1, 0, -1, 2, st::toTennisClub},
+      {"girl to swimming", 5, 0, activity::swimming, activity::none, 0, 4, 3, st::toSwimmingClub},
+      {"boy to swimming in his jersey", 6, 1, activity::swimming, activity::none, 2, -1, 1, st::toSwimmingClub},
+      {"girl to PE karate", 5, 0, activity::none, activity::karate, 0, 4, 11, st::toKarateClub},
+      {"boy to PE tennis", 6, 1, activity::none, activity::tennis, 0, -1, 2, st::toTennisClub},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     c->sex = k.sex;
     c->clubNo = k.clubNo;
@@ -37,8 +39,6 @@ TEST_F(Lockers, StudentsChangeIntoTheirActivitysCostume) {
     }
     EXPECT_EQ(c->cosNo, k.costume) << k.what;
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -49,16 +49,15 @@ TEST_F(Lockers, TheLockerOfABoyFollowsTheMensTable) {
   };
   const Case cases[] = {{7, "locker2"}, {14, "locker3"}, {34, "locker7"}, {44, "locker7"}};
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(k.no);
     c->sex = 1;
-    c->clubNo = 2;
+    c->clubNo = activity::swimming;
     c->cosNo = 2;
     dispatch(c, st::gotoLocker);
     engine::SceneObject* locker = world->find(std::string("/SCHOOL_ALL/Menslockers/") + k.locker);
     const engine::Vec3 front = locker->transform().position() + locker->transform().forward() * 0.5f;
     EXPECT_LT(glm::distance(c->goalPos, front), 0.3f) << k.no;
-    TearDown();
-    SetUp();
   }
 }
 
@@ -81,10 +80,11 @@ TEST_F(Lockers, WhoHasNothingToChangeIntoDoesNotLoopAtTheLocker) {
     int clubNo, taikuNo, cosNo, state;
   };
   const Case cases[] = {
-      {"tea ceremony in uniform", 0, 10, 0, st::sadouClub},
-      {"no club and no PE", 0, 0, 5, st::freetime},
+      {"tea ceremony in uniform", activity::none, activity::teaCeremony, 0, st::sadouClub},
+      {"no club and no PE", activity::none, activity::none, 5, st::freetime},
   };
   for (const Case& k : cases) {
+    freshWorld();
     Character* c = person(5);
     c->clubNo = k.clubNo;
     c->taikuNo = k.taikuNo;
@@ -92,8 +92,6 @@ TEST_F(Lockers, WhoHasNothingToChangeIntoDoesNotLoopAtTheLocker) {
     dispatch(c, st::gotoLocker);
     world->step();
     EXPECT_EQ(c->state, k.state) << k.what;
-    TearDown();
-    SetUp();
   }
 }
 

@@ -15,17 +15,15 @@ class RoutineWorld : public ScheduleWorld {
  protected:
   using st = Character::st;
 
-  void TearDown() override {
-    Main::studentChair.clear();
-    Main::startStudy.clear();
+  void dropWorld() override {
     for (auto& o : made)
       if (o) engine::destroy(o.get());
     made.clear();
-    ScheduleWorld::TearDown();
+    ScheduleWorld::dropWorld();
   }
 
   // A person with a head, so that others can find it as the nearest person.
-  Character* person(int no, int type = 0, engine::Vec3 at = scene::kGate) {
+  Character* person(int no, int type = kind::student, engine::Vec3 at = scene::kGate) {
     Character* c = ScheduleWorld::person(no, type, at);
     if (!c) return nullptr;
     auto head = world->scene.create("Head");

@@ -3,18 +3,17 @@
 // frame runs, and people made from the "Velmora/npc" template and registered by number.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/scene/areas.h"
 #include "tests/support/game_world.h"
+#include "tests/support/people.h"
+#include "tests/support/world_test.h"
 
 namespace test {
 
-class ScheduleWorld : public ::testing::Test {
+class ScheduleWorld : public WorldTest {
  protected:
   static inline GameWorld* world = nullptr;
 
@@ -28,15 +27,8 @@ class ScheduleWorld : public ::testing::Test {
     world = nullptr;
   }
 
-  void SetUp() override {
-    Main::ch.clear();
-    Main::chcc.clear();
-    Main::Auto = false;
-    Main::English = false;
-    Main::speed4 = 1;
-    engine::log::clear();
-  }
-  void TearDown() override {
+  // The world outlives the test: only its people go.
+  void dropWorld() override {
     for (auto& o : Main::ch)
       if (o) engine::destroy(o.get());
     world->step();
@@ -45,17 +37,10 @@ class ScheduleWorld : public ::testing::Test {
   }
 
   // A person of that number and kind standing at `at`, past its first frame and tied to `director`.
-  Character* person(int no, int type = 0, engine::Vec3 at = scene::kGate) {
+  Character* person(int no, int type = kind::student, engine::Vec3 at = scene::kGate) {
     auto body = engine::Templates::create("Velmora/npc", at, engine::Quat{1, 0, 0, 0});
     if (!body) return nullptr;
-    Character* c = body->getComponent<Character>();
-    if (!c) c = body->addComponent<Character>();
-    if (static_cast<int>(Main::ch.size()) <= no) {
-      Main::ch.resize(no + 1);
-      Main::chcc.resize(no + 1);
-    }
-    Main::ch[no] = body;
-    Main::chcc[no] = c;
+    Character* c = &putAt(no, body);
     world->step();  // its start step, run as an ordinary student's so that no player set-up runs
     c->bindBalloon(&c->object(), false);  // balloon and marks, as the body set-up binds them
     c->main = &director;

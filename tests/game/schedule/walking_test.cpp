@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "game/scene/templates/person_controller.h"
 #include "tests/game/schedule/schedule_world.h"
 

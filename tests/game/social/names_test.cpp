@@ -7,14 +7,14 @@ namespace {
 
 class NamesTest : public PopulationTest {
  protected:
-  void SetUp() override {
-    PopulationTest::SetUp();
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PopulationTest::makeWorld());
     populate(3);
     for (int n = 0; n < 3; ++n) person(n).main = main;
     player().fname = 23;
     player().lname = 103;
   }
-  Character& player() { return person(2); }
+  Character& player() { return person(people::player); }
   // Both languages of the name person `who` sees for person `no`.
   std::pair<std::string, std::string> names(int no, int who = 0) {
     Main::English = true;
@@ -56,15 +56,16 @@ TEST_F(NamesTest, TableNamesFixedNamesAndKindLabels) {
     const char* english;
     const char* chinese;
   };
-  const Case cases[] = {{45, "Vuruzu", "Vuruzu"}, {52, "Vuruzu", "Vuruzu"}, {47, "Naoko", "Naoko"},
-                        {48, "Bad boy", "不良"},   {55, "Bad boy", "不良"},   {46, "Bad girl", "女不良"},
-                        {49, "Divaz", "灵梦"},     {56, "Divaz", "灵梦"}};
+  const Case cases[] = {{kind::vuruzu, "Vuruzu", "Vuruzu"},      {kind::zombieVuruzu, "Vuruzu", "Vuruzu"},
+                        {kind::naoko, "Naoko", "Naoko"},         {kind::badBoy, "Bad boy", "不良"},
+                        {kind::zombieBadBoy, "Bad boy", "不良"}, {kind::badGirl, "Bad girl", "女不良"},
+                        {kind::divaz, "Divaz", "灵梦"},          {kind::zombieDivaz, "Divaz", "灵梦"}};
   for (const Case& c : cases) {
     person(1).type = c.type;
     EXPECT_EQ(names(1), std::make_pair(std::string(c.english), std::string(c.chinese))) << c.type;
   }
   // A spawned zombie has no name draw of its own: entry 0 of both tables.
-  person(1).type = 50;
+  person(1).type = kind::zombieMan;
   person(1).fname = person(1).lname = 0;
   EXPECT_EQ(names(1), std::make_pair(std::string("Ai Mikami"), std::string("三上爱")));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scripted.h"
+#include "game/vocab/windows.h"
 #include "tests/game/director/director_fixture.h"
 
 namespace {
@@ -43,28 +44,28 @@ TEST_F(ButtonWiring, EveryWiredButtonReachesTheDispatcherWithItsPair) {
     const char* path;
     int a, b;
   } cases[] = {
-      {"TopMenu", "/Canvas/TopMenu/Button4", 1, 4},
-      {"TopMenu", "/Canvas/TopMenu/Button24", 1, 24},
-      {"SetupMenu", "/Canvas/SetupMenu/Button37", 2, 37},
-      {"Game", "/Canvas/Game/Button6", 0, 6},
-      {"Kakunin", "/Canvas/Kakunin/Button2", 3, 2},
-      {"Mission", "/Canvas/Mission/Button1", 4, 1},
-      {"SmartPhone", "/Canvas/SmartPhone/Button3", 5, 3},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/NekoMimi01/Button", 8, 2},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Pink/Button", 8, 10},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/SkyBlue/Button", 8, 15},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Ponny/Button", 8, 44},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Mask/Button", 8, 46},
-      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Kemo2/Button", 8, 70},
-      {"Chat", "/Canvas/Chat/Button", 10, 1},
-      {"Chat", "/Canvas/Chat/Button (2)", 10, 3},
-      {"Ghost", "/Canvas/Ghost/Button (1)", 11, 2},
-      {"Move", "/Canvas/Move/Button62", 12, 62},
-      {"Kuji", "/Canvas/Kuji/Button (8)", 13, 8},
-      {"Kuji", "/Canvas/Kuji/Button2", 13, 9},
-      {"Kuji", "/Canvas/Kuji/Button3", 13, 10},
-      {"Talk", "/Canvas/Talk/Button12", 14, 12},
-      {"HairColor", "/Canvas/HairColor/Button15", 15, 15},
+      {"TopMenu", "/Canvas/TopMenu/Button4", window::topMenu, 4},
+      {"TopMenu", "/Canvas/TopMenu/Button24", window::topMenu, 24},
+      {"SetupMenu", "/Canvas/SetupMenu/Button37", window::setupMenu, 37},
+      {"Game", "/Canvas/Game/Button6", window::game, 6},
+      {"Kakunin", "/Canvas/Kakunin/Button2", window::kakunin, 2},
+      {"Mission", "/Canvas/Mission/Button1", window::mission, 1},
+      {"SmartPhone", "/Canvas/SmartPhone/Button3", window::smartPhone, 3},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/NekoMimi01/Button", window::lookItems, 2},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Pink/Button", window::lookItems, 10},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/SkyBlue/Button", window::lookItems, 15},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Ponny/Button", window::lookItems, 44},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Mask/Button", window::lookItems, 46},
+      {"TopMenu", "/Canvas/TopMenu/ScrollView/Content/Kemo2/Button", window::lookItems, 70},
+      {"Chat", "/Canvas/Chat/Button", window::chat, 1},
+      {"Chat", "/Canvas/Chat/Button (2)", window::chat, 3},
+      {"Ghost", "/Canvas/Ghost/Button (1)", window::ghost, 2},
+      {"Move", "/Canvas/Move/Button62", window::move, 62},
+      {"Kuji", "/Canvas/Kuji/Button (8)", window::kuji, 8},
+      {"Kuji", "/Canvas/Kuji/Button2", window::kuji, 9},
+      {"Kuji", "/Canvas/Kuji/Button3", window::kuji, 10},
+      {"Talk", "/Canvas/Talk/Button12", window::talk, 12},
+      {"HairColor", "/Canvas/HairColor/Button15", window::hairColor, 15},
   };
   for (const auto& c : cases) {
     clickIn(c.window, c.path);
@@ -82,9 +83,9 @@ TEST_F(ButtonWiring, NumberedFamiliesStopAtTheirLastNumber) {
   }
   world->step();
   clickIn("Move", "/Canvas/Move/Button70");
-  EXPECT_EQ(reached(12, 70), 1);
+  EXPECT_EQ(reached(window::move, 70), 1);
   clickIn("Move", "/Canvas/Move/Button71");
-  EXPECT_EQ(reached(12, 71), 0);
+  EXPECT_EQ(reached(window::move, 71), 0);
 }
 
 TEST_F(ButtonWiring, OnlineButtonsAreNotWiredOnRestrictedPlatforms) {
@@ -93,7 +94,7 @@ TEST_F(ButtonWiring, OnlineButtonsAreNotWiredOnRestrictedPlatforms) {
   world->step();
   clickIn("Chat", "/Canvas/Chat/Button");
   clickIn("Ghost", "/Canvas/Ghost/Button (2)");
-  EXPECT_EQ(reached(11, 3), 0);
+  EXPECT_EQ(reached(window::ghost, 3), 0);
   EXPECT_FALSE(world->find("/Canvas/Game/Button8"));
 }
 
@@ -102,7 +103,7 @@ TEST_F(ButtonWiring, NothingHappensBeforeLoadingCompletes) {
   main->loadComplete = false;
   engine::Audio::clearPlays();
   clickIn("TopMenu", "/Canvas/TopMenu/Button1");
-  EXPECT_EQ(reached(1, 1), 0);
+  EXPECT_EQ(reached(window::topMenu, 1), 0);
   EXPECT_EQ(clicks(), 0);
   EXPECT_FALSE(shown("/Canvas/Kakunin"));
 }

@@ -23,7 +23,7 @@ class EnteringPlay : public DirectorTest {
     EXPECT_FALSE(main->isTopMenu);
     EXPECT_FALSE(Main::pause);
     const auto at = world->find(place)->transform().position();
-    const auto p = Main::ch[2]->transform().position();
+    const auto p = Main::ch[people::player]->transform().position();
     EXPECT_NEAR(p.x, at.x, 1e-3);
     EXPECT_NEAR(p.z, at.z, 1e-3);
     EXPECT_EQ(SaveData::GetClass("env1", Main::envData{}).playCount, main->env1.playCount);
@@ -80,7 +80,7 @@ TEST_F(EnteringPlay, ThePlayerStartsAtHomeFromTheSecondPlayOn) {
   ASSERT_TRUE(engine::ui::click("/Canvas/TopMenu/Button1"));
   EXPECT_EQ(main->env1.playCount, 2);
   expectInPlay("/WayPoint/home");
-  EXPECT_NEAR(Main::ch[2]->transform().eulerAngles().y, 100, 0.5);
+  EXPECT_NEAR(Main::ch[people::player]->transform().eulerAngles().y, 100, 0.5);
 }
 
 TEST_F(EnteringPlay, TheFirstPlayHintsFollowThePlayCount) {
@@ -90,6 +90,7 @@ TEST_F(EnteringPlay, TheFirstPlayHintsFollowThePlayCount) {
     const char* message;
   } cases[] = {{0, false, "按帮助键会显示游戏提示"}, {2, true, "按帮助键会显示游戏提示"}, {3, false, ""}};
   for (const auto& c : cases) {
+    freshWorld();
     SCOPED_TRACE(c.storedPlays);
     Main::envData stored;
     stored.playCount = c.storedPlays;
@@ -100,8 +101,6 @@ TEST_F(EnteringPlay, TheFirstPlayHintsFollowThePlayCount) {
     ASSERT_TRUE(engine::ui::click("/Canvas/TopMenu/Button1"));
     world->step();
     EXPECT_EQ(text("/Canvas/Game/Message"), c.message);
-    TearDown();
-    SetUp();
   }
 }
 

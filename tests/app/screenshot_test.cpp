@@ -7,10 +7,12 @@
 #include <set>
 #include <string>
 
+#include "tests/support/scratch.h"
+
 namespace {
 
 TEST(RenderProgram, ScreenshotWithoutADisplayWritesTheFrame) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "wyrd-screenshot-test";
+  const auto dir = test::scratchDir() / "screenshot";
   std::filesystem::create_directories(dir);
   const auto png = dir / "shot.png";
   std::filesystem::remove(png);

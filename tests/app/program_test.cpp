@@ -6,29 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/options.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
-ProgramRun runProgram(const std::string& args) {
-  // Each test its own store: ctest runs them side by side.
-  const auto dataDir = std::filesystem::temp_directory_path() /
-                       ("wyrd-program-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::create_directories(dataDir);
-  const std::string cmd = std::string(WYRD_BINARY) + " --data-dir " + dataDir.string() + " " + args + " 2>&1";
-  ProgramRun r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  r.status = pclose(p);
-  return r;
-}
+using test::ProgramRun;
+using test::runProgram;
 
 TEST(ProgramTest, HeadlessRunStepsTheFramesAndPrintsTheRate) {
   const ProgramRun r = runProgram("--headless --frames 30 --seed 3");
@@ -72,20 +55,6 @@ TEST(ProgramTest, BadGameOptionsAreRefused) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
   }
-}
-
-TEST(ProgramTest, OptionsParse) {
-  const auto o = engine::parseOptions({"--headless", "--dt", "0.02", "--seed", "42", "--frames", "10"});
-  EXPECT_TRUE(o.error.empty());
-  EXPECT_TRUE(o.headless);
-  EXPECT_EQ(o.frameMicros, 20000);
-  EXPECT_TRUE(o.fixedFrame);
-  EXPECT_EQ(o.seed, 42u);
-  EXPECT_EQ(o.frames, 10);
-  EXPECT_EQ(engine::parseOptions({}).frameMicros, 33334);
-  EXPECT_FALSE(engine::parseOptions({}).fixedFrame);
-  EXPECT_FALSE(engine::parseOptions({"--dt", "0"}).error.empty());
-  EXPECT_FALSE(engine::parseOptions({"--bogus"}).error.empty());
 }
 
 }  // namespace

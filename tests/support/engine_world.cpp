@@ -1,1 +1,0 @@
-#include "tests/support/engine_world.h"
