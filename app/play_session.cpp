@@ -81,6 +81,8 @@ void PlaySession::followClock(const Main& director) {
     startClock_ = lastClock_ = clock;
     if (firstClock_ < 0) firstClock_ = clock;
     printedHour_ = -1;
+    hourPending_ = false;
+    scheduleSeen_ = director.timeSchedule;
   }
   // The timetable sets the clock back a little at some boundaries; only new time counts.
   lastClock_ = std::max(lastClock_, clock);
@@ -88,14 +90,26 @@ void PlaySession::followClock(const Main& director) {
 
 void PlaySession::printHourlyStatus(const Main& director) {
   const std::string status = director.StatusText ? director.StatusText->text() : std::string();
-  const int hour = static_cast<int>(absoluteClock(director) / kHourSeconds);
+  const double clock = absoluteClock(director);
+  const int hour = static_cast<int>(clock / kHourSeconds);
+  const bool rowFired = director.timeSchedule != scheduleSeen_;
+  scheduleSeen_ = director.timeSchedule;
   if (hour != printedHour_ && !hourPending_) {
     printedHour_ = hour;
-    statusAtHourTurn_ = status;
+    hourTurnClock_ = clock;
+    hourStepped_ = false;
     hourPending_ = true;
   }
-  // The line is rebuilt once a real second: print it once it shows the new hour.
-  if (hourPending_ && !status.empty() && status != statusAtHourTurn_) {
+  if (!hourPending_) return;
+  // The line is rebuilt once a real second, before the frame's clock step, and again by a timetable
+  // row before its handler runs (the 07:00 row's line has no word for the morning yet). The hour's
+  // line is the first rebuild after the clock has stepped in that hour, timetable included.
+  if (rowFired || (!hourStepped_ && clock > hourTurnClock_)) {
+    hourStepped_ = true;
+    statusAtStep_ = status;
+    return;
+  }
+  if (hourStepped_ && !status.empty() && status != statusAtStep_) {
     std::printf("%s\n", oneLine(status).c_str());
     std::fflush(stdout);
     hourPending_ = false;

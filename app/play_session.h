@@ -40,6 +40,9 @@ class PlaySession {
   double startClock_ = 0, lastClock_ = 0;  // day * 86400 + datetime of the current director
   double firstClock_ = -1;
   int printedHour_ = -1;
-  std::string statusAtHourTurn_;
-  bool hourPending_ = false;
+  bool hourPending_ = false;  // the hour turned and its line is not printed yet
+  double hourTurnClock_ = 0;
+  bool hourStepped_ = false;  // the clock has stepped since the hour turned
+  std::string statusAtStep_;  // the line as it stood after that step, to see rebuilt
+  float scheduleSeen_ = -1;   // the timetable period after the last frame
 };

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "engine/scene/object.h"
 
@@ -27,17 +28,27 @@ struct SweepHit {
   Vec3 point{0};
 };
 
-// Hits on self, on triggers, on layers ours does not meet, and on faces we move away from or along do
-// not count.
+// What the controller's own object carries (a collider and body beside the controller) moves with it
+// and is never in its way.
+bool carriedBy(const btCollisionObject* o, const btCollisionObject* self, const SceneObject& owner) {
+  if (o == self) return true;
+  if (const RigidBody* body = PhysicsWorld::bodyOf(o)) return &body->object() == &owner;
+  const Collider* c = PhysicsWorld::colliderOf(o, -1);
+  return c && &c->object() == &owner;
+}
+
+// Hits on what we carry, on triggers, on layers ours does not meet, and on faces we move away from or
+// along do not count.
 struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
   const btCollisionObject* self;
+  const SceneObject& owner;
   int mask;
   btVector3 motion;
-  ControllerSweep(const btVector3& from, const btVector3& to, const btCollisionObject* s, int m)
-      : ClosestConvexResultCallback(from, to), self(s), mask(m), motion((to - from).normalized()) {}
+  ControllerSweep(const btVector3& from, const btVector3& to, const btCollisionObject* s, const SceneObject& own, int m)
+      : ClosestConvexResultCallback(from, to), self(s), owner(own), mask(m), motion((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && o->hasContactResponse() && (proxy->m_collisionFilterGroup & mask);
+    return !carriedBy(o, self, owner) && o->hasContactResponse() && (proxy->m_collisionFilterGroup & mask);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -49,12 +60,13 @@ struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
 
 struct RayDown : btCollisionWorld::ClosestRayResultCallback {
   const btCollisionObject* self;
+  const SceneObject& owner;
   int mask;
-  RayDown(const btVector3& from, const btVector3& to, const btCollisionObject* s, int m)
-      : ClosestRayResultCallback(from, to), self(s), mask(m) {}
+  RayDown(const btVector3& from, const btVector3& to, const btCollisionObject* s, const SceneObject& own, int m)
+      : ClosestRayResultCallback(from, to), self(s), owner(own), mask(m) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && o->hasContactResponse() && (proxy->m_collisionFilterGroup & mask);
+    return !carriedBy(o, self, owner) && o->hasContactResponse() && (proxy->m_collisionFilterGroup & mask);
   }
 };
 
@@ -105,7 +117,7 @@ CharacterController::Attempt CharacterController::tryMove(const Vec3& start, con
     SweepHit h;
     const float length = engine::length(delta);
     if (length < kTiny) return h;
-    ControllerSweep cb(bt::vec(from), bt::vec(from + delta), self, mask);
+    ControllerSweep cb(bt::vec(from), bt::vec(from + delta), self, object(), mask);
     bullet.convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), bt::vec(from)),
                           btTransform(btQuaternion::getIdentity(), bt::vec(from + delta)), cb);
     if (!cb.hasHit()) {
@@ -156,7 +168,7 @@ CharacterController::Attempt CharacterController::tryMove(const Vec3& start, con
     // contact instead. Nothing there means an edge, which is a step and not a slope.
     const Vec3 inward = normalized(Vec3(p.x - down.point.x, 0, p.z - down.point.z));
     const Vec3 rayFrom = down.point + inward * 0.01f + vec3::up * 0.05f;
-    RayDown ray(bt::vec(rayFrom), bt::vec(rayFrom + vec3::down * 0.2f), self, mask);
+    RayDown ray(bt::vec(rayFrom), bt::vec(rayFrom + vec3::down * 0.2f), self, object(), mask);
     bullet.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     const bool steep = ray.hasHit() && normalized(bt::vec(ray.m_hitNormalWorld)).y < walkable;
     // Resting on an edge higher than a step is not a step either.

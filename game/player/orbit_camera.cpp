@@ -30,6 +30,7 @@ constexpr float kSplitFollowRate = 15;
 constexpr float kMaxPitch = 70;
 constexpr float kCloseToAim = 0.4f;
 constexpr float kAutoTurnRate = 50;
+constexpr int kWalls = 1;  // the default layer: walls, the ground and props, not bodies
 
 struct Mode {
   float factor, low, high, radius;
@@ -157,16 +158,39 @@ void TPSCamera::turnByInput() {
   verticalAngle = std::clamp(verticalAngle, low, kMaxPitch);
 }
 
+// How far from the aim point the eye may stand toward `to`: in front of the first surface on the
+// default layer that hides the aim point, and where its near plane (the sphere round the eye that
+// holds it) cuts into no surface, such as the ground seen from below or a wall met at a slant. A
+// broom, a deck brush or a tray met first hides nothing.
+float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
+  const Vec3 toward = to - aim;
+  const float length = engine::length(toward);
+  if (length < 1e-4f) return length;
+  const Vec3 dir = toward / length;
+  const float radius = cam ? cam->nearPlaneRadius() : 0;
+  float clear = length;
+  engine::RaycastHit hit;
+  if (engine::Physics::lineCast(aim, to, kWalls, hit)) {
+    if (seeThrough(hit)) return length;
+    clear = std::max(hit.distance - radius, 0.0f);
+  }
+  if (radius > 0 && !engine::Physics::overlapSphere(aim + dir * clear, radius, kWalls).empty() &&
+      engine::Physics::sphereCast(aim, radius, dir, clear, kWalls, hit) && !seeThrough(hit))
+    clear = std::min(clear, hit.distance);
+  return clear;
+}
+
 void TPSCamera::pullInFrontOfWalls(const Vec3& aim) {
   engine::Transform& pivot = target->transform();
   pos = pivot.position();
   const Character& p = *player();
-  if ((Main::iOS && p.isSleep) || (p.type != kind::student && p.isCrouch)) return;
-  engine::RaycastHit hit;
-  if (!engine::Physics::lineCast(aim, pos, 1, hit) || seeThrough(hit)) return;
-  pivot.setPosition(hit.point);
-  dist = engine::distance(hit.point, aim);
-  if (dist < kCloseToAim) pivot.translate(engine::normalized(pos - hit.point) * 0.2f);
+  if ((Main::iOS && p.isSleep) || (p.type != 0 && p.isCrouch)) return;
+  const float clear = clearDistance(aim, pos);
+  if (clear >= engine::distance(aim, pos)) return;
+  const Vec3 dir = engine::normalized(pos - aim);
+  pivot.setPosition(aim + dir * clear);
+  dist = clear;
+  if (dist < kCloseToAim) pivot.translate(dir * 0.2f);
 }
 
 void TPSCamera::placeCamera(const Vec3& aim) {
@@ -176,10 +200,13 @@ void TPSCamera::placeCamera(const Vec3& aim) {
   const Quat orbit = engine::euler(verticalAngle, horizontalAngle, 0);
   const Vec3 lift = engine::vec3::up * 0.2f;
   const Vec3 head = p.playerHead ? p.playerHead->transform().position() : aim;
+  // The eye blends toward the pivot, but never from behind what the pivot was pulled in front of.
   auto follow = [&](float rate) {
     const float t = std::min(1.0f, rate * dt);
-    transform().setPositionAndRotation(engine::lerp(transform().position(), pivot.position(), t),
-                                       engine::slerp(transform().rotation(), pivot.rotation(), t));
+    Vec3 eye = engine::lerp(transform().position(), pivot.position(), t);
+    const float clear = clearDistance(aim, eye);
+    if (clear < engine::distance(aim, eye)) eye = aim + engine::normalized(eye - aim) * clear;
+    transform().setPositionAndRotation(eye, engine::slerp(transform().rotation(), pivot.rotation(), t));
   };
   if (main->SmartPhoneFrame->enabled() || main->MiniGameMode >= 1) {
     transform().setPositionAndRotation(aim + orbit * Vec3(0, 0, 0.5f) + lift, pivot.rotation());

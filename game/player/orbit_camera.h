@@ -34,6 +34,7 @@ class TPSCamera : public engine::Behaviour {
   void chooseMode();
   void autoTurn();
   void turnByInput();
+  float clearDistance(const engine::Vec3& aim, const engine::Vec3& to) const;
   void pullInFrontOfWalls(const engine::Vec3& aim);
   void placeCamera(const engine::Vec3& aim);
 };

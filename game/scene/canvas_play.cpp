@@ -1,6 +1,9 @@
 // The play screen: its ten buttons, the status texts, the phone and scope frames, the on-screen pad
 // and sticks; beside it the frame-rate label and the loading screen.
+#include <utility>
+
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/scene/canvas.h"
 #include "game/scene/canvas_authoring.h"
 
@@ -19,6 +22,24 @@ void frame(engine::Scene& scene, SceneObject* game, std::string name, Vec4 colou
   panel(scene, std::move(name), game, {0, 0, 1280, 720}, colour)->getComponent<engine::ui::Image>()->setEnabled(false);
 }
 
+// Labels over the moving world (the road, a red wall, the night) stay legible on any of it: light
+// letters with a dark outline, on a dark panel fitted to their lines.
+constexpr Vec4 kOverWorldText{0.97f, 0.97f, 0.95f, 1};
+constexpr Vec4 kOverWorldOutline{0, 0, 0, 0.85f};
+constexpr Vec4 kOverWorldPanel{0.05f, 0.06f, 0.1f, 0.55f};
+constexpr float kStatusFont = 20;
+
+engine::ui::Text* overWorld(engine::ui::Text* t, bool panel) {
+  t->color = kOverWorldText;
+  t->outlineColor = kOverWorldOutline;
+  t->outlineWidth = 1.5f;
+  if (panel) {
+    t->backingColor = kOverWorldPanel;
+    t->backingPadding = 6;
+  }
+  return t;
+}
+
 }  // namespace
 
 void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
@@ -26,16 +47,17 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   frame(scene, game, "SmartPhone", Vec4(0.1f, 0.1f, 0.1f, 0.35f));
   frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
   panel(scene, "Panel", game, {10, 10, 430, 120}, Vec4(1, 1, 1, 0.7f));
-  label(scene, "StatusText", game, {20, 16, 410, 110}, "", 14);
-  label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center);
-  label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center);
-  label(scene, "Timer", game, {460, 10, 360, 30}, "", 16, engine::ui::HAlign::Center);
+  overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, "", kStatusFont), true);
+  overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
+  overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
+  overWorld(label(scene, "Timer", game, {460, 10, 360, 30}, "", 16, engine::ui::HAlign::Center), false);
   // The player's prompt lines (what the pad buttons do here) and the status panel's second text.
-  label(scene, "ActionText", game, {700, 300, 560, 30}, "", 16, engine::ui::HAlign::Right);
-  label(scene, "ActionText (1)", game, {700, 332, 560, 30}, "", 16, engine::ui::HAlign::Right);
-  label(scene, "ActionText (2)", game, {700, 364, 560, 30}, "", 16, engine::ui::HAlign::Right);
-  label(scene, "ActionStatic", game, {700, 396, 560, 30}, "", 16, engine::ui::HAlign::Right);
-  label(scene, "StatusText2", game, {20, 130, 410, 60}, "", 14);
+  for (auto [name, y] : {std::pair{"ActionText", 300.0f},
+                         {"ActionText (1)", 332.0f},
+                         {"ActionText (2)", 364.0f},
+                         {"ActionStatic", 396.0f}})
+    overWorld(label(scene, name, game, {700, y, 560, 30}, "", 16, engine::ui::HAlign::Right), false);
+  overWorld(label(scene, "StatusText2", game, {20, 130, 560, 64}, "", kStatusFont), true);
   // Aiming marks at the centre of the view, shown only while a weapon is aimed.
   for (const char* mark : {"crosshair", "crosshair2"})
     panel(scene, mark, game, {628, 348, 24, 24}, Vec4(1, 0.2f, 0.2f, 0.8f))->getComponent<engine::ui::Image>()->setEnabled(false);

@@ -32,8 +32,9 @@ TEST(ProgramTest, HelpAndBadArguments) {
 TEST(ProgramTest, AutoPlayRunsTheGameHoursAskedAndSumsThemUp) {
   const ProgramRun r = runProgram("--headless --auto --game-hours 0.5 --speed 7 --dt 0.1 --seed 3");
   EXPECT_EQ(r.status, 0) << r.output;
-  // The status line of the first hour, then the summary of half an hour of play from 07:00.
-  EXPECT_NE(r.output.find("07:0"), std::string::npos) << r.output;
+  // The status line of the first hour, printed after the 07:00 timetable row named the morning, then
+  // the summary of half an hour of play from 07:00.
+  EXPECT_NE(r.output.find("第1天(周一) 早上 07:0"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("play: 0:3"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("(day 1 07:00 to day 1 07:3"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("people: "), std::string::npos) << r.output;

@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/faces.h"
 #include "game/scene/templates/person_controller.h"
 
 namespace scene {
@@ -115,10 +116,10 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
       part(HumanBone::Head, spec.girl ? "Hair000_back" : "hair_back", Primitive::Box, Vec3(0, -0.05f, -0.1f),
            Vec3(0.24f, 0.3f, 0.06f), hair);
   }
-  if (spec.rig == Rig::Standard)
-    for (float side : {-1.f, 1.f})
-      part(HumanBone::Head, side < 0 ? "eyebrow_b_Left" : "eyebrow_b_Right", Primitive::Box,
-           Vec3(side * 0.05f, 0.16f, 0.115f), Vec3(0.05f, 0.012f, 0.01f), hair);
+  auto onHead = [&](const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) {
+    return part(HumanBone::Head, name, p, at, size, m);
+  };
+  addFace(onHead, spec);
   if (l.cap)
     part(HumanBone::Head, "cap", Primitive::Cylinder, Vec3(0, 0.25f, 0), Vec3(0.26f, 0.04f, 0.26f),
          tint(spec.name, "cap", Vec4(0.1f, 0.12f, 0.3f, 1)));

@@ -38,23 +38,53 @@ void addRootParts(SceneObject& root) {
   root.addComponent<engine::AudioSource>();
 }
 
+// Name tags keep a readable size on screen, stop beyond a street's width and carry a dark outline for
+// walls, roads and the night; a balloon is dark text on a light box fitted to its lines.
+constexpr float kTagMinPixels = 14, kTagMaxPixels = 28, kTagReach = 25;
+constexpr float kBalloonMinPixels = 16, kBalloonMaxPixels = 32, kBalloonPadding = 6;
+const Vec4 kTagOutline{0, 0, 0, 0.8f};
+const Vec4 kBalloonText{0.08f, 0.08f, 0.1f, 1};
+const Vec4 kBalloonBox{1, 1, 1, 0.9f};
+
+void styleTag(engine::render::WorldText& tag) {
+  tag.setPixelRange(kTagMinPixels, kTagMaxPixels);
+  tag.setMaxDistance(kTagReach);
+  tag.setOutline(kTagOutline, 1);
+}
+
 // The balloon: speech bubble and its text, the three emotion marks, the name tag and the hearts.
 // All hidden but the tag until the game shows them.
-void addBalloon(engine::Scene& scene, SceneObject& root) {
+void addBalloon(engine::Scene& scene, SceneObject& root, bool drawsTag) {
   SceneObject* ui = marker(scene, "characterUI", &root, Vec3(0, 1.85f, 0.25f));
   auto sprite = [&](const char* name, const Vec4& colour) {
     SceneObject* s = shape(scene, name, ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f), paint(std::string("Balloon/") + name, colour));
     s->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
     return s;
   };
-  // The balloon's text hangs under its picture, so a balloon switched off takes its text with it.
-  SceneObject* bubble = sprite("FukidasiImage", Vec4(1, 1, 1, 0.9f));
+  // The balloon's text hangs under its picture, so a balloon switched off takes its text with it. The
+  // picture draws nothing: the text's own box is the bubble, fitted to what is said; the game still
+  // switches the picture's renderer as the balloon's shown flag.
+  SceneObject* bubble = sprite("FukidasiImage", kBalloonBox);
+  bubble->getComponent<engine::render::MeshRenderer>()->setMesh(nullptr);
   sprite("SmileImage", Vec4(1, 0.85f, 0.2f, 1));
   sprite("NamidaImage", Vec4(0.4f, 0.6f, 1, 1));
   sprite("WarnImage", Vec4(1, 0.2f, 0.2f, 1));
-  marker(scene, "FukidasiText", bubble, Vec3(0))->addComponent<engine::render::WorldText>("");
-  marker(scene, "StatusText", ui, Vec3(0, 0, 0))->addComponent<engine::render::WorldText>("");
-  marker(scene, "StatusTextOutline", ui, Vec3(0, 0, 0.01f))->addComponent<engine::render::WorldText>("");
+  auto* said = marker(scene, "FukidasiText", bubble, Vec3(0))->addComponent<engine::render::WorldText>("");
+  said->setColour(kBalloonText);
+  said->setPixelRange(kBalloonMinPixels, kBalloonMaxPixels);
+  said->setBacking(kBalloonBox, kBalloonPadding);
+  auto* tag = marker(scene, "StatusText", ui, Vec3(0, 0, 0))->addComponent<engine::render::WorldText>("");
+  // The player's own person stands in the middle of its view, under the captions: its tag is kept
+  // for the game's rules but not drawn.
+  if (drawsTag) {
+    styleTag(*tag);
+  } else {
+    tag->setColour(Vec4(0));
+  }
+  // The tag draws its own outline; its outline copy keeps the same text and draws nothing.
+  marker(scene, "StatusTextOutline", ui, Vec3(0, 0, 0.01f))
+      ->addComponent<engine::render::WorldText>("")
+      ->setColour(Vec4(0));
   marker(scene, "HeartParticle", ui, Vec3(0, 0.1f, 0))->addComponent<engine::render::ParticleEmitter>()->setRate(0);
 }
 
@@ -87,7 +117,7 @@ void registerPersonTemplates() {
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);
-    addBalloon(scene, *root);
+    addBalloon(scene, *root, true);
     root->addComponent<Character>();
     setLayerDeep(*root, kPersonLayer);
     return root;
@@ -103,7 +133,7 @@ void registerPersonTemplates() {
         spec.props = true;  // the player holds a pen and chalk in class too
         buildBody(scene, *root, spec);
       }
-      addBalloon(scene, *root);
+      addBalloon(scene, *root, false);
       root->addComponent<Character>();
       setLayerDeep(*root, kPersonLayer);
       return root;

@@ -1,4 +1,7 @@
 #include "engine/physics/character_controller.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace {
@@ -79,6 +82,31 @@ TEST_F(PhysicsCharacterController, WalksUpGentleSlopesButNotSteepOnes) {
       EXPECT_GT(y, 1.0f);
     else
       EXPECT_LT(y, 0.45f);
+  }
+}
+
+// A person carries a capsule of its own on a kinematic body beside its controller: walking in any
+// direction keeps the course and the pace, since what the controller's object carries is not in its way.
+TEST_F(PhysicsCharacterController, WalksStraightPastTheCollidersItsOwnObjectCarries) {
+  ground();
+  auto* cc = walker(Vec3(0));
+  auto* capsule = cc->object().addComponent<engine::CapsuleCollider>();
+  capsule->setRadius(0.3f);
+  capsule->setHeight(1.8f);
+  capsule->setCentre(Vec3(0, 0.9f, 0));
+  cc->object().addComponent<engine::RigidBody>()->setKinematic(true);
+  steps(1);
+  for (int heading = 0; heading < 360; heading += 45) {
+    SCOPED_TRACE(heading);
+    const Vec3 from = cc->transform().position();
+    const Vec3 along = engine::euler(0, static_cast<float>(heading), 0) * Vec3(0, 0, 0.1f);
+    for (int i = 0; i < 10; ++i) {
+      cc->move(along + Vec3(0, -0.05f, 0));
+      steps(1);  // the body follows its object here, where it stands in the controller's way
+    }
+    const Vec3 moved = cc->transform().position() - from;
+    EXPECT_NEAR(moved.x, along.x * 10, 0.02f);
+    EXPECT_NEAR(moved.z, along.z * 10, 0.02f);
   }
 }
 

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/input/scripted.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/player/orbit_camera.h"
@@ -38,6 +41,43 @@ TEST_F(PlayerControl, WalkingSpeedFollowsStickPressureAndHunger) {
     EXPECT_NEAR(p.speed, c.speed, 1e-3);
     EXPECT_NEAR(horizontalDistance(from, p.transform().position()), 1.5f * c.speed * 3 * kFrame, 0.03f);
   }
+}
+
+// Full stick in every direction: the player walks where the stick points as seen from the camera, at
+// full pace, whatever the camera's turn; in the first-person view it walks where it faces.
+TEST_F(PlayerControl, WalksWhereTheStickPointsAtEveryFacingAndCameraTurn) {
+  struct Case {
+    bool firstPerson;
+    float cameraYaw, stickOrFacing;  // the stick's direction in the third-person view, the facing in the first
+  };
+  std::vector<Case> cases;
+  for (float facing = 0; facing < 360; facing += 45) cases.push_back({true, 0, facing});
+  for (float yaw : {0.0f, 120.0f, 240.0f})
+    for (float stick = 0; stick < 360; stick += 45) cases.push_back({false, yaw, stick});
+  Character& p = playerInTheOpen();
+  ASSERT_TRUE(p.cameraTransform);
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.firstPerson ? "first person, facing " : "camera " + std::to_string(c.cameraYaw) + ", stick ") +
+                 std::to_string(c.stickOrFacing));
+    main->env1.Fps = c.firstPerson;
+    p.cameraTransform->transform().setRotation(engine::euler(0, c.cameraYaw, 0));
+    p.transform().setPosition(Vec3(-92, 0, -45));
+    const float a = c.stickOrFacing * engine::kDeg2Rad;
+    p.transform().setRotation(engine::euler(0, c.firstPerson ? c.stickOrFacing : 0, 0));
+    ScriptedInput::setAxis("Horizontal", c.firstPerson ? 0 : std::sin(a));
+    ScriptedInput::setAxis("Vertical", c.firstPerson ? 1 : std::cos(a));
+    step(2);
+    const Vec3 from = p.transform().position();
+    constexpr int kFrames = 15;
+    step(kFrames);
+    const Vec3 moved = p.transform().position() - from;
+    const float heading = std::atan2(moved.x, moved.z) * engine::kRad2Deg;
+    const float expected = c.firstPerson ? c.stickOrFacing : c.cameraYaw + c.stickOrFacing;
+    EXPECT_NEAR(engine::deltaAngle(expected, heading), 0, 1);
+    EXPECT_NEAR(std::hypot(moved.x, moved.z) / (kFrames * kFrame), c.firstPerson ? 3 : 4.5f, 0.05f);
+  }
+  ScriptedInput::setAxis("Horizontal", 0);
+  ScriptedInput::setAxis("Vertical", 0);
 }
 
 TEST_F(PlayerControl, FirstPersonSidewaysStickTurnsWithoutWalking) {
@@ -99,17 +139,57 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   const Vec3 aim = p.transform().position() + cam.Offset;
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), aim), 3, 1e-3);
 
-  // A wall 1.5 m behind the aim point, in the orbit's way; a broom there would not count.
+  // A wall whose face stands 1.4 m behind the aim point, in the orbit's way; a broom there would not count.
   const Vec3 behind = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
   engine::SceneObject* wall = world->scene.create("Wall", behind).get();
   wall->transform().setRotation(cam.target->transform().rotation());
   wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   step(2);
-  const float pulledIn = engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset);
-  EXPECT_NEAR(pulledIn, 1.4f, 0.05f);
+  // The pivot stops where the eye's near plane just clears the face.
+  const float clear = 1.4f - cam.cam->nearPlaneRadius();
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), clear,
+              0.05f);
   wall->setName("Broom");
   step();
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
+
+  // A chair back whose top lies just under the sight line hides nothing and cuts no near plane.
+  engine::destroy(wall);
+  const Vec3 under = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1.5f);
+  world->scene.create("Chair", under - Vec3(0, 0.3f, 0))
+      ->addComponent<engine::BoxCollider>()
+      ->setSize(Vec3(1, 0.5f, 0.2f));
+  step(2);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
+}
+
+// The eye blends toward its pivot over a second or so; from wherever it comes, it never stands in or
+// behind the wall the pivot stopped at, nor under the ground when the player is looked at from below.
+TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step();
+  TPSCamera& cam = camera();
+  const float nearPlane = cam.cam->nearPlaneRadius();
+  const Vec3 aim = p.transform().position() + cam.Offset;
+  const Vec3 back = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -1);
+  engine::SceneObject* wall = world->scene.create("Wall", aim + back * 1.5f).get();
+  wall->transform().setRotation(cam.target->transform().rotation());
+  wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
+  cam.transform().setPosition(aim + back * 3.0f);  // behind the wall, where it stood before the wall came
+  for (int i = 0; i < 30; ++i) {
+    step();
+    EXPECT_LE(glm::dot(cam.transform().position() - aim, back), 1.4f - nearPlane + 0.01f) << "frame " << i;
+  }
+
+  engine::destroy(wall);
+  cam.verticalAngle = -60;  // the lowest the orbit goes: looking up at the player from below
+  for (int i = 0; i < 60; ++i) {
+    step();
+    EXPECT_GE(cam.transform().position().y, p.transform().position().y + nearPlane - 0.01f) << "frame " << i;
+  }
+  EXPECT_FLOAT_EQ(cam.verticalAngle, -60);
+  EXPECT_FLOAT_EQ(cam.distance, 3);
 }
 
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {

@@ -115,6 +115,47 @@ TEST_F(SceneTemplates, PersonRootsCarryBalloonAndJoint) {
   EXPECT_NE(deep(make("Velmora/Vuruzu_noRag"), "gunFire"), nullptr);
 }
 
+// Every head has a face: two eyes and two brows on either side of its middle and a mouth under them,
+// on the face's front, drawn and hidden with the body.
+TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
+  struct Head {
+    const char* path;
+    const char* leftBrow;
+    const char* rightBrow;
+  };
+  const Head heads[] = {{"Velmora/f02_h_noRag", "eyebrow_b_Left", "eyebrow_b_Right"},
+                        {"Velmora/m01_h_satosi", "eyebrow_b_Left", "eyebrow_b_Right"},
+                        {"Velmora/Naoko_noRag", "brow_Left", "brow_Right"},
+                        {"Velmora/zomOyaji", "brow_Left", "brow_Right"}};
+  for (const Head& h : heads) {
+    SCOPED_TRACE(h.path);
+    SceneObject* body = make(h.path);
+    ASSERT_NE(body, nullptr);
+    SceneObject* face = exact(body, "face");
+    ASSERT_NE(face, nullptr);
+    const engine::Transform* head = face->transform().parent();
+    auto local = [&](const char* name) {
+      SceneObject* o = exact(body, name);
+      EXPECT_NE(o, nullptr) << name;
+      if (!o) return engine::Vec3(0);
+      EXPECT_EQ(o->transform().parent(), head) << name;
+      auto* r = o->getComponent<engine::render::MeshRenderer>();
+      EXPECT_TRUE(r && r->drawn()) << name;
+      return o->transform().localPosition();
+    };
+    const engine::Vec3 eyeL = local("eye_Left"), eyeR = local("eye_Right");
+    const engine::Vec3 browL = local(h.leftBrow), browR = local(h.rightBrow), mouth = local("mouth");
+    const engine::Vec3 centre = face->transform().localPosition();
+    EXPECT_LT(eyeL.x, centre.x);
+    EXPECT_GT(eyeR.x, centre.x);
+    EXPECT_LT(browL.x, centre.x);
+    EXPECT_GT(browR.x, centre.x);
+    EXPECT_GT(browL.y, eyeL.y);
+    EXPECT_LT(mouth.y, eyeL.y);
+    for (const engine::Vec3& p : {eyeL, eyeR, browL, browR, mouth}) EXPECT_GT(p.z, centre.z + 0.08f);
+  }
+}
+
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
   for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"})
     EXPECT_NE(make(path), nullptr) << path;
