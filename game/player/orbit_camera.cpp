@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,9 @@ constexpr float kSplitFollowRate = 15;
 constexpr float kMaxPitch = 70;
 constexpr float kCloseToAim = 0.4f;
 constexpr float kAutoTurnRate = 50;
-constexpr int kWalls = 1;  // the default layer: walls, the ground and props, not bodies
+constexpr int kWalls = 1;          // the default layer: walls, the ground and props, not bodies
+constexpr float kEyeSkin = 0.01f;  // kept between the near plane and a surface it stops at
+constexpr float kEyeStep = 0.05f;  // how far the eye comes in at a time until its near plane is clear
 
 struct Mode {
   float factor, low, high, radius;
@@ -39,9 +42,14 @@ struct Mode {
 // Into -180..180, as the auto-turn compares them.
 float signedYaw(float a) { return a > 180 ? a - 360 : a; }
 
-bool seeThrough(const engine::RaycastHit& hit) {
-  const std::string& n = hit.object ? hit.object->name() : std::string();
-  return n == "deckbrush" || n == "Broom" || n == "tray";
+bool isSeeThrough(const std::string& n) { return n == "deckbrush" || n == "Broom" || n == "tray"; }
+bool seeThrough(const engine::RaycastHit& hit) { return hit.object && isSeeThrough(hit.object->name()); }
+
+// Whether the eye at `eye` would cut its near plane into something on the default layer.
+bool cutsIntoSurface(const Vec3& eye, float radius) {
+  for (const engine::Collider* c : engine::Physics::overlapSphere(eye, radius, kWalls))
+    if (!isSeeThrough(c->object().name())) return true;
+  return false;
 }
 
 Character* player() { return Main::personAt(people::player); }
@@ -160,8 +168,8 @@ void TPSCamera::turnByInput() {
 
 // How far from the aim point the eye may stand toward `to`: in front of the first surface on the
 // default layer that hides the aim point, and where its near plane (the sphere round the eye that
-// holds it) cuts into no surface, such as the ground seen from below or a wall met at a slant. A
-// broom, a deck brush or a tray met first hides nothing.
+// holds it) cuts into no surface, such as the ground seen from below or a wall just behind or met at
+// a slant. A broom, a deck brush or a tray hides nothing.
 float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
   const Vec3 toward = to - aim;
   const float length = engine::length(toward);
@@ -172,11 +180,10 @@ float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
   engine::RaycastHit hit;
   if (engine::Physics::lineCast(aim, to, kWalls, hit)) {
     if (seeThrough(hit)) return length;
-    clear = std::max(hit.distance - radius, 0.0f);
+    clear = std::max(hit.distance - radius - kEyeSkin, 0.0f);
   }
-  if (radius > 0 && !engine::Physics::overlapSphere(aim + dir * clear, radius, kWalls).empty() &&
-      engine::Physics::sphereCast(aim, radius, dir, clear, kWalls, hit) && !seeThrough(hit))
-    clear = std::min(clear, hit.distance);
+  if (radius > 0)
+    while (clear > 0 && cutsIntoSurface(aim + dir * clear, radius)) clear = std::max(clear - kEyeStep, 0.0f);
   return clear;
 }
 

@@ -161,6 +161,15 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
       ->setSize(Vec3(1, 0.5f, 0.2f));
   step(2);
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
+
+  // A wall standing just behind the orbit's end brings the eye in only until its near plane clears it.
+  const Vec3 beyond = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -3.3f);
+  engine::SceneObject* back = world->scene.create("Wall", beyond).get();
+  back->transform().setRotation(cam.target->transform().rotation());
+  back->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
+  step(2);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset),
+              3.2f - cam.cam->nearPlaneRadius(), 0.06f);
 }
 
 // The eye blends toward its pivot over a second or so; from wherever it comes, it never stands in or
