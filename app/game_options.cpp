@@ -32,12 +32,14 @@ GameRunOptions takeGameOptions(std::vector<std::string>& args) {
     } else if (a == "--game-hours") {
       double h = 0;
       if (!parseNumber(args[++i], h) || !std::isfinite(h) || h <= 0) o.error = "--game-hours takes a positive number";
-      else o.gameHours = h;
+      else
+        o.gameHours = h;
     } else if (a == "--speed") {
       float k = 0;
       if (!parseNumber(args[++i], k) || !(k >= kSlowestGameSpeed && k <= kFastestGameSpeed))
         o.error = "--speed takes a number from 0.5 to 7";
-      else o.speed = k;
+      else
+        o.speed = k;
     } else {
       rest.push_back(a);
     }

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct GameRunOptions {
-  bool autoPlay = false;              // enter a new game at once and let the player's person live by itself
-  std::optional<double> gameHours;    // end the run after this much game time in play
-  std::optional<float> speed;         // the game speed, as the settings menu sets it
-  std::string error;                  // set when one of them could not be read
+  bool autoPlay = false;            // enter a new game at once and let the player's person live by itself
+  std::optional<double> gameHours;  // end the run after this much game time in play
+  std::optional<float> speed;       // the game speed, as the settings menu sets it
+  std::string error;                // set when one of them could not be read
 };
 
 // The game's speed choices run from half speed to seven times.

@@ -1,4 +1,6 @@
 // The wyrdhaven program: reads the command line, builds the world and runs the frame loop.
+#include "game/director/main.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,6 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/draw.h"
 #include "game/devtools/demo_scenes.h"
-#include "game/director/main.h"
 #include "game/scene/world.h"
 
 namespace {

@@ -69,7 +69,8 @@ void PlaySession::enterNewGame() {
   if (!director || !director->loadComplete || !director->isTopMenu || Main::pause) return;
   // The confirm window comes first until play was entered once in this run of the program.
   if (engine::find("/Canvas/Kakunin")) engine::ui::click("/Canvas/Kakunin/Button1");
-  else engine::ui::click("/Canvas/TopMenu/Button1");
+  else
+    engine::ui::click("/Canvas/TopMenu/Button1");
 }
 
 void PlaySession::followClock(const Main& director) {
@@ -131,7 +132,8 @@ std::string PlaySession::summary() const {
     const Character* c = Main::ch[i] ? Main::chcc[i].get() : nullptr;
     if (!c) continue;
     if (c->isDead) ++byState["dead"];
-    else if (c->isExit) ++byState["gone"];
+    else if (c->isExit)
+      ++byState["gone"];
     else {
       const std::string_view name = ScheduleStates::name(c->state);
       ++byState[name.empty() ? std::to_string(c->state) : std::string(name)];

@@ -36,7 +36,7 @@ class PlaySession {
   std::chrono::steady_clock::time_point firstFrame_;
   bool failed_ = false;
 
-  double coveredBefore_ = 0;        // game seconds of play under earlier directors
+  double coveredBefore_ = 0;               // game seconds of play under earlier directors
   double startClock_ = 0, lastClock_ = 0;  // day * 86400 + datetime of the current director
   double firstClock_ = -1;
   int printedHour_ = -1;

@@ -1,12 +1,12 @@
 #pragma once
 // The figure every benchmark here prints: the median of the timed calls, in microseconds, which a
 // stray slow frame (a path plan, a decision tick of many at once) does not move as it moves the mean.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace bench {
 

@@ -57,7 +57,8 @@ void BM_TownPathQueries(benchmark::State& state) {
   std::vector<Vec3> points;
   while (points.size() < 256) {
     engine::NavHit hit;
-    if (nav.findNearest({coordinate(rng), 0, coordinate(rng)}, 8, engine::kNavAllAreas, hit)) points.push_back(hit.position);
+    if (nav.findNearest({coordinate(rng), 0, coordinate(rng)}, 8, engine::kNavAllAreas, hit))
+      points.push_back(hit.position);
   }
   engine::NavPath path;
   size_t i = 0, corners = 0;

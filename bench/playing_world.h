@@ -3,12 +3,12 @@
 // on a save store of its own, the whole population made, the player standing where play puts it and
 // the orbit camera behind it. The settings are the defaults, but for the active students when a
 // benchmark asks for another count (-1: every student).
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/app/app.h"
 #include "engine/core/log.h"

@@ -66,7 +66,8 @@ void buildScene(engine::Scene& scene) {
 
   auto ground = scene.create("Ground");
   ground->transform().setLocalScale(Vec3(10, 1, 10));
-  ground->addComponent<MeshRenderer>(primitive(Primitive::Plane), Materials::create("Grass", Vec4(0.3f, 0.6f, 0.3f, 1)));
+  ground->addComponent<MeshRenderer>(primitive(Primitive::Plane),
+                                     Materials::create("Grass", Vec4(0.3f, 0.6f, 0.3f, 1)));
   for (int i = 0; i < 20; ++i) {
     auto box = scene.create("Box", Vec3(-20 + 2.0f * i, 1, 12 + (i % 3) * 3));
     box->transform().setLocalScale(Vec3(1.5f, 2, 1.5f));

@@ -4,13 +4,13 @@
 // the counter "durable_us" is the time until the write is on disk, off the game thread.
 // The read: the settings file read from the disk and parsed, then the slot put back onto the people.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/median.h"

@@ -67,7 +67,8 @@ struct World {
     const engine::Vec3 ground = way->transform().position();
     for (int n = 0; n < kPeople; ++n) {
       Main::chcc[n]->setupNPC(n, true);
-      const engine::Vec3 at(static_cast<float>(n % kColumns) * kSpacing, 0, static_cast<float>(n / kColumns) * kSpacing);
+      const engine::Vec3 at(static_cast<float>(n % kColumns) * kSpacing, 0,
+                            static_cast<float>(n / kColumns) * kSpacing);
       Main::ch[n]->transform().setPosition(ground + at);
       Main::ch[n]->transform().setRotation(engine::kIdentity);
     }

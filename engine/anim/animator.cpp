@@ -199,9 +199,9 @@ void Animator::dispatchEvents() {
     for (const auto& h : handlers_)
       if (h.first == function) handler = h.second;
     if (!handler) {
-      log::once("anim.event." + object().name() + "." + function,
-                "Animator on '" + object().name() + "': animation event '" + function + "' of state '" + state.name +
-                    "' has no handler");
+      log::once("anim.event." + object().name() + "." + function, "Animator on '" + object().name() +
+                                                                      "': animation event '" + function +
+                                                                      "' of state '" + state.name + "' has no handler");
       continue;
     }
     handler();

@@ -132,8 +132,7 @@ int AnimatorController::add(int layer, int from, std::string_view to, std::vecto
   t.name = (from == kAnyState ? std::string("AnyState") : l.states[from].name) + " -> " + l.states[target].name;
   l.transitions.push_back(std::move(t));
   const int id = static_cast<int>(l.transitions.size()) - 1;
-  if (from == kAnyState)
-    l.anyStateTransitions.push_back(id);
+  if (from == kAnyState) l.anyStateTransitions.push_back(id);
   else
     l.states[from].transitions.push_back(id);
   return id;

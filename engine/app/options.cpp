@@ -56,7 +56,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (!value(v)) break;
       uint32_t s = 0;
       if (!parseNumber(v, s)) o.error = "--seed takes a whole number";
-      else o.seed = s;
+      else
+        o.seed = s;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) break;
       // An empty name would leave the player's own store in use, the one a test run must not touch.

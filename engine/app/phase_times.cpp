@@ -5,8 +5,8 @@
 namespace engine {
 
 const char* PhaseTimes::name(FramePhase phase) {
-  static const char* const kNames[kCount] = {"starts",         "physics",  "input", "frame", "routines", "animation",
-                                             "after animation", "removals", "render"};
+  static const char* const kNames[kCount] = {"starts",    "physics",         "input",    "frame", "routines",
+                                             "animation", "after animation", "removals", "render"};
   const auto i = static_cast<size_t>(phase);
   return i < kCount ? kNames[i] : "?";
 }

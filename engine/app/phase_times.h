@@ -34,8 +34,8 @@ class ScopedPhase {
   ScopedPhase(PhaseTimes& times, FramePhase phase)
       : times_(times), phase_(phase), start_(std::chrono::steady_clock::now()) {}
   ~ScopedPhase() {
-    times_.add(phase_, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_)
-                           .count());
+    times_.add(phase_,
+               std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count());
   }
   ScopedPhase(const ScopedPhase&) = delete;
   ScopedPhase& operator=(const ScopedPhase&) = delete;

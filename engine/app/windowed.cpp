@@ -36,8 +36,7 @@ int runWindowed(App& app, const Options& options, const RunHooks& hooks) {
     log::warn("no window could be opened: running headless");
     return runHeadless(app, options, hooks);
   }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    log::warn(std::string("no game controllers: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no game controllers: ") + SDL_GetError());
 
   bool quit = false;
   app.setInputPoll([&] { pumpEvents(window, quit); });

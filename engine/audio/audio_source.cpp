@@ -72,9 +72,7 @@ void AudioSource::stop() {
   audio::withMixer([&](audio::Mixer& m) { m.stopOwner(this); });
 }
 
-bool AudioSource::isPlaying() const {
-  return playing_ && (loop_ || Time::nowMicros() - startMicros_ < lengthMicros_);
-}
+bool AudioSource::isPlaying() const { return playing_ && (loop_ || Time::nowMicros() - startMicros_ < lengthMicros_); }
 
 float AudioSource::audibleGain() const {
   if (!spatial_) return volume_;

@@ -132,14 +132,26 @@ const Recipe kRecipes[] = {
     {"whoosh", [] { return noise(0.35f, 6, 0.35f, 83); }, 0.6f},
     {"glass", glass, 0.8f},
     {"camera", camera, 0.7f},
-    {"reload", [] { return notes({1800, 1200}, 0.08f, Wave::Square); }, 0.5f},
+    {"reload",
+     [] {
+       return notes({1800, 1200}, 0.08f, Wave::Square);
+     },
+     0.5f},
     {"scream", [] { return glide(0.8f, 900, 1200, 2); }, 0.6f},
     {"cry", [] { return glide(0.6f, 500, 350, 3); }, 0.6f},
     {"growl", [] { return noise(0.9f, 2, 0.04f, 89); }, 0.8f},
     {"meow", [] { return glide(0.4f, 700, 500, 4); }, 0.5f},
     {"bleat", [] { return glide(0.5f, 420, 380, 4); }, 0.5f},
-    {"fanfare", [] { return notes({523.3f, 659.3f, 784.0f, 1046.5f}, 0.15f, Wave::Triangle); }, 0.7f},
-    {"gameover", [] { return notes({392.0f, 329.6f, 261.6f, 196.0f}, 0.5f, Wave::Triangle); }, 0.7f},
+    {"fanfare",
+     [] {
+       return notes({523.3f, 659.3f, 784.0f, 1046.5f}, 0.15f, Wave::Triangle);
+     },
+     0.7f},
+    {"gameover",
+     [] {
+       return notes({392.0f, 329.6f, 261.6f, 196.0f}, 0.5f, Wave::Triangle);
+     },
+     0.7f},
 };
 
 }  // namespace

@@ -26,11 +26,12 @@ std::optional<Bytes> run(const Bytes& in, std::string_view key, std::string_view
   Bytes out(in.size() + kBlockBytes);
   int written = 0;
   int tail = 0;
-  bool ok = ctx && EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, bytesOf(key), bytesOf(iv),
-                                     encrypting ? 1 : 0) == 1 &&
-            EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-            EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) == 1 &&
-            EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) == 1;
+  bool ok =
+      ctx &&
+      EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, bytesOf(key), bytesOf(iv), encrypting ? 1 : 0) == 1 &&
+      EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
+      EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) == 1 &&
+      EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) == 1;
   if (!ok) {
     log::error("cipher: OpenSSL refused the operation");
     return std::nullopt;

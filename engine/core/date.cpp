@@ -12,7 +12,8 @@ LocalTime localNow() {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm tm{};
   localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms), tm.tm_wday};
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,           tm.tm_hour,
+          tm.tm_min,         tm.tm_sec,     static_cast<int>(ms), tm.tm_wday};
 }
 
 int64_t secondsSince1970() {

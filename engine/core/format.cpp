@@ -53,8 +53,10 @@ std::string formatOne(const Arg& a, std::string_view spec) {
     return number(std::get<double>(a));
   }
   if (auto* i = std::get_if<long long>(&a)) v = static_cast<double>(*i);
-  else if (auto* f = std::get_if<float>(&a)) v = static_cast<double>(*f);
-  else v = std::get<double>(a);
+  else if (auto* f = std::get_if<float>(&a))
+    v = static_cast<double>(*f);
+  else
+    v = std::get<double>(a);
   if ((spec[0] == 'f' || spec[0] == 'F') && spec.size() <= 3) {
     int d = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : 2;
     return fixed(v, d);

@@ -24,9 +24,12 @@ std::string formatArgs(std::string_view pattern, const std::vector<Arg>& args);
 template <class T>
 Arg toArg(const T& v) {
   if constexpr (std::is_same_v<T, float>) return Arg(v);
-  else if constexpr (std::is_floating_point_v<T>) return Arg(static_cast<double>(v));
-  else if constexpr (std::is_integral_v<T>) return Arg(static_cast<long long>(v));
-  else return Arg(std::string(v));
+  else if constexpr (std::is_floating_point_v<T>)
+    return Arg(static_cast<double>(v));
+  else if constexpr (std::is_integral_v<T>)
+    return Arg(static_cast<long long>(v));
+  else
+    return Arg(std::string(v));
 }
 
 // Composite pattern: "{i}" or "{i:fN}" or "{i:00}"-style items; "{{" and "}}" are literal braces.

@@ -7,7 +7,7 @@ namespace engine {
 class Time {
  public:
   static constexpr int64_t kDefaultFrameMicros = 33334;  // 1/30 s rounded up
-  static constexpr int64_t kPhysicsStepMicros = 20000;  // the default fixed step
+  static constexpr int64_t kPhysicsStepMicros = 20000;   // the default fixed step
 
   // Length of the current frame in seconds.
   static float frameTime() { return static_cast<float>(frameMicros_) * 1e-6f; }

@@ -77,8 +77,8 @@ int Input::touchCount() { return static_cast<int>(input::state().touches.size())
 Touch Input::touch(int index) {
   const auto& touches = input::state().touches;
   if (index >= 0 && index < touchCount()) return touches[index].touch;
-  log::once("input.touch.index", "input: asked for touch " + std::to_string(index) + " of " +
-                                     std::to_string(touches.size()));
+  log::once("input.touch.index",
+            "input: asked for touch " + std::to_string(index) + " of " + std::to_string(touches.size()));
   return {};
 }
 

@@ -56,8 +56,7 @@ void buttonUp(std::string_view name) {
 
 void setDeviceAxis(std::string_view name, float value) {
   auto& axes = state().deviceAxes;
-  if (auto it = axes.find(name); it != axes.end())
-    it->second = value;
+  if (auto it = axes.find(name); it != axes.end()) it->second = value;
   else
     axes.emplace(std::string(name), value);
 }
@@ -125,8 +124,7 @@ void touchMoved(int id, Vec2 position) {
 void touchUp(int id) {
   TrackedTouch* t = findTouch(id);
   if (!t) return;
-  if (t->touch.phase == TouchPhase::Began)
-    t->endQueued = true;
+  if (t->touch.phase == TouchPhase::Began) t->endQueued = true;
   else if (t->touch.phase != TouchPhase::Canceled)
     t->touch.phase = TouchPhase::Ended;
 }

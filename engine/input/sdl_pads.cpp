@@ -124,8 +124,7 @@ void padButton(const SDL_ControllerButtonEvent& e) {
   const bool down = e.state == SDL_PRESSED;
   if (it->second.down[e.button] == down) return;
   it->second.down[e.button] = down;
-  if (down)
-    buttonDown(name);
+  if (down) buttonDown(name);
   else
     buttonUp(name);
 }

@@ -84,8 +84,7 @@ void Input::handleSdlEvent(const SDL_Event& e) {
       const int button = mouseButtonIndex(e.button.button);
       if (e.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
       input::moveMouse(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      if (e.type == SDL_MOUSEBUTTONDOWN)
-        input::mouseButtonDown(button);
+      if (e.type == SDL_MOUSEBUTTONDOWN) input::mouseButtonDown(button);
       else
         input::mouseButtonUp(button);
       break;

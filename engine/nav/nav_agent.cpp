@@ -13,7 +13,8 @@ void NavAgent::attached() {
 
 void NavAgent::activityChanged() {
   if (isActiveAndEnabled()) snap(transform().position(), updatePosition);
-  else onMesh_ = false;
+  else
+    onMesh_ = false;
 }
 
 bool NavAgent::warp(const Vec3& p) { return snap(p, true); }

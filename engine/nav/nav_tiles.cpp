@@ -19,9 +19,9 @@ namespace {
 
 // Recast's own defaults for polygon shape; they keep polygons few without long thin slivers.
 constexpr int kMaxVertsPerPoly = 6;
-constexpr float kMaxEdgeLength = 12.0f;  // metres
+constexpr float kMaxEdgeLength = 12.0f;          // metres
 constexpr float kMaxSimplificationError = 1.3f;  // cells
-constexpr int kMinRegionCells = 8 * 8;  // smaller islands are dropped
+constexpr int kMinRegionCells = 8 * 8;           // smaller islands are dropped
 constexpr int kMergeRegionCells = 20 * 20;
 constexpr float kDetailSampleCells = 6.0f;
 constexpr float kDetailMaxErrorCells = 2.0f;
@@ -76,10 +76,10 @@ struct TileBuilder::Hull {
   Vec2 minXZ{0}, maxXZ{0};
 };
 
-TileBuilder::TileBuilder(const NavInput& input, const NavBuildSettings& settings)
-    : input_(input), settings_(settings) {
+TileBuilder::TileBuilder(const NavInput& input, const NavBuildSettings& settings) : input_(input), settings_(settings) {
   tileCells_ = std::max(1, static_cast<int>(std::lround(settings.tileSize / settings.cellSize)));
-  borderCells_ = static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize - kCellRounding)) + kExtraBorderCells;
+  borderCells_ =
+      static_cast<int>(std::ceil(settings.agentRadius / settings.cellSize - kCellRounding)) + kExtraBorderCells;
   grid_.tileWidth = static_cast<float>(tileCells_) * settings.cellSize;
 
   // The grid covers the walkable triangles; blockers matter only where they meet those.
@@ -181,7 +181,8 @@ TileData TileBuilder::buildTile(int tileX, int tileZ) const {
     for (int k = 0; k < 3; ++k) indices.push_back(input_.indices[3 * t + k]);
     const Vec3 normal = normalized(glm::cross(b - a, c - a));
     const int area = input_.areas[t];
-    areas.push_back(area != kNavObstacle && normal.y > slopeLimit ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA);
+    areas.push_back(area != kNavObstacle && normal.y > slopeLimit ? static_cast<unsigned char>(area + 1)
+                                                                  : RC_NULL_AREA);
     minY = std::min({minY, a.y, b.y, c.y});
     maxY = std::max({maxY, a.y, b.y, c.y});
   }

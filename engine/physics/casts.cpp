@@ -111,7 +111,8 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 
 bool badDirection(const Vec3& d, const char* what) {
   if (sqrLength(d) > 1e-12f && std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z)) return false;
-  log::once(std::string("physics.direction.") + what, std::string("Physics::") + what + ": direction is zero or not finite");
+  log::once(std::string("physics.direction.") + what,
+            std::string("Physics::") + what + ": direction is zero or not finite");
   return true;
 }
 
@@ -138,8 +139,8 @@ bool Physics::lineCast(const Vec3& from, const Vec3& to, int layerMask, RaycastH
   ClosestRay ray(bt::vec(from), bt::vec(to), layerMask, triggers);
   world.bullet().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
   if (!ray.hasHit()) return false;
-  fill(hit, PhysicsWorld::colliderOf(ray.m_collisionObject, ray.childIndex), ray.m_hitPointWorld,
-       ray.m_hitNormalWorld, ray.m_closestHitFraction * length);
+  fill(hit, PhysicsWorld::colliderOf(ray.m_collisionObject, ray.childIndex), ray.m_hitPointWorld, ray.m_hitNormalWorld,
+       ray.m_closestHitFraction * length);
   return true;
 }
 

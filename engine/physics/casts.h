@@ -23,9 +23,9 @@ struct RaycastHit {
   Vec3 normal{0};
   float distance = 0;
   Ref<Collider> collider;
-  Ref<SceneObject> object;  // the collider's object
-  Ref<SceneObject> root;    // that object's root
-  Ref<RigidBody> rigidBody; // the body the collider moves with, if any
+  Ref<SceneObject> object;   // the collider's object
+  Ref<SceneObject> root;     // that object's root
+  Ref<RigidBody> rigidBody;  // the body the collider moves with, if any
 };
 
 class Physics {

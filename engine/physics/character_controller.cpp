@@ -51,8 +51,9 @@ struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
     return !carriedBy(o, self, owner) && o->hasContactResponse() && (proxy->m_collisionFilterGroup & mask);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (n.normalized().dot(motion) > -kGrazing) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -119,7 +120,7 @@ CharacterController::Attempt CharacterController::tryMove(const Vec3& start, con
     if (length < kTiny) return h;
     ControllerSweep cb(bt::vec(from), bt::vec(from + delta), self, object(), mask);
     bullet.convexSweepTest(capsule, btTransform(btQuaternion::getIdentity(), bt::vec(from)),
-                          btTransform(btQuaternion::getIdentity(), bt::vec(from + delta)), cb);
+                           btTransform(btQuaternion::getIdentity(), bt::vec(from + delta)), cb);
     if (!cb.hasHit()) {
       h.travelled = length;
       return h;

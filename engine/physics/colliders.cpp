@@ -44,8 +44,8 @@ void appendCapsule(const Vec3& centre, float radius, float halfLength, int axis,
   for (int s = 0; s < kSegments; ++s) {
     indices.insert(indices.end(), {base, ring(0, s + 1), ring(0, s)});
     for (int r = 0; r + 1 < rings; ++r)
-      indices.insert(indices.end(), {ring(r, s), ring(r, s + 1), ring(r + 1, s + 1), ring(r, s), ring(r + 1, s + 1),
-                                     ring(r + 1, s)});
+      indices.insert(indices.end(),
+                     {ring(r, s), ring(r, s + 1), ring(r + 1, s + 1), ring(r, s), ring(r + 1, s + 1), ring(r + 1, s)});
     indices.insert(indices.end(), {bottom, ring(rings - 1, s), ring(rings - 1, s + 1)});
   }
 }
@@ -165,7 +165,8 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices)
   const int count = static_cast<int>(vertices.size());
   if (indices.size() % 3 != 0 ||
       std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; })) {
-    log::warn("MeshCollider on \"" + name() + "\": indices must come in threes and name existing vertices; mesh ignored");
+    log::warn("MeshCollider on \"" + name() +
+              "\": indices must come in threes and name existing vertices; mesh ignored");
     vertices.clear();
     indices.clear();
   }

@@ -20,11 +20,11 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Ref<Collider> collider;       // the other collider
-  Ref<SceneObject> object;      // its object
-  Ref<SceneObject> root;        // that object's root
-  Ref<RigidBody> rigidBody;     // the body it moves with, empty for static geometry
-  Ref<Collider> thisCollider;   // the receiving collider
+  Ref<Collider> collider;      // the other collider
+  Ref<SceneObject> object;     // its object
+  Ref<SceneObject> root;       // that object's root
+  Ref<RigidBody> rigidBody;    // the body it moves with, empty for static geometry
+  Ref<Collider> thisCollider;  // the receiving collider
   std::vector<ContactPoint> contacts;
   // The other's velocity seen from the receiver (other minus own), taken before the step's impulses.
   Vec3 relativeVelocity{0};

@@ -115,8 +115,10 @@ void ContactTracker::update(btDispatcher& dispatcher) {
         forEachReceiver(*self, [&](Behaviour& beh) {
           if (!other) return;
           if (e.kind == Event::Enter) beh.onTriggerEnter(*other);
-          else if (e.kind == Event::Stay) beh.onTriggerStay(*other);
-          else beh.onTriggerExit(*other);
+          else if (e.kind == Event::Stay)
+            beh.onTriggerStay(*other);
+          else
+            beh.onTriggerExit(*other);
         });
       };
       send(a, b);
@@ -128,7 +130,8 @@ void ContactTracker::update(btDispatcher& dispatcher) {
       const Collision c = describe(*self, *other, e.pair.points, sign, relative);
       forEachReceiver(*self, [&](Behaviour& beh) {
         if (e.kind == Event::Enter) beh.onContactEnter(c);
-        else beh.onContactStay(c);
+        else
+          beh.onContactStay(c);
       });
     };
     send(a, b, 1, e.velocityB - e.velocityA);
@@ -152,8 +155,14 @@ void ContactTracker::drop(Collider& collider) {
   for (auto& pair : gone) {
     if (!pair.trigger) continue;
     Ref<Collider> a = pair.key.a, b = pair.key.b;
-    if (a && b) forEachReceiver(*a, [&](Behaviour& beh) { if (b) beh.onTriggerExit(*b); });
-    if (a && b) forEachReceiver(*b, [&](Behaviour& beh) { if (a) beh.onTriggerExit(*a); });
+    if (a && b)
+      forEachReceiver(*a, [&](Behaviour& beh) {
+        if (b) beh.onTriggerExit(*b);
+      });
+    if (a && b)
+      forEachReceiver(*b, [&](Behaviour& beh) {
+        if (a) beh.onTriggerExit(*a);
+      });
   }
 }
 

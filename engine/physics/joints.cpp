@@ -107,8 +107,10 @@ void HingeJoint::beforeStep() {
   bool drive = true;
   if (motor_.freeSpin) {
     // Spinning faster than the target in its direction: a free-spinning motor lets it run.
-    const btVector3 axis = hinge->getRigidBodyA().getWorldTransform().getBasis() * hinge->getAFrame().getBasis().getColumn(2);
-    const float speed = axis.dot(hinge->getRigidBodyA().getAngularVelocity() - hinge->getRigidBodyB().getAngularVelocity());
+    const btVector3 axis =
+        hinge->getRigidBodyA().getWorldTransform().getBasis() * hinge->getAFrame().getBasis().getColumn(2);
+    const float speed =
+        axis.dot(hinge->getRigidBodyA().getAngularVelocity() - hinge->getRigidBodyB().getAngularVelocity());
     drive = !(target >= 0 ? speed >= target : speed <= target);
   }
   hinge->enableAngularMotor(drive, target, std::max(motor_.force, 0.0f) * Time::physicsStep());

@@ -109,7 +109,8 @@ void RigidBody::applyFactors() {
     const btVector3 v = body_->getLinearVelocity() * body_->getLinearFactor();
     body_->setLinearVelocity(v);
   }
-  if (constraints_ & kFreezeRotation) body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
+  if (constraints_ & kFreezeRotation)
+    body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
 }
 
 Vec3 RigidBody::velocity() const { return bt::vec(body_->getLinearVelocity()); }
@@ -167,7 +168,8 @@ void RigidBody::addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceM
   // Bullet's body origin is the centre of mass.
   const btVector3 arm = bt::vec(worldPoint) - body_->getCenterOfMassPosition();
   if (mode == ForceMode::Impulse) body_->applyImpulse(v, arm);
-  else body_->applyForce(mode == ForceMode::Acceleration ? v * mass_ : v, arm);
+  else
+    body_->applyForce(mode == ForceMode::Acceleration ? v * mass_ : v, arm);
   body_->activate(true);
 }
 

@@ -337,7 +337,8 @@ void PhysicsWorld::rebuild(Joint& j) {
   if (!j.isActiveAndEnabled()) return;
   RigidBody* a = j.object().getComponent<RigidBody>();
   if (!a) {
-    log::once("joint.nobody." + j.name(), "Joint on \"" + j.name() + "\" has no RigidBody on its object; it holds nothing");
+    log::once("joint.nobody." + j.name(),
+              "Joint on \"" + j.name() + "\" has no RigidBody on its object; it holds nothing");
     return;
   }
   RigidBody* b = j.connected_.get();

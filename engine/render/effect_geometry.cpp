@@ -6,8 +6,8 @@
 
 namespace engine::render {
 namespace {
-void appendQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec4& colourAb,
-                const Vec4& colourCd, std::vector<EffectVertex>& out) {
+void appendQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec4& colourAb, const Vec4& colourCd,
+                std::vector<EffectVertex>& out) {
   out.insert(out.end(), {{a, colourAb}, {b, colourAb}, {c, colourCd}, {a, colourAb}, {c, colourCd}, {d, colourCd}});
 }
 
@@ -63,7 +63,8 @@ void appendLine(const LineRenderer& line, const Viewer& viewer, std::vector<Effe
   const auto colourAt = [&](size_t i) {
     return glm::mix(line.colour(), line.endColour(), static_cast<float>(i) / static_cast<float>(last));
   };
-  appendRibbon(line.positions(), viewer, [&](size_t) { return line.width(); }, colourAt, out);
+  appendRibbon(
+      line.positions(), viewer, [&](size_t) { return line.width(); }, colourAt, out);
 }
 
 }  // namespace engine::render

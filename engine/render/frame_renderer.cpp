@@ -1,7 +1,8 @@
 #include "engine/render/frame_renderer.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <imgui.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -22,7 +23,7 @@
 
 namespace engine::render {
 namespace {
-constexpr int kMaxPointLights = 8;  // the shader's own constant must match
+constexpr int kMaxPointLights = 8;          // the shader's own constant must match
 constexpr int kFirstInstanceAttribute = 3;  // iModel takes 3..6, iNormal 7..9
 
 std::unique_ptr<FrameRenderer> g_renderer;
@@ -300,8 +301,8 @@ void FrameRenderer::drawBatches(bool transparent) {
     const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
     lit_.set("uTextured", texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT,
-                            nullptr, static_cast<GLsizei>(batch->instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch->instances.size()));
   }
 }
 

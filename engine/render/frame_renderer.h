@@ -76,8 +76,7 @@ class FrameRenderer {
   void callWillRender(const SceneObject& object);
   void drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
   // After the world, so the depth it left hides what stands behind it.
-  void drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
-                      const Mat4& viewProjection);
+  void drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport, const Mat4& viewProjection);
   // The GPU copy of the font atlas, uploaded again after each bake; false when there is none.
   bool bindFontAtlas();
 

@@ -13,7 +13,8 @@ std::map<std::string, std::unique_ptr<Material>, std::less<>>& table() {
 void Material::setFloat(std::string_view name, float value) {
   auto it = floats_.find(name);
   if (it == floats_.end()) floats_.emplace(std::string(name), value);
-  else it->second = value;
+  else
+    it->second = value;
 }
 
 float Material::getFloat(std::string_view name, float fallback) const {
@@ -24,7 +25,8 @@ float Material::getFloat(std::string_view name, float fallback) const {
 Material* Materials::create(std::string_view name, const Vec4& colour) {
   auto& slot = table()[std::string(name)];
   if (slot) slot->setColour(colour);
-  else slot = std::make_unique<Material>(std::string(name), colour);
+  else
+    slot = std::make_unique<Material>(std::string(name), colour);
   return slot.get();
 }
 

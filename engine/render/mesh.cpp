@@ -12,8 +12,8 @@ Mesh::~Mesh() { releaseGpu(); }
 
 void Mesh::set(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<uint32_t> indices,
                std::vector<Vec2> uvs) {
-  const bool indicesValid = indices.size() % 3 == 0 &&
-                            std::all_of(indices.begin(), indices.end(), [&](uint32_t i) { return i < positions.size(); });
+  const bool indicesValid = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(),
+                                                                   [&](uint32_t i) { return i < positions.size(); });
   if (!indicesValid) {
     log::warn("render: mesh '" + name_ + "' has indices that are out of range or not whole triangles; drawn empty");
     indices.clear();
@@ -81,10 +81,11 @@ bool Mesh::bind() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                 indices_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);

@@ -1,10 +1,11 @@
+#include "engine/render/overlay.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
-#include "engine/render/overlay.h"
 #include "engine/render/overlay_host.h"
 
 namespace engine::render {

@@ -73,8 +73,8 @@ MeshPtr roundShape(std::string name, float stretch) {
     for (int s = 0; s <= kSegments; ++s) {
       const float lon = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
       const Vec3 n(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
-      grid.push_back(b.vertex(n * 0.5f + Vec3(0, lift, 0), n,
-                              {static_cast<float>(s) / kSegments, static_cast<float>(r) / rings}));
+      grid.push_back(
+          b.vertex(n * 0.5f + Vec3(0, lift, 0), n, {static_cast<float>(s) / kSegments, static_cast<float>(r) / rings}));
     }
   }
   const int row = kSegments + 1;
@@ -82,7 +82,7 @@ MeshPtr roundShape(std::string name, float stretch) {
     for (int s = 0; s < kSegments; ++s) {
       const uint32_t a = grid[r * row + s], c = grid[(r + 1) * row + s + 1];
       const uint32_t bb = grid[r * row + s + 1], d = grid[(r + 1) * row + s];
-      if (r != 0) b.triangle(a, bb, c);           // the pole rows collapse to one triangle
+      if (r != 0) b.triangle(a, bb, c);  // the pole rows collapse to one triangle
       if (r != rings - 1) b.triangle(a, c, d);
     }
   return b.finish(std::move(name));

@@ -34,7 +34,9 @@ struct Placed {
 class QuadWriter {
  public:
   QuadWriter(const PixelRect& viewport, float depth, std::vector<TextVertex>& out)
-      : width_(static_cast<float>(viewport.width)), height_(static_cast<float>(viewport.height)), depth_(depth),
+      : width_(static_cast<float>(viewport.width)),
+        height_(static_cast<float>(viewport.height)),
+        depth_(depth),
         out_(out) {}
 
   void quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Vec4& colour) {
@@ -113,8 +115,7 @@ void appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera
     if (ahead <= camera.nearClip() || ahead > camera.farClip()) continue;
     const float distance = engine::distance(anchor, eye);
     if (text->maxDistance() > 0 && distance > text->maxDistance()) continue;
-    const float pixels =
-        std::clamp(text->size() * pixelsPerMetreAtOne / ahead, text->minPixels(), text->maxPixels());
+    const float pixels = std::clamp(text->size() * pixelsPerMetreAtOne / ahead, text->minPixels(), text->maxPixels());
     if (pixels < kSpeckPixels) continue;
 
     const Vec4 clip = viewProjection * Vec4(anchor, 1);
@@ -123,8 +124,8 @@ void appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera
     const float lead = std::min(kDepthLead, (ahead - camera.nearClip()) * 0.5f) * distance / ahead;
     const Vec4 tested = viewProjection * Vec4(anchor + (eye - anchor) / distance * lead, 1);
     const Vec2 pixel((ndc.x * 0.5f + 0.5f) * viewport.width, (0.5f - ndc.y * 0.5f) * viewport.height);
-    placed.push_back({text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y),
-                      tested.z / tested.w});
+    placed.push_back(
+        {text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y), tested.z / tested.w});
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.distance > b.distance; });

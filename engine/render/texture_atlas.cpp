@@ -86,7 +86,8 @@ PackedTextures packTextures(const std::vector<TexturePtr>& sources, int padding,
       for (int col = 0; col < im.w(); ++col) {
         const size_t from = (static_cast<size_t>(row * im.shrink) * im.width + col * im.shrink) * 4;
         const size_t to = (static_cast<size_t>(places[i].y + row) * size + places[i].x + col) * 4;
-        std::copy_n(im.pixels->begin() + static_cast<std::ptrdiff_t>(from), 4, rgba.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(im.pixels->begin() + static_cast<std::ptrdiff_t>(from), 4,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(to));
       }
     out.rects.push_back(Vec4(static_cast<float>(places[i].x) / size, static_cast<float>(places[i].y) / height,
                              static_cast<float>(im.w()) / size, static_cast<float>(im.h()) / height));

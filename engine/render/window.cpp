@@ -21,9 +21,7 @@ bool offscreenDriver() {
 }
 }  // namespace
 
-bool displayAvailable() {
-  return offscreenDriver() || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
+bool displayAvailable() { return offscreenDriver() || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 Window* Window::current() { return g_current; }
 uint64_t Window::contextGeneration() { return g_generation; }
@@ -49,9 +47,9 @@ bool Window::open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                       settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     log::error(std::string("render: cannot open a window: ") + SDL_GetError());
     close();

@@ -66,7 +66,8 @@ class Behaviour : public Component {
   template <class B>
   void schedule(void (B::*member)(), float delay, float period) {
     B* self = static_cast<B*>(this);
-    Scheduler::instance().callLater(this, memberKey(member), [self, member] { (self->*member)(); }, delay, period);
+    Scheduler::instance().callLater(
+        this, memberKey(member), [self, member] { (self->*member)(); }, delay, period);
   }
   bool started_ = false;
   friend class Scene;

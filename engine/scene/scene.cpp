@@ -184,9 +184,9 @@ void Scene::removeDue() {
     c->markDead();
     if (auto* b = dynamic_cast<Behaviour*>(c)) Scheduler::instance().forget(b);
   }
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [&](Behaviour* b) { return goneParts.count(b) > 0; }),
-                    behaviours_.end());
+  behaviours_.erase(
+      std::remove_if(behaviours_.begin(), behaviours_.end(), [&](Behaviour* b) { return goneParts.count(b) > 0; }),
+      behaviours_.end());
   // Lone parts leave their objects.
   for (auto* c : dueParts) {
     SceneObject& o = c->object();
@@ -201,9 +201,9 @@ void Scene::removeDue() {
       ch.erase(std::remove(ch.begin(), ch.end(), o), ch.end());
     }
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [&](auto& u) { return goneObjects.count(u.get()) > 0; }),
-                 objects_.end());
+  objects_.erase(
+      std::remove_if(objects_.begin(), objects_.end(), [&](auto& u) { return goneObjects.count(u.get()) > 0; }),
+      objects_.end());
 }
 
 void Scene::clear() {

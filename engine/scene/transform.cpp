@@ -60,12 +60,14 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const Vec3& p) {
   if (const Transform* par = parent()) setLocalPosition(par->inverseTransformPoint(p));
-  else setLocalPosition(p);
+  else
+    setLocalPosition(p);
 }
 
 void Transform::setRotation(const Quat& q) {
   if (const Transform* par = parent()) setLocalRotation(glm::inverse(par->rotation()) * q);
-  else setLocalRotation(q);
+  else
+    setLocalRotation(q);
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {

@@ -16,7 +16,8 @@ int bracketDepth(std::string_view text) {
     char c = text[i];
     if (inString) {
       if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {

@@ -15,9 +15,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/store/json_limits.h"
 #include "engine/store/background_writer.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/json_limits.h"
 #include "engine/store/record.h"
 #include "engine/store/safe_file.h"
 
@@ -48,12 +48,12 @@ struct Store {
 
   fs::path dir;
   Values values;
-  bool changed = false;             // set since the last load or save
-  std::optional<fs::path> source;   // the file the values were read from or last written to
+  bool changed = false;              // set since the last load or save
+  std::optional<fs::path> source;    // the file the values were read from or last written to
   std::optional<fs::path> keptCopy;  // a copy of source kept as read, until the next write
-  bool holdBackup = false;          // the next writes leave the backup alone, until one is written
-  uint64_t holdingWrite = 0;        // the write that will end the hold
-  std::string cannotSave;           // why this run saves nothing, when it does not
+  bool holdBackup = false;           // the next writes leave the backup alone, until one is written
+  uint64_t holdingWrite = 0;         // the write that will end the hold
+  std::string cannotSave;            // why this run saves nothing, when it does not
   store::FolderLock lock;
   store::BackgroundWriter writer;
 
@@ -123,8 +123,10 @@ std::string encode(const Values& values) {
   Json root = {{kFloats, Json::object()}, {kInts, Json::object()}, {kStrings, Json::object()}};
   for (const auto& [key, value] : values) {
     if (auto* s = std::get_if<std::string>(&value)) root[kStrings][key] = *s;
-    else if (auto* i = std::get_if<int>(&value)) root[kInts][key] = *i;
-    else root[kFloats][key] = static_cast<double>(std::get<float>(value));
+    else if (auto* i = std::get_if<int>(&value))
+      root[kInts][key] = *i;
+    else
+      root[kFloats][key] = static_cast<double>(std::get<float>(value));
   }
   try {
     return root.dump();
@@ -209,7 +211,7 @@ void turnToBackup(Store& store, const std::string& mainFile) {
 
 void load(Store& store) {
   // A folder under one the user may not search, a loop of links, a plain file in the way.
-  struct stat info{};
+  struct stat info {};
   std::string unusable;
   if (::stat(store.dir.c_str(), &info) != 0) {
     if (errno != ENOENT) unusable = std::strerror(errno);
@@ -254,14 +256,16 @@ T get(std::string_view key, T fallback) {
 
 void set(std::string_view key, Value value) {
   if (key.size() > kMaxKeyBytes) {
-    log::error(text::format("prefs: a key of {0} bytes is over the limit of {1}; not stored", key.size(), kMaxKeyBytes));
+    log::error(
+        text::format("prefs: a key of {0} bytes is over the limit of {1}; not stored", key.size(), kMaxKeyBytes));
     return;
   }
   Store& store = opened();
   store.changed = true;
   auto it = store.values.find(key);
   if (it == store.values.end()) store.values.emplace(std::string(key), std::move(value));
-  else it->second = std::move(value);
+  else
+    it->second = std::move(value);
 }
 
 }  // namespace
@@ -305,7 +309,8 @@ void Prefs::setInt(std::string_view key, int value) { set(key, value); }
 
 void Prefs::setFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
-    log::error("prefs: \"" + std::string(key) + "\" was given a NaN or infinite float, which a file cannot keep; the old value stays");
+    log::error("prefs: \"" + std::string(key) +
+               "\" was given a NaN or infinite float, which a file cannot keep; the old value stays");
     return;
   }
   set(key, value);

@@ -47,7 +47,10 @@ inline constexpr size_t kMaxTextBytes = 16u << 20;
 class Writer {
  public:
   explicit Writer(std::string& out) : out_(out) {}
-  void begin() { out_ += '{'; first_ = true; }
+  void begin() {
+    out_ += '{';
+    first_ = true;
+  }
   void end() { out_ += '}'; }
   template <class T>
   void operator()(const char* name, const T& value) {
@@ -66,7 +69,8 @@ class Writer {
     for (size_t i = 0; i < v.size(); ++i) {
       if (i) out += ',';
       if constexpr (std::is_same_v<T, bool>) writeValue(out, static_cast<bool>(v[i]));
-      else writeValue(out, v[i]);
+      else
+        writeValue(out, v[i]);
     }
     out += ']';
   }
@@ -136,7 +140,7 @@ class Reader {
   }
   template <class T>
   static void readValue(Node n, T& v, LostMembers& lost, const FieldPath& at) {
-    if constexpr (requires(T& t, Reader& r) { t.wyrdFields(r); }) {
+    if constexpr (requires(T & t, Reader & r) { t.wyrdFields(r); }) {
       if (!n.isObject()) return lost.add(at);
       Reader r(n, lost, &at);
       v.wyrdFields(r);
@@ -183,14 +187,21 @@ ReadResult read(std::string_view text, T& record) {
   T copy = record;
   bool wasObject = false;
   LostMembers lost;
-  struct Ctx { T* rec; bool* obj; LostMembers* lost; } ctx{&copy, &wasObject, &lost};
-  ReadResult r = parse(text, [](Node root, void* c) {
-    auto* x = static_cast<Ctx*>(c);
-    *x->obj = root.isObject();
-    if (!*x->obj) return;
-    Reader r(root, *x->lost, nullptr);
-    x->rec->wyrdFields(r);
-  }, &ctx);
+  struct Ctx {
+    T* rec;
+    bool* obj;
+    LostMembers* lost;
+  } ctx{&copy, &wasObject, &lost};
+  ReadResult r = parse(
+      text,
+      [](Node root, void* c) {
+        auto* x = static_cast<Ctx*>(c);
+        *x->obj = root.isObject();
+        if (!*x->obj) return;
+        Reader r(root, *x->lost, nullptr);
+        x->rec->wyrdFields(r);
+      },
+      &ctx);
   if (r.ok && !wasObject) r = {false, "the text is not a JSON object", {}};
   if (!r.ok) return r;
   record = std::move(copy);
@@ -202,11 +213,15 @@ ReadResult read(std::string_view text, T& record) {
 
 // The visitor's name must not be one a field could have.
 #define WYRD_RECORD_FIELD(name) wyrdVisitor(#name, name);
-#define WYRD_RECORD(Type, ...)                                                         \
-  template <class V>                                                                   \
-  void wyrdFields(V& wyrdVisitor) const { WYRD_RECORD_FOR_EACH(WYRD_RECORD_FIELD, __VA_ARGS__) } \
-  template <class V>                                                                   \
-  void wyrdFields(V& wyrdVisitor) { WYRD_RECORD_FOR_EACH(WYRD_RECORD_FIELD, __VA_ARGS__) }
+#define WYRD_RECORD(Type, ...)                           \
+  template <class V>                                     \
+  void wyrdFields(V& wyrdVisitor) const {                \
+    WYRD_RECORD_FOR_EACH(WYRD_RECORD_FIELD, __VA_ARGS__) \
+  }                                                      \
+  template <class V>                                     \
+  void wyrdFields(V& wyrdVisitor) {                      \
+    WYRD_RECORD_FOR_EACH(WYRD_RECORD_FIELD, __VA_ARGS__) \
+  }
 
 // A for-each over up to 256 macro arguments (records like the person's saved slot are long): each
 // rescan of WYRD_RECORD_EXP1 expands one more field, and the nesting gives 4^4 rescans.
@@ -217,5 +232,6 @@ ReadResult read(std::string_view text, T& record) {
 #define WYRD_RECORD_EXP2(...) WYRD_RECORD_EXP1(WYRD_RECORD_EXP1(WYRD_RECORD_EXP1(WYRD_RECORD_EXP1(__VA_ARGS__))))
 #define WYRD_RECORD_EXP1(...) __VA_ARGS__
 #define WYRD_RECORD_FOR_EACH(macro, ...) __VA_OPT__(WYRD_RECORD_EXP(WYRD_RECORD_FE_HELPER(macro, __VA_ARGS__)))
-#define WYRD_RECORD_FE_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(WYRD_RECORD_FE_AGAIN WYRD_RECORD_PARENS(macro, __VA_ARGS__))
+#define WYRD_RECORD_FE_HELPER(macro, a1, ...) \
+  macro(a1) __VA_OPT__(WYRD_RECORD_FE_AGAIN WYRD_RECORD_PARENS(macro, __VA_ARGS__))
 #define WYRD_RECORD_FE_AGAIN() WYRD_RECORD_FE_HELPER

@@ -63,7 +63,6 @@ bool syncFolder(const fs::path& folder) {
   return dir.fd() >= 0 && ::fsync(dir.fd()) == 0;
 }
 
-
 // Moves from to to unless to exists; never replaces a file.
 bool moveNoReplace(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -130,13 +129,14 @@ bool clearWay(const fs::path& path, std::string& why) {
 bool keepBackup(const fs::path& target, const fs::path& backup, std::string& why) {
   if (!clearWay(backup, why)) return false;
   if (::link(target.c_str(), backup.c_str()) == 0) return true;
-  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) return fail("keep a backup as", backup, why);
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP)
+    return fail("keep a backup as", backup, why);
   if (copyNoReplace(target, backup)) return true;  // file systems without hard links get a copy
   return fail("keep a backup as", backup, why);
 }
 
 bool present(const fs::path& path) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
 }
 
@@ -158,7 +158,7 @@ ReadStatus readFile(const fs::path& file, size_t maxBytes, std::string& out, std
     why = "it could not be opened: " + lastError();
     return ReadStatus::Failed;
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(in.fd(), &info) != 0) {
     why = "its size could not be read: " + lastError();
     return ReadStatus::Failed;

@@ -19,8 +19,8 @@ ReadStatus readFile(const std::filesystem::path& file, size_t maxBytes, std::str
 // a temporary file beside it is written and synced, the old file is kept as backup (unless rotateBackup
 // is false: then the backup stays as it is), the temporary file is renamed over the target, and the
 // folder is synced. False, and why says which step failed, when any did.
-bool writeAtomically(const std::filesystem::path& target, std::string_view bytes,
-                     const std::filesystem::path& backup, bool rotateBackup, std::string& why);
+bool writeAtomically(const std::filesystem::path& target, std::string_view bytes, const std::filesystem::path& backup,
+                     bool rotateBackup, std::string& why);
 
 // The temporary file writeAtomically uses for target; one left behind is an interrupted write.
 std::filesystem::path temporaryFor(const std::filesystem::path& target);

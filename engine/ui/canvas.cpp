@@ -11,8 +11,7 @@ namespace engine::ui {
 void Canvas::attached() { scene().service<CanvasService>(); }
 
 float Canvas::scaleFactor(Vec2 screenSize) const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0)
-    return 1.0f;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1.0f;
   // Blending the logarithms keeps the scale symmetric: double width and half height give 1.
   const float byWidth = std::log2(screenSize.x / referenceResolution.x);
   const float byHeight = std::log2(screenSize.y / referenceResolution.y);

@@ -123,8 +123,7 @@ Vec4 faceColor(const SceneObject& o, const Image& image) {
   if (!image.sprite.empty())
     if (auto tint = spriteTint(image.sprite)) c *= *tint;
   if (const auto* button = o.getComponent<Button>(); button && button->isActiveAndEnabled()) {
-    if (!button->interactable)
-      c = Vec4(Vec3(c) * 0.6f, c.a * 0.6f);
+    if (!button->interactable) c = Vec4(Vec3(c) * 0.6f, c.a * 0.6f);
     else if (button->pressed())
       c = Vec4(Vec3(c) * 0.75f, c.a);
   }

@@ -9,8 +9,7 @@
 namespace engine::ui {
 
 void InputField::setText(std::string_view text) {
-  const std::string_view kept =
-      characterLimit > 0 ? utf8::prefix(text, static_cast<size_t>(characterLimit)) : text;
+  const std::string_view kept = characterLimit > 0 ? utf8::prefix(text, static_cast<size_t>(characterLimit)) : text;
   if (kept == text_) return;
   text_ = kept;
   render::Fonts::registerText(text_);

@@ -74,9 +74,12 @@ class Parser {
   bool close(std::string_view name) {
     std::optional<Tag> tag;
     if (name == "b") tag = Tag::Bold;
-    else if (name == "i") tag = Tag::Italic;
-    else if (name == "color") tag = Tag::Color;
-    else if (name == "size") tag = Tag::Size;
+    else if (name == "i")
+      tag = Tag::Italic;
+    else if (name == "color")
+      tag = Tag::Color;
+    else if (name == "size")
+      tag = Tag::Size;
     if (!tag || open_.empty() || open_.back().tag != *tag) return false;
     style_ = open_.back().before;
     open_.pop_back();

@@ -6,8 +6,10 @@ size_t codePointLength(std::string_view s, size_t i) {
   const auto lead = static_cast<unsigned char>(s[i]);
   size_t n = 1;
   if (lead >= 0xF0) n = 4;
-  else if (lead >= 0xE0) n = 3;
-  else if (lead >= 0xC0) n = 2;
+  else if (lead >= 0xE0)
+    n = 3;
+  else if (lead >= 0xC0)
+    n = 2;
   return i + n <= s.size() ? n : s.size() - i;
 }
 

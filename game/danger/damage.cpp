@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDamageCoolDown = 0.4;  // seconds; one blow lands once however many parts it touches
 constexpr float kZombieBodyLife = 600;
-constexpr float kFleeStartle = 0.5f;   // seconds frozen before running
+constexpr float kFleeStartle = 0.5f;  // seconds frozen before running
 
 }  // namespace
 

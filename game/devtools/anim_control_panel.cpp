@@ -13,9 +13,9 @@ struct StateButton {
   float top;
   const char* state;
 };
-constexpr StateButton kStateButtons[] = {{20, "Walk"},     {60, "Run"},     {100, "Kute"},   {140, "Attack"},
-                                         {180, "Idle"},    {220, "Skill"},  {260, "B_Idle"}, {300, "B_Dead"},
-                                         {340, "B_Dow"},   {380, "B_Attack"}, {420, "Idle1"}};
+constexpr StateButton kStateButtons[] = {{20, "Walk"},   {60, "Run"},       {100, "Kute"},   {140, "Attack"},
+                                         {180, "Idle"},  {220, "Skill"},    {260, "B_Idle"}, {300, "B_Dead"},
+                                         {340, "B_Dow"}, {380, "B_Attack"}, {420, "Idle1"}};
 
 }  // namespace
 

@@ -31,7 +31,8 @@ void BodyController::onFrame() {
   if (windObj) {
     engine::Transform& wind = windObj->transform();
     if (Input::held("q")) wind.setRotation(engine::angleAxis(kWindDegreesPerFrame, engine::vec3::up) * wind.rotation());
-    if (Input::held("e")) wind.setRotation(engine::angleAxis(-kWindDegreesPerFrame, engine::vec3::up) * wind.rotation());
+    if (Input::held("e"))
+      wind.setRotation(engine::angleAxis(-kWindDegreesPerFrame, engine::vec3::up) * wind.rotation());
   }
   if (animator->currentStateHasTag("spActions")) animator->setInteger("Action", 0);
   move();

@@ -71,7 +71,8 @@ void test3::restoreRagDoll(engine::SceneObject& target, bool kinematic, bool tri
     devtools::setCorePart(FindDeep(target, core), kinematic, trigger, ragDrag);
   for (size_t i = 0; i < devtools::kRagdollLimbs.size(); ++i) {
     if (i < devtools::kFirstRightArmLimb) ResetSpring(target, devtools::kRagdollLimbs[i], kinematic, trigger);
-    else ResetSpring2(target, devtools::kRagdollLimbs[i], kinematic, trigger);
+    else
+      ResetSpring2(target, devtools::kRagdollLimbs[i], kinematic, trigger);
   }
 }
 

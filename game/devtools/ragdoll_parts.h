@@ -12,9 +12,9 @@ class SceneObject;
 namespace devtools {
 
 inline constexpr std::array<std::string_view, 2> kRagdollCore{"Hips", "Spine"};
-inline constexpr std::array<std::string_view, 11> kRagdollLimbs{
-    "Head",     "LeftUpLeg", "LeftLeg",     "LeftFoot", "RightUpLeg",  "RightLeg",
-    "RightFoot", "LeftArm",  "LeftForeArm", "RightArm", "RightForeArm"};
+inline constexpr std::array<std::string_view, 11> kRagdollLimbs{"Head",        "LeftUpLeg", "LeftLeg",     "LeftFoot",
+                                                                "RightUpLeg",  "RightLeg",  "RightFoot",   "LeftArm",
+                                                                "LeftForeArm", "RightArm",  "RightForeArm"};
 // The limbs from "RightArm" on are looked up apart by two of the tests.
 inline constexpr size_t kFirstRightArmLimb = 9;
 

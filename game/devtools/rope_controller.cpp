@@ -10,7 +10,8 @@ void RopeController::onFrame() {
   if (!ray) return;
   mouseRay = *ray;
   engine::RaycastHit hit;
-  if (engine::Input::mouseButton(0) && ropeCollider && ropeCollider->raycast(mouseRay.origin, mouseRay.direction, kReach, hit))
+  if (engine::Input::mouseButton(0) && ropeCollider &&
+      ropeCollider->raycast(mouseRay.origin, mouseRay.direction, kReach, hit))
     cached = true;
   if (engine::Input::mouseButtonUp(0)) {
     cached = false;

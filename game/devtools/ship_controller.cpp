@@ -71,7 +71,8 @@ void Controller::steer(engine::RigidBody& rb, float shipSpeed) {
   if (engine::length(rb.angularVelocity()) >= kSteadyTurnRate) return;
   const float z = roll();
   if (z >= 0 && z < 120) opt = (z + 10) / 10;
-  else if (z > 120 && z <= 360) opt = (370 - z) / 10;
+  else if (z > 120 && z <= 360)
+    opt = (370 - z) / 10;
   const float h = Input::axis("Horizontal");
   const float dt = engine::Time::frameTime();
   setRoll(z + h * shipSpeed * dt * kHeelRate / opt);
@@ -81,7 +82,8 @@ void Controller::steer(engine::RigidBody& rb, float shipSpeed) {
 void Controller::rightItself(float shipSpeed) {
   const float z = roll();
   if (z >= 0 && z < 120) tra = z + 180;
-  else if (z > 120 && z <= 360) tra = z - 180;
+  else if (z > 120 && z <= 360)
+    tra = z - 180;
   const float dt = engine::Time::frameTime();
   change = 180 - tra + std::sin(t) * (shipSpeed + 1) * kRockAmplitude;
   setRoll(z + dt * change);
@@ -94,7 +96,8 @@ void Controller::turnTurret() {
   prev_p = p;
   if (!Input::mouseButton(0)) return;
   if (engine::Transform* turret = transform().find("gg"))
-    turret->setLocalRotation(turret->localRotation() * engine::angleAxis(moved.x * kTurretDegreesPerPixel, engine::vec3::up));
+    turret->setLocalRotation(turret->localRotation() *
+                             engine::angleAxis(moved.x * kTurretDegreesPerPixel, engine::vec3::up));
 }
 
 void Controller::adjust_camera() {

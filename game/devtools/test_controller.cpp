@@ -89,7 +89,8 @@ void test::probeNavMesh() {
 
 void test::restoreRagDoll(bool kinematic, bool trigger) {
   if (auto* rb = object().getComponent<engine::RigidBody>()) rb->setKinematic(kinematic);
-  for (std::string_view core : devtools::kRagdollCore) devtools::setCorePart(FindDeep(object(), core), kinematic, trigger);
+  for (std::string_view core : devtools::kRagdollCore)
+    devtools::setCorePart(FindDeep(object(), core), kinematic, trigger);
   for (std::string_view limb : devtools::kRagdollLimbs) ResetSpring(limb, kinematic, trigger);
 }
 

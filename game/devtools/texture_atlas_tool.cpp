@@ -10,8 +10,8 @@
 void atlas::onStart() { startRoutine(pack()); }
 
 engine::Routine atlas::pack() {
-  AtlasTex = std::make_shared<engine::render::Texture>(kAtlasSize, kAtlasSize,
-                                                       std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4));
+  AtlasTex = std::make_shared<engine::render::Texture>(
+      kAtlasSize, kAtlasSize, std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4));
   co_await engine::waitSeconds(kDelay);
   auto packed = engine::render::packTextures({FaceTex, HairTex, SkinTex, ClothTex}, kPadding, kAtlasSize);
   AtlasTex = packed.atlas;

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr float kGameSecondsPerRealSecond = 10;
-constexpr float kFastFactor = 2.5f;       // the night and club time
-constexpr float kLessonExtra = 0.6f;      // game seconds per real second more while a lesson is on
+constexpr float kFastFactor = 2.5f;   // the night and club time
+constexpr float kLessonExtra = 0.6f;  // game seconds per real second more while a lesson is on
 constexpr float kWheelDegreesPerSecond = 4;
 
 // First match wins, so the later boundaries of a period come first.
@@ -42,14 +42,10 @@ constexpr TimetableRow kWeekdayRows[] = {
 };
 
 constexpr TimetableRow kHolidayRows[] = {
-    {11, at(7), true, 0, nullptr},
-    {8, at(18), false, 11, &Main::AfterSchool2},
-    {7, at(16), false, 8, &Main::holiday},
-    {6, at(15), false, 7, &Main::holiday},
-    {5, at(13), false, 6, &Main::holiday},
-    {5, at(11, 30), false, 5, &Main::lunchTime},
-    {1, at(9), false, 5, &Main::holiday},
-    {0, at(7), false, 1, &Main::holiday},
+    {11, at(7), true, 0, nullptr},         {8, at(18), false, 11, &Main::AfterSchool2},
+    {7, at(16), false, 8, &Main::holiday}, {6, at(15), false, 7, &Main::holiday},
+    {5, at(13), false, 6, &Main::holiday}, {5, at(11, 30), false, 5, &Main::lunchTime},
+    {1, at(9), false, 5, &Main::holiday},  {0, at(7), false, 1, &Main::holiday},
 };
 
 template <size_t N>
@@ -90,10 +86,12 @@ void Main::onFrame() {
   if (!isTopMenu) updateBoostLabel(dt);
 
   if (datetime < at(6) || datetime >= at(18)) LightOn();
-  else LightOff();
+  else
+    LightOff();
 
   if (day % 7 < 5) stepWeekdayClock(dt);
-  else stepHolidayClock(dt);
+  else
+    stepHolidayClock(dt);
 }
 
 void Main::turnFerrisWheel(float dt) {

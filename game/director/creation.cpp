@@ -44,8 +44,8 @@ void hideRenderer(engine::SceneObject* o) {
 }
 
 // Every window, for the steps that must find buttons by path (lookups see shown objects only).
-constexpr const char* kAllWindows[] = {"TopMenu", "SetupMenu", "Move", "Game",  "Kakunin",  "Mission",
-                                       "SmartPhone", "Chat",   "Ghost", "Kuji", "HairColor", "Talk"};
+constexpr const char* kAllWindows[] = {"TopMenu",    "SetupMenu", "Move",  "Game", "Kakunin",   "Mission",
+                                       "SmartPhone", "Chat",      "Ghost", "Kuji", "HairColor", "Talk"};
 
 }  // namespace
 
@@ -129,8 +129,8 @@ void Main::onCreate() {
   isTopMenu = true;
   pause = false;
 
-  for (const char* w : {"TopMenu", "SetupMenu", "Move", "Game", "Mission", "Kakunin", "SmartPhone", "Chat", "Ghost",
-                        "Kuji"})
+  for (const char* w :
+       {"TopMenu", "SetupMenu", "Move", "Game", "Mission", "Kakunin", "SmartPhone", "Chat", "Ghost", "Kuji"})
     SetActive(canvas.get(), w, true);
   SetActive(canvas.get(), "LOADING", false);
   SetActive(canvas.get(), "HairColor", false);
@@ -218,8 +218,8 @@ void Main::onStart() {
   if (auto b = engine::find("/Canvas/SetupMenu/Button20")) b->setActive(false);
   if (iOS) {
     env1.chatOnOff = false;
-    for (const char* p : {"/Canvas/Game/Button8", "/Canvas/Game/Button9", "/Canvas/SetupMenu/Button51",
-                          "/Canvas/SetupMenu/Button50"})
+    for (const char* p :
+         {"/Canvas/Game/Button8", "/Canvas/Game/Button9", "/Canvas/SetupMenu/Button51", "/Canvas/SetupMenu/Button50"})
       if (auto b = engine::find(p)) b->setActive(false);
   } else {
     ChatNameField = partAt<engine::ui::InputField>("/Canvas/Chat/NameField");

@@ -21,9 +21,9 @@ bool singleByte16(const std::string& s) {
 std::optional<Keys> configuredKeys() {
   Keys k{PrefsStore::GetString(Crypt::kKeySetting, ""), PrefsStore::GetString(Crypt::kIvSetting, "")};
   if (singleByte16(k.key) && singleByte16(k.iv)) return k;
-  engine::log::once("crypt.keys", std::string("crypt: the settings \"") + Crypt::kKeySetting + "\" and \"" +
-                                      Crypt::kIvSetting +
-                                      "\" must each hold 16 single-byte characters; nothing was encrypted or decrypted");
+  engine::log::once("crypt.keys",
+                    std::string("crypt: the settings \"") + Crypt::kKeySetting + "\" and \"" + Crypt::kIvSetting +
+                        "\" must each hold 16 single-byte characters; nothing was encrypted or decrypted");
   return std::nullopt;
 }
 

@@ -84,7 +84,8 @@ void Main::seatAtDesk(int n) {
   auto seat = getMyDesk(n);
   if (!seat) return;
   if (c->type == kind::classTeacher || c->type == kind::lecturer) SetTeacherDesk(seat.get());
-  else if (c->type == kind::student) SetDeskChair(seat.get(), n);
+  else if (c->type == kind::student)
+    SetDeskChair(seat.get(), n);
 }
 
 void Main::nameClubLeaders() {
@@ -93,6 +94,7 @@ void Main::nameClubLeaders() {
     const int n = kClubLeaders[club];
     leaders[club] = n;
     if (Character* c = personAt(n)) c->isArmBand = true;
-    else engine::log::warn("StartSpawns: club leader " + std::to_string(n) + " is missing");
+    else
+      engine::log::warn("StartSpawns: club leader " + std::to_string(n) + " is missing");
   }
 }

@@ -44,7 +44,7 @@ void sendOnOuting(Character& c) {
 void Main::holiday() {
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {
     Character* c = ch[i] ? chcc[i].get() : nullptr;
-    if (!c || c->type > kind::nurse) continue;  // the school's people but the lecturer
+    if (!c || c->type > kind::nurse) continue;               // the school's people but the lecturer
     if (c->type == kind::clerk || c->type == kind::nurse) {  // the clerk and the nurse stay about the school
       c->newGoal0(st::freetime, {});
       continue;

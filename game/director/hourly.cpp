@@ -13,9 +13,7 @@ constexpr int kWaveCapPerDay = 3;
 constexpr int kWaveCapBase = 5;
 constexpr int kWaveCapMax = 20;
 
-bool isLivingSchoolPerson(const Character* c) {
-  return c && !c->isDead && !c->isExit && kind::isTimetabled(c->type);
-}
+bool isLivingSchoolPerson(const Character* c) { return c && !c->isDead && !c->isExit && kind::isTimetabled(c->type); }
 
 }  // namespace
 

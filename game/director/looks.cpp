@@ -38,11 +38,10 @@ struct DrawnStart {
   int money;
 };
 constexpr DrawnStart kDrawnStarts[] = {
-    {kind::student, 75, 50, 100, 1000}, {kind::classTeacher, 75, 50, 100, 2000},
-    {kind::clerk, 75, 50, 100, 2000},   {kind::crowd, 75, 50, 100, 1000},
-    {kind::crowd2, 75, 50, 100, 1000},  {kind::vuruzu, 50, 100, 200, 500},
-    {kind::badGirl, 50, 200, 300, 500}, {kind::naoko, 50, 50, 100, 500},
-    {kind::badBoy, 50, 200, 300, 500},  {kind::divaz, 50, 100, 200, 1000},
+    {kind::student, 75, 50, 100, 1000}, {kind::classTeacher, 75, 50, 100, 2000}, {kind::clerk, 75, 50, 100, 2000},
+    {kind::crowd, 75, 50, 100, 1000},   {kind::crowd2, 75, 50, 100, 1000},       {kind::vuruzu, 50, 100, 200, 500},
+    {kind::badGirl, 50, 200, 300, 500}, {kind::naoko, 50, 50, 100, 500},         {kind::badBoy, 50, 200, 300, 500},
+    {kind::divaz, 50, 100, 200, 1000},
 };
 
 void drawStart(Character& c) {
@@ -296,8 +295,7 @@ void kindLooks(Main& main, int n, Character& c, engine::SceneObject& ob) {
       c.money = 300;
       ob.transform().setPosition(ob.transform().position() + main.getStartPos(&ob, 8));
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -305,11 +303,12 @@ void bindSkinAndHead(Character& c, engine::SceneObject& ob) {
   if (kind::isHuman(c.type) && c.type != kind::vuruzu && c.type != kind::naoko) {
     if (!c.skinRender) {
       if (c.sex == 1) c.skinRender = skinOf(ob, "m01_schoolwear_000_h");
-      else if (c.model <= 1) c.skinRender = skinOf(ob, "f02_h_Merged");
+      else if (c.model <= 1)
+        c.skinRender = skinOf(ob, "f02_h_Merged");
     }
     if (!c.playerHead)
-      c.playerHead = c.sex != 1 && c.model >= 2 ? engine::findDeepByName(&ob, "Head_M")
-                                                 : engine::findDeepByNamePart(&ob, "Head");
+      c.playerHead =
+          c.sex != 1 && c.model >= 2 ? engine::findDeepByName(&ob, "Head_M") : engine::findDeepByNamePart(&ob, "Head");
   } else if (c.type == kind::zombieMan && !c.skinRender) {
     c.skinRender = skinOf(ob, "U_Char");
   }

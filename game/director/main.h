@@ -66,7 +66,7 @@ class Main : public engine::Behaviour {
     int clubNo = 0;
     bool Fps = false;
     int zombieKillerCount = 0;
-    std::vector<int> email = std::vector<int>(70, 0);  // 1: the player has that person's contact
+    std::vector<int> email = std::vector<int>(70, 0);      // 1: the player has that person's contact
     std::vector<int> lockItem = std::vector<int>(100, 0);  // 1: that look item is unlocked
     std::string userName;
     float greenTimer = 0;
@@ -105,12 +105,12 @@ class Main : public engine::Behaviour {
     float ShairR = -1;
     float ShairG = -1;
     float ShairB = -1;
-    WYRD_RECORD(envData, uuid, axis, BloodOK, ZombieSpawn, playCount, rotateSpeed, cameraSpeed, autoCameraSpeed,
-                sex, hairNo, rev, hairColor, megane, eyeColor, cosNo, clubNo, Fps, zombieKillerCount, email,
-                lockItem, userName, greenTimer, BloodOK2, autoTalk, quality, autoCam, shadow, polMax,
-                chatUserName, chatRoomNo, uniqueStr, ghostMax, loverName, chatOnOff, model, vol1, vol2, outline,
-                uniform, uniform2, cars, kujiTimer, kujiTimer2, hatNo, nekoMimi, hairPsysics, studentMax,
-                flyMode, fpsMode, landScape, noZombie, hairR, hairG, hairB, ShairR, ShairG, ShairB)
+    WYRD_RECORD(envData, uuid, axis, BloodOK, ZombieSpawn, playCount, rotateSpeed, cameraSpeed, autoCameraSpeed, sex,
+                hairNo, rev, hairColor, megane, eyeColor, cosNo, clubNo, Fps, zombieKillerCount, email, lockItem,
+                userName, greenTimer, BloodOK2, autoTalk, quality, autoCam, shadow, polMax, chatUserName, chatRoomNo,
+                uniqueStr, ghostMax, loverName, chatOnOff, model, vol1, vol2, outline, uniform, uniform2, cars,
+                kujiTimer, kujiTimer2, hatNo, nekoMimi, hairPsysics, studentMax, flyMode, fpsMode, landScape, noZombie,
+                hairR, hairG, hairB, ShairR, ShairG, ShairB)
   };
 
   // Mission progress: per mission 0 open, 1 achieved with the reward waiting, 2 reward taken.
@@ -143,8 +143,8 @@ class Main : public engine::Behaviour {
     int cosNo = 1;
     int clubNo = 0;
     int model = 0;
-    WYRD_RECORD(user, day, money, ZombieSpawn, noZombie, type, fname, lname, reputation, isDead, isExit, inteli,
-                lover, sex, hairNo, rev, hairColor, megane, eyeColor, cosNo, clubNo, model)
+    WYRD_RECORD(user, day, money, ZombieSpawn, noZombie, type, fname, lname, reputation, isDead, isExit, inteli, lover,
+                sex, hairNo, rev, hairColor, megane, eyeColor, cosNo, clubNo, model)
   };
 
   // A save slot's accessories per person number.
@@ -156,15 +156,15 @@ class Main : public engine::Behaviour {
 
   // ---- Stored records: the live and the last-read copies, and their copying between the store, the
   // records and the living people (game/director/records.cpp, stored_ranges.cpp) ----
-  envData env1;                // live settings; menus write into it
-  envData env2;                // settings as read at start
-  missionData mis1;            // live mission progress
-  std::optional<user> p1;      // working slot record, empty until the first save or load
-  user p2;                     // slot record as read by the last load
+  envData env1;            // live settings; menus write into it
+  envData env2;            // settings as read at start
+  missionData mis1;        // live mission progress
+  std::optional<user> p1;  // working slot record, empty until the first save or load
+  user p2;                 // slot record as read by the last load
   std::optional<user2> p1b;
   user2 p2b;
   void envCopy();
-  void missionLoad();  // "mis1" into mis1; a short stored list is widened to 50 missions
+  void missionLoad();                // "mis1" into mis1; a short stored list is widened to 50 missions
   bool validHatNo(int hatNo) const;  // 1..the hat table's length
   void envSave();
   void missionSave();
@@ -177,7 +177,7 @@ class Main : public engine::Behaviour {
 
   // ---- Population layout (never written; person numbers are in game/vocab/people.h) ----
   static constexpr int classMax = 6;
-  static constexpr int classStudentMax = 8;  // student n is in class n / 8 + 1
+  static constexpr int classStudentMax = 8;                         // student n is in class n / 8 + 1
   static constexpr int TeacherStartNo = people::firstClassTeacher;  // 48 + k teaches class k + 1
 
   // ---- Speeds and switches a menu may change; reloads keep them (game/director/clock.cpp,
@@ -202,10 +202,10 @@ class Main : public engine::Behaviour {
   // Not stored; play starts in Chinese.
   inline static bool English = false;
   inline static bool Spanish = false;
-  inline static int Lang = 1;  // 0 English, 1 Chinese, 2 Spanish
-  inline static std::vector<std::vector<std::string>> qq;  // resource lines cut at their commas
+  inline static int Lang = 1;                                            // 0 English, 1 Chinese, 2 Spanish
+  inline static std::vector<std::vector<std::string>> qq;                // resource lines cut at their commas
   inline static std::unordered_map<std::string, std::string> MultiLang;  // English -> Spanish
-  static std::string TL(const std::string& text);  // Spanish translation while Spanish is on
+  static std::string TL(const std::string& text);                        // Spanish translation while Spanish is on
   // The English or the Chinese of a text pair, by `English`; Spanish translation is `TL`'s.
   static std::string pickText(const std::string& english, const std::string& chinese);
   static void loadMultiLang();
@@ -233,12 +233,12 @@ class Main : public engine::Behaviour {
 
   // ---- People in particular roles (game/director/looks.cpp, fixed_population.cpp) ----
   int playerNo = people::player;
-  int pitcherNo = -1;              // batting game pitcher
+  int pitcherNo = -1;               // batting game pitcher
   int clothes = -1, clothes2 = -1;  // clothes shop customer and clerk
   int barber = -1, barber2 = -1;    // hairdresser's customer and hairdresser
   inline static int shopperNo = -1, shopperNo2 = -1, nurseNo = -1;
   int divazNo = -1;
-  int captainVuruzu = -1;             // first of a run of police officers
+  int captainVuruzu = -1;  // first of a run of police officers
   std::vector<int> leaders;
 
   // ---- How a person comes into the world (game/director/spawn.cpp) ----
@@ -257,8 +257,8 @@ class Main : public engine::Behaviour {
 
   // ---- Looks and status by kind (game/director/looks.cpp, game/items/costume.cpp, game/items/looks.cpp) ----
   std::vector<std::string> gameItems;  // item templates; entry 3 is what the delinquents carry
-  int cosNoMax = 48;   // highest costume of a female of model 0
-  int cosNoMax1 = 50;  // and of model 1
+  int cosNoMax = 48;                   // highest costume of a female of model 0
+  int cosNoMax1 = 50;                  // and of model 1
   void setCharaStatus(int first);
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
   void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
@@ -273,7 +273,7 @@ class Main : public engine::Behaviour {
   inline static int unLockCount = 0;
   std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
   std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
-  void bindLockIcons();          // counts the unlocked look items
+  void bindLockIcons();  // counts the unlocked look items
 
   // ---- Committee armbands (game/person/body_repair.cpp) ----
   // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
@@ -330,16 +330,16 @@ class Main : public engine::Behaviour {
   void seatAtDesk(int n);
   void nameClubLeaders();
   void removeZombiesWhenOff();
-  void giveSchoolBag(int n);     // game/items/bags.cpp
-  void setupAllUniformForce();   // game/items/uniform_dressing.cpp
-  void placeSeaAnimals();        // game/world/sea_animals.cpp
+  void giveSchoolBag(int n);    // game/items/bags.cpp
+  void setupAllUniformForce();  // game/items/uniform_dressing.cpp
+  void placeSeaAnimals();       // game/world/sea_animals.cpp
 
   // ---- The game clock and the frame step (game/director/clock.cpp, hourly.cpp) ----
   void onFrame() override;
   std::string getDatetime();
   int day = 0;
   float datetime = at(7);  // seconds since midnight
-  int preHour = 0;  // the hour the hourly step last ran for
+  int preHour = 0;         // the hour the hourly step last ran for
   int frameCount = 0;
   float nextTime = 0;
   float fpsNow = 0;
@@ -384,14 +384,15 @@ class Main : public engine::Behaviour {
   engine::Ref<engine::ui::Text> GreenTimerText, fpsText, StatusText, text;
 
   // ---- Counts on the player's status line: thrown weapons and the batting game (game/person/status_panel.cpp) ----
-  int zanKnife = 0;  // throwing knives or arrows left
+  int zanKnife = 0;                                               // throwing knives or arrows left
   int unfairBall = 0, strikeBall = 0, outCount = 0, homeRun = 0;  // the batting game
 
   // ---- Music and sounds (game/director/status_line.cpp, game/world/ambience.cpp, game/ui/loop_sound.cpp) ----
   int BGMmode = 0;
-  int playMusic = -1;  // 1 while the player sits at the piano
+  int playMusic = -1;                         // 1 while the player sits at the piano
   std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
-  std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4", se20 = "bgm5";  // chase, zombie, sea, piano, game over
+  std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4",
+              se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
@@ -405,7 +406,8 @@ class Main : public engine::Behaviour {
   float weatherTimer = 0;
   engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
   engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
-  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof", "GymRoof"};  // what snow covers
+  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof",
+                                            "GymRoof"};  // what snow covers
   void turnWeather(float dt);
   void Sunny();
   void Rainny();
@@ -476,7 +478,7 @@ class Main : public engine::Behaviour {
   void dance(int no);
 
   // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp) ----
-  int MiniGameMode = 0;                                     // 1 while the card game runs
+  int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 
   // ---- The lottery window (wired in game/ui/button_wiring.cpp; game/ui/dispatcher.cpp leaves its clicks
@@ -522,7 +524,7 @@ class Main : public engine::Behaviour {
     int button = 0;
     void onClick() const;
   };
-  int KakuninMode = 0;   // what the confirm window's first button does; 3 enters play
+  int KakuninMode = 0;  // what the confirm window's first button does; 3 enters play
   int KakuninVAR = 0;
   engine::Ref<engine::SceneObject> canvas, shadow;
   engine::Ref<engine::SceneObject> talkWindow, MobileView;

@@ -27,8 +27,7 @@ engine::Routine Main::StartSpawns() {
     co_await engine::nextFrame();
     spawn(kind::student);
   }
-  if (Character* player = personAt(playerNo); player && player->audioSource)
-    player->audioSource->setVolume(env1.vol2);
+  if (Character* player = personAt(playerNo); player && player->audioSource) player->audioSource->setVolume(env1.vol2);
   else
     engine::log::warn("StartSpawns: the player's person has no audio source for the effects volume");
   for (int k = 0; k < classMax; ++k) spawn(kind::classTeacher);
@@ -64,13 +63,15 @@ void Main::finishPopulation() {
   if (env1.quality > 0) placeSeaAnimals();
   // The slot comes after the tables, so what a slot stores wins over them.
   if (loadGameMode == 2) playLoad(1);
-  else if (loadGameMode == 3) playLoad(2);
+  else if (loadGameMode == 3)
+    playLoad(2);
   removeZombiesWhenOff();
   for (const auto& c : chcc)
     if (c) c->hairUndoNo = c->hairNo;
   auto traffic = engine::find("/CarAI");
   if (CarAI* cars = traffic ? traffic->getComponent<CarAI>() : nullptr) cars->makeCars();
-  else engine::log::warn("StartSpawns: no traffic manager on /CarAI; no cars");
+  else
+    engine::log::warn("StartSpawns: no traffic manager on /CarAI; no cars");
   buildFerrisWheel();
   loadComplete3 = true;
   SetActive(canvas.get(), "LOADING", false);

@@ -44,7 +44,8 @@ class PrefsStore {
   static bool GetClassValues(std::string_view key, T& record) {
     if (!HasKey(key)) return false;
     engine::json::ReadResult r = engine::json::read(GetString(key, ""), record);
-    if (!r) engine::log::warn("settings: the record under \"" + std::string(key) + "\" is unreadable (" + r.error + ")");
+    if (!r)
+      engine::log::warn("settings: the record under \"" + std::string(key) + "\" is unreadable (" + r.error + ")");
     return r.ok;
   }
   // Stores the object's record text and writes the store to disk at once.

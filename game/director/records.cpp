@@ -66,7 +66,8 @@ void takeSettingsFromPlay(Main& m) {
 
 // "SAVE GAME" shows once the slot is on disk, not when its write was handed over.
 engine::Routine announceSaved(Main* main, engine::Prefs::Write write) {
-  co_await engine::waitUntil([write] { return engine::Prefs::writeState(write) != engine::Prefs::WriteState::Pending; });
+  co_await engine::waitUntil(
+      [write] { return engine::Prefs::writeState(write) != engine::Prefs::WriteState::Pending; });
   if (engine::Prefs::writeState(write) != engine::Prefs::WriteState::Written) co_return;
   if (main->playerNo < static_cast<int>(main->chcc.size()) && main->chcc[main->playerNo])
     main->chcc[main->playerNo]->showMessage(main->English ? "SAVE GAME" : "保存游戏");
@@ -184,8 +185,9 @@ void Main::playLoad(int no) {
   timeSchedule = 0;
   copyUser2chcc();
   if (playerNo < static_cast<int>(chcc.size()) && chcc[playerNo])
-    chcc[playerNo]->showMessage(English ? "Load Game: Time goes back to morning \n but Eval and Money are restored"
-                                        : "游戏加载中，时间会回到早晨\n但信任度和持有的金钱会被保留\n如果金钱小于1500会恢复到1500。");
+    chcc[playerNo]->showMessage(
+        English ? "Load Game: Time goes back to morning \n but Eval and Money are restored"
+                : "游戏加载中，时间会回到早晨\n但信任度和持有的金钱会被保留\n如果金钱小于1500会恢复到1500。");
 }
 
 void Main::userCopy() {

@@ -37,7 +37,8 @@ void readPairs(engine::json::Node root, void* out) {
       parsed.problem = "entry " + std::to_string(i) + " is not a pair of strings";
       continue;
     }
-    bool repeated = std::any_of(parsed.pairs.begin(), parsed.pairs.end(), [&](const auto& p) { return p.first == key; });
+    bool repeated =
+        std::any_of(parsed.pairs.begin(), parsed.pairs.end(), [&](const auto& p) { return p.first == key; });
     if (repeated) {
       parsed.problem = "the key \"" + key + "\" appears twice; its first text is used";
       continue;
@@ -179,9 +180,7 @@ void SaveData::Remove(const std::string& key) {
   std::erase_if(dict, [&](const auto& p) { return p.first == key; });
 }
 
-bool SaveData::ContainsKey(const std::string& key) {
-  return !key.empty() && store().GetJsonString(key) != nullptr;
-}
+bool SaveData::ContainsKey(const std::string& key) { return !key.empty() && store().GetJsonString(key) != nullptr; }
 
 std::vector<std::string> SaveData::Keys() {
   std::vector<std::string> keys;

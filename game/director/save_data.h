@@ -98,7 +98,8 @@ class SaveData {
   static bool readStored(const std::string& key, const std::string& text, T& record) {
     engine::json::ReadResult r = engine::json::read(text, record);
     if (!r) reportUnreadable(key, text, "is unreadable (" + r.error + "); its default is used");
-    else if (!r.lost.empty()) reportUnreadable(key, text, "has members of the wrong kind (" + r.lost + "); they keep their defaults");
+    else if (!r.lost.empty())
+      reportUnreadable(key, text, "has members of the wrong kind (" + r.lost + "); they keep their defaults");
     return r.ok;
   }
   static void reportUnreadable(const std::string& key, const std::string& text, const std::string& what);

@@ -93,14 +93,18 @@ void Main::spawn(int kind) {
     case kind::badGirl: p.body = n == people::badGirl ? "Velmora/f02_h_noRag" : "Velmora/f05_h_noRag"; break;
     case kind::naoko: p.body = "Velmora/Naoko_noRag"; break;
     case kind::badBoy: p.body = "Velmora/furyo_norag"; break;
-    case kind::divaz: p.body = "Velmora/Divaz_norag"; divazNo = n; break;
+    case kind::divaz:
+      p.body = "Velmora/Divaz_norag";
+      divazNo = n;
+      break;
     case kind::zombieMan: p.body = "Velmora/zomOyaji"; break;
     case kind::zombieGirl: p.body = "Velmora/zgirl_noRag"; break;
     default: break;
   }
   if (kind >= kind::vuruzu && kind <= kind::divaz) {
     if (points.size() > 23) placeAt(p, points[23]);
-    else engine::log::error("spawn: Main::points has no entry 23");
+    else
+      engine::log::error("spawn: Main::points has no entry 23");
   } else if (kind::isSpawnedZombie(kind)) {
     placeAt(p, SpawnZ);
     p.replaceAfterBody = true;
@@ -110,15 +114,21 @@ void Main::spawn(int kind) {
   } else if (n == playerNo) {
     placeAt(p, engine::find("/WayPoint/TopMenu"));
     if (env1.sex != 0) p.root = pf2m;
-    else if (env1.model == 0) p.root = pf2;
-    else if (env1.model == 1) p.root = pf2s;
-    else if (env1.model == 2) p.root = "Velmora/p_Naoko";
-    else if (env1.model == 3) p.root = "Velmora/p_Vuruzu";
-    else p.root = pf2m;
+    else if (env1.model == 0)
+      p.root = pf2;
+    else if (env1.model == 1)
+      p.root = pf2s;
+    else if (env1.model == 2)
+      p.root = "Velmora/p_Naoko";
+    else if (env1.model == 3)
+      p.root = "Velmora/p_Vuruzu";
+    else
+      p.root = pf2m;
   } else {
     rowStart();
     if (getsBoyBody(n, kind)) p.body = "Velmora/m01_h_noRag";
-    else p.body = isSecondBodyGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
+    else
+      p.body = isSecondBodyGirl(n) ? "Velmora/f05_h_noRag" : "Velmora/f02_h_noRag";
   }
 
   auto root = engine::Templates::create(p.root, p.position, p.rotation);

@@ -62,8 +62,7 @@ void Main::updateStatusText() {
 
   const std::string time = getDatetime();
   std::string line;
-  if (!English)
-    line = "第" + engine::text::number(day + 1) + "天(" + weekly[weekday] + ") " + word + " " + time;
+  if (!English) line = "第" + engine::text::number(day + 1) + "天(" + weekly[weekday] + ") " + word + " " + time;
   else
     line = numberName(day + 1) + (Spanish ? " 星期(" : " day(") + weeklyE[weekday] + ") " + word + " " + time;
   std::string label = vr == 1 ? "" : line;
@@ -74,10 +73,14 @@ void Main::updateStatusText() {
     const Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit) continue;
     if (kind::isDelinquent(c->type)) ++stuCount;
-    else if (c->type == kind::student && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax)) ++stuCount;
-    else if (kind::isStaff(c->type)) ++teaCount;
-    else if (c->type == kind::vuruzu) ++polCount;
-    else if (kind::isZombie(c->type)) ++zomCount;
+    else if (c->type == kind::student && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax))
+      ++stuCount;
+    else if (kind::isStaff(c->type))
+      ++teaCount;
+    else if (c->type == kind::vuruzu)
+      ++polCount;
+    else if (kind::isZombie(c->type))
+      ++zomCount;
     if (c->state == st::gotoCapture) chase = true;
   }
 
@@ -91,8 +94,8 @@ void Main::updateStatusText() {
   const bool police = polCount > 0, zombies = zomCount > 0;
   std::string counts;
   if (police && (zombies || iOS))
-    counts = engine::text::format(English ? "\nStu{0} Tea{1} Pol{2} Zom{3}" : "\n学生{0} 教师{1} 警察{2} 僵尸{3}", stuCount,
-                                  teaCount, polCount, zomCount);
+    counts = engine::text::format(English ? "\nStu{0} Tea{1} Pol{2} Zom{3}" : "\n学生{0} 教师{1} 警察{2} 僵尸{3}",
+                                  stuCount, teaCount, polCount, zomCount);
   else if (police)
     counts = engine::text::format(English ? "\nStu{0} Tea{1} Pol{2}" : "\n学生{0} 教师{1} 警察{2}", stuCount, teaCount,
                                   polCount);
@@ -104,7 +107,8 @@ void Main::updateStatusText() {
   label += counts;
   if (vr == 1 || UImode > 0) label.clear();
   if (StatusText) StatusText->setText(label);
-  else engine::log::once("status:nolabel", "updateStatusText: no /Canvas/Game/StatusText to write to");
+  else
+    engine::log::once("status:nolabel", "updateStatusText: no /Canvas/Game/StatusText to write to");
 }
 
 int Main::chooseMusicMode(bool chase) const {

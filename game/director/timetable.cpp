@@ -186,9 +186,8 @@ void Main::AllSchoolMeetings() {
 void Main::physicalMeasure() {
   if (state == st::physicalMeasure) return;
   // Only the girls and the nurse; boys and the other staff carry on.
-  assemble(*this, st::physicalMeasure, "Physical measurement", "接下来将进行身体测量", [](const Character& c) {
-    return c.sex != 1 && (c.type == kind::student || c.type == kind::nurse);
-  });
+  assemble(*this, st::physicalMeasure, "Physical measurement", "接下来将进行身体测量",
+           [](const Character& c) { return c.sex != 1 && (c.type == kind::student || c.type == kind::nurse); });
 }
 
 bool Main::playerAtDesk() {
@@ -258,9 +257,9 @@ void Main::CleanSchool() {
 }
 
 void Main::ClubTime() {
-  if (isOneOf(state, {st::freetime, st::finStudyAll, st::toTennisClub, st::toSwimmingClub, st::toGameClub,
-                      st::toKarateClub, st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub,
-                      st::toGardeningClub}))
+  if (isOneOf(state,
+              {st::freetime, st::finStudyAll, st::toTennisClub, st::toSwimmingClub, st::toGameClub, st::toKarateClub,
+               st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub, st::toGardeningClub}))
     return;
   std::fill(startStudy.begin(), startStudy.end(), false);
   ringBell();
@@ -326,11 +325,16 @@ void Main::setMyState(int no) {
   switch (state) {
     case st::gotoClassRoom:
       if (c->type == kind::clerk) goal = engine::find("/School/shopChair");
-      else if (no < TeacherStartNo) goal = getMyDesk(no);
-      else if (c->type == kind::lecturer) goal = staff_room::chair(staff_room::lecturerSeat);
-      else if (people::isClassTeacherNo(no)) goal = staff_room::classTeacherChair(no - TeacherStartNo);
-      else if (no == people::principal) goal = staff_room::chair(staff_room::principalSeat);
-      else if (no == people::nurse) goal = engine::find("/WayPoint/nurse");
+      else if (no < TeacherStartNo)
+        goal = getMyDesk(no);
+      else if (c->type == kind::lecturer)
+        goal = staff_room::chair(staff_room::lecturerSeat);
+      else if (people::isClassTeacherNo(no))
+        goal = staff_room::classTeacherChair(no - TeacherStartNo);
+      else if (no == people::principal)
+        goal = staff_room::chair(staff_room::principalSeat);
+      else if (no == people::nurse)
+        goal = engine::find("/WayPoint/nurse");
       break;
     case st::gotoSchool: goal = getMyDesk(no); break;
     case st::afterSchool:

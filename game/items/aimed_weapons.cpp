@@ -6,8 +6,8 @@
 #include "game/vocab/vehicles.h"
 
 namespace {
-constexpr std::array<std::string_view, 9> kAimedGuns = {"Mk98", "flamegun", "Pistol",  "Revolver",      "UZI",
-                                                         "Ak-47", "Shotgun",  "M4_Rifle", "RocketLauncher"};
+constexpr std::array<std::string_view, 9> kAimedGuns = {"Mk98",  "flamegun", "Pistol",   "Revolver",      "UZI",
+                                                        "Ak-47", "Shotgun",  "M4_Rifle", "RocketLauncher"};
 }  // namespace
 
 bool Character::isAimWeapon() {

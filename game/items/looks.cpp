@@ -4,8 +4,8 @@
 
 void Main::setOutline() {
   // People are drawn with the plain shading whatever the setting says; the setting is logged once.
-  engine::log::once("setOutline", std::string("setOutline: outline shading not available, outline=") +
-                                      (env1.outline ? "on" : "off"),
+  engine::log::once("setOutline",
+                    std::string("setOutline: outline shading not available, outline=") + (env1.outline ? "on" : "off"),
                     engine::log::Level::Info);
 }
 

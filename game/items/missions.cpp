@@ -15,8 +15,7 @@ void Main::loadMission() {
   SetActive(canvas.get(), "Mission", true);
   if (auto o = engine::find("/Canvas/Mission/Text"))
     if (auto* t = o->getComponent<engine::ui::Text>())
-      t->setText(pickText("Get the rewards from the principal in the teacher room",
-                          "达成报酬在教师办公室由校长领取"));
+      t->setText(pickText("Get the rewards from the principal in the teacher room", "达成报酬在教师办公室由校长领取"));
   auto content = engine::find("/Canvas/Mission/ScrollView/Content");
   if (!content) return;
   for (int n = 0; 3 * n < static_cast<int>(missionJ.size()) && n < missionMax; ++n) {

@@ -135,7 +135,8 @@ void Character::bindBalloon(engine::SceneObject* body, bool withHeart) {
   if (!StatusText) StatusText = worldText("StatusText");
   if (!StatusTextOutline) StatusTextOutline = worldText("StatusTextOutline");
   if (withHeart && !heart)
-    if (engine::SceneObject* o = FindDeep(body, "HeartParticle")) heart = o->getComponent<engine::render::ParticleEmitter>();
+    if (engine::SceneObject* o = FindDeep(body, "HeartParticle"))
+      heart = o->getComponent<engine::render::ParticleEmitter>();
 }
 
 void Character::myHairMeganeSetup() {
@@ -144,7 +145,8 @@ void Character::myHairMeganeSetup() {
   if (megane >= 1 && megane <= 4)
     myMegane = rendererOf(FindDeep(playerHead.get(), megane == 1 ? "megane" : "megane" + std::to_string(megane)));
   if (sex != 0) return;
-  if (engine::SceneObject* hair = FindDeep(playerHead.get(), "Hair00" + std::to_string(hairNo))) myHair = rendererOf(hair);
+  if (engine::SceneObject* hair = FindDeep(playerHead.get(), "Hair00" + std::to_string(hairNo)))
+    myHair = rendererOf(hair);
 }
 
 void Character::setupNPC(int no2, bool flag) {

@@ -156,18 +156,18 @@ class Character : public engine::Behaviour {
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
   // eating.cpp) ----
-  engine::Routine stateGotoGate();     // 7: bag, shoe locker, indoor shoes
-  engine::Routine stateGotoSchool();   // 12: to the own seat, greet, sit
-  engine::Routine stateGotoClassRoom();  // 11: the lesson
-  engine::Routine stateLocker();       // 5: into the activity's costume
-  engine::Routine stateLocker2();      // 6: back into the uniform
-  engine::Routine stateGotoGate2();    // 8: bag, good-bye, outdoor shoes
-  engine::Routine stateAfterSchool();  // 13: home
-  engine::Routine stateFreeTime();     // 0
-  engine::Routine stateGetItemFromDesk();  // nested: takes what was left in the own desk
-  engine::Routine stateVuruzu2();      // nested: lands the helicopter
-  engine::Routine sayGoodbyeToNearest();  // turns to the nearest person, waves and waits for the wave
-  engine::Routine waitWhileAnime(std::string name);  // lets a trigger take, then waits while it plays
+  engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
+  engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
+  engine::Routine stateGotoClassRoom();                  // 11: the lesson
+  engine::Routine stateLocker();                         // 5: into the activity's costume
+  engine::Routine stateLocker2();                        // 6: back into the uniform
+  engine::Routine stateGotoGate2();                      // 8: bag, good-bye, outdoor shoes
+  engine::Routine stateAfterSchool();                    // 13: home
+  engine::Routine stateFreeTime();                       // 0
+  engine::Routine stateGetItemFromDesk();                // nested: takes what was left in the own desk
+  engine::Routine stateVuruzu2();                        // nested: lands the helicopter
+  engine::Routine sayGoodbyeToNearest();                 // turns to the nearest person, waves and waits for the wave
+  engine::Routine waitWhileAnime(std::string name);      // lets a trigger take, then waits while it plays
   engine::Routine goToChangingLocker(ObjectRef locker);  // walks there, faces it, opens its door
   engine::Routine freeTimeUniformChange();
   engine::Routine freeTimeStaffLoop();
@@ -189,17 +189,17 @@ class Character : public engine::Behaviour {
   void getEscapeGoalPos();
   void getEscapeGoal();
   // Their shared steps.
-  static ObjectRef freeSeatObject(int seat);  // "/School/FreeSeat/Chair (seat)"
+  static ObjectRef freeSeatObject(int seat);     // "/School/FreeSeat/Chair (seat)"
   bool reserveRandomSeat(int seats, int draws);  // among seats 0..seats-1; false when every draw was taken
   void chooseFreeSeat();                         // a free seat, else the own desk
   void releaseFarSeats();                        // reservations held from more than 2 m away
   float neighbourScore(int sno, int start, int end, bool seatedOnly);
-  void wanderNearby();                           // no goal object, a reachable point within 5 m
+  void wanderNearby();  // no goal object, a reachable point within 5 m
 
   // ---- Per-frame modes of the crowd and of zombies (game/person/crowd_mode.cpp, zombie_mode.cpp) ----
   void Mob();
   void Zombie();
-  bool zombieRunOver();     // true when the player's vehicle struck this frame
+  bool zombieRunOver();  // true when the player's vehicle struck this frame
   void zombieWalkOnDeck();
   void zombieWalk();
 
@@ -208,10 +208,10 @@ class Character : public engine::Behaviour {
   void onFrame() override;
   engine::Vec3 transformForward{0, 0, 1};  // cached by CacheUpdate
   // Its steps; true: the frame ends.
-  void park();             // an inactive student or a person who left: hidden, holding nothing
-  void leaveRides();       // the player off the swings and the spinning ride
+  void park();        // an inactive student or a person who left: hidden, holding nothing
+  void leaveRides();  // the player off the swings and the spinning ride
   void deadBodyFrame();
-  void removeBody();       // a spawned zombie's body, for good
+  void removeBody();  // a spawned zombie's body, for good
   void livingFrame();
   void measureCameraDistance();  // distCamera
   bool decisionTick();
@@ -237,10 +237,10 @@ class Character : public engine::Behaviour {
   static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
   // Shows or hides the first direct child of `parent` with that name.
   static void SetActive(engine::SceneObject* parent, const std::string& name, bool b);
-  void startPlayer();       // the player's body, balloon, hand, vehicles and play screen
+  void startPlayer();  // the player's body, balloon, hand, vehicles and play screen
   void bindPlayerBones();
   void bindPlayScreen();
-  void startFirstState();   // the kinds that live outside the timetable
+  void startFirstState();                                       // the kinds that live outside the timetable
   void bindBalloon(engine::SceneObject* body, bool withHeart);  // fills the empty balloon fields
   bool speechFlag = false;
   bool skipFlag = true;
@@ -262,7 +262,7 @@ class Character : public engine::Behaviour {
   int shoes = 0;  // 0 outdoor, 1 indoor
   float o2 = 100;
   // Stages of the per-frame step; a true result means the frame step ends there.
-  void needsUpdate();         // rates, breath and drowning, clamps
+  void needsUpdate();  // rates, breath and drowning, clamps
   void moodUpdate();
   void walkingNeedsUpdate();  // what walking along a path costs, per frame
   bool needsToGoals();        // need_goals.cpp: inside the slow tick
@@ -270,18 +270,18 @@ class Character : public engine::Behaviour {
   // ---- Witnessing, the slow tick, sleep, level of detail, body repair and carrying (game/person/witnessing.cpp,
   // slow_tick.cpp, sleep.cpp, level_of_detail.cpp, body_repair.cpp, carrying.cpp) ----
   // More stages of the per-frame step; a true result means the frame step ends there.
-  bool witnessPlayer();       // witnessing.cpp: the player's swings, murders and vehicle, every frame
-  void toiletCheck();         // witnessing.cpp: once per second
-  bool witnessDangers();      // witnessing.cpp: zombies, blood and bodies, inside the slow tick
-  bool slowTick();            // slow_tick.cpp
-  bool sleepUpdate();         // sleep.cpp: the wake-up, or the frozen or sleeping tail
-  void lookAroundWhileCarried();  // sleep.cpp
-  void landIfResting();           // sleep.cpp: a ragdoll at rest gets up, hurt by a long fall
-  void LOD();                 // level_of_detail.cpp
+  bool witnessPlayer();                // witnessing.cpp: the player's swings, murders and vehicle, every frame
+  void toiletCheck();                  // witnessing.cpp: once per second
+  bool witnessDangers();               // witnessing.cpp: zombies, blood and bodies, inside the slow tick
+  bool slowTick();                     // slow_tick.cpp
+  bool sleepUpdate();                  // sleep.cpp: the wake-up, or the frozen or sleeping tail
+  void lookAroundWhileCarried();       // sleep.cpp
+  void landIfResting();                // sleep.cpp: a ragdoll at rest gets up, hurt by a long fall
+  void LOD();                          // level_of_detail.cpp
   void setupNPC2(int no2, bool flag);  // body_repair.cpp
   // The player holds this person in the arms; the player's isDakko also marks a carried pet.
-  bool isCarriedByPlayer();   // carrying.cpp
-  bool isDraggedByPlayer();   // carrying.cpp: by a body part (the player's isDrag2)
+  bool isCarriedByPlayer();         // carrying.cpp
+  bool isDraggedByPlayer();         // carrying.cpp: by a body part (the player's isDrag2)
   bool murderSeenNoZombie = false;  // this frame's player check saw a murder with no zombie near
 
   // ---- Timers (seconds, counted down by frame time in game/person/core_step.cpp; reset in start.cpp) ----
@@ -540,7 +540,7 @@ class Character : public engine::Behaviour {
   // body_binding.cpp) ----
   // Renderers of every kind (mesh, skinned, sprite) are mesh renderers here.
   ObjectRef gunTarget;
-  ObjectRef mecanim;  // the current model child
+  ObjectRef mecanim;   // the current model child
   ObjectRef ob1, ob2;  // pen and chalk
   Ref<engine::Animator> anim;
   // The base layer's state and transition names, cached once per frame for the state tests.
@@ -575,8 +575,8 @@ class Character : public engine::Behaviour {
   Ref<engine::render::Camera> mainCamera;
   ObjectRef cameraTransform;
   ObjectRef mirrorCamera;
-  ObjectRef toilet03, drink, drink2, drink3, drink4, shop, myLocker, nurse, nurse2, nurse3, nurse4, spawnp, dress,
-      way3, principalDesk;
+  ObjectRef toilet03, drink, drink2, drink3, drink4, shop, myLocker, nurse, nurse2, nurse3, nurse4, spawnp, dress, way3,
+      principalDesk;
   ObjectRef ball, ball2, ball3;
 
   // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----

@@ -19,8 +19,8 @@
 
 namespace {
 constexpr float kHelicopterSinkSpeed = 2;  // m/s, an unmanned helicopter settles to the ground
-constexpr int kMaxDetailLevel = 2;      // animators and hair are kept only up to this level
-constexpr float kFarBody = 20;          // an unseen body farther than this is not drawn
+constexpr int kMaxDetailLevel = 2;         // animators and hair are kept only up to this level
+constexpr float kFarBody = 20;             // an unseen body farther than this is not drawn
 constexpr float kToiletCheckPeriod = 1;
 
 template <class T>
@@ -113,8 +113,7 @@ void Character::onFrame() {
   countDown(timerFast, dt);
   countDown(timerFast2, dt);
   countDown(timer3, dt);
-  if (isDead)
-    deadBodyFrame();
+  if (isDead) deadBodyFrame();
   else
     livingFrame();
 }
@@ -205,8 +204,7 @@ void Character::livingFrame() {
   const bool computerDriven = !isPlayer || Main::Auto;
   if (computerDriven && !freeze && !sleep && !isDead && !isBus) {
     enablePart(agent, false);
-    if (timer5 >= 0)
-      timer5 -= dt;
+    if (timer5 >= 0) timer5 -= dt;
     else if (decisionTick())
       return;
   }

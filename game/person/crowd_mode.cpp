@@ -16,7 +16,7 @@ constexpr float kDodgeOpinion = -10.0f;
 constexpr float kCornerReached = 0.3f;
 
 // Animations a crowd person lets finish before it walks again.
-constexpr std::array<std::string_view, 7> kHoldingStates = {"SitDown", "Greet", "Greet2", "Surprised",
+constexpr std::array<std::string_view, 7> kHoldingStates = {"SitDown", "Greet",  "Greet2", "Surprised",
                                                             "Joy",     "damage", "Sad"};
 
 bool holdsStill(const Character& c) {
@@ -79,8 +79,8 @@ void Character::Mob() {
         isPoseDanceAnime = false;
       }
       transform().setRotation(mode_steps::yawToward(here, corner, transform().rotation()));
-      const engine::Vec3 step = glm::normalize(corner - here) * engine::Time::frameTime() * speed * Main::speed2 *
-                                Main::speed4;
+      const engine::Vec3 step =
+          glm::normalize(corner - here) * engine::Time::frameTime() * speed * Main::speed2 * Main::speed4;
       transform().setPosition(here + step);
       return;
     }

@@ -9,15 +9,14 @@
 
 namespace {
 constexpr int kSeatCount = 37;
-constexpr int kFreeTimeSeats = 11;    // seats 0..10 outside the shop
-constexpr int kLunchSeats = 27;       // free time during the shop rush reaches seats 0..26
-constexpr int kAfterShopSeats = 31;   // someone who just bought food may take seats 0..30
+constexpr int kFreeTimeSeats = 11;   // seats 0..10 outside the shop
+constexpr int kLunchSeats = 27;      // free time during the shop rush reaches seats 0..26
+constexpr int kAfterShopSeats = 31;  // someone who just bought food may take seats 0..30
 constexpr int kFreeTimeDraws = 2 * kSeatCount;
 constexpr int kAfterShopDraws = 10 * kSeatCount;
 
 bool seatTablesReady(Main* m, int no) {
-  if (m && static_cast<int>(m->FreeSeats.size()) >= kSeatCount &&
-      static_cast<int>(m->sittingSeat.size()) >= kSeatCount)
+  if (m && static_cast<int>(m->FreeSeats.size()) >= kSeatCount && static_cast<int>(m->sittingSeat.size()) >= kSeatCount)
     return true;
   engine::log::once("free seats missing", "#" + std::to_string(no) + " looks for a free seat with no seat table");
   return false;
@@ -45,8 +44,7 @@ bool Character::reserveRandomSeat(int seats, int draws) {
 }
 
 void Character::chooseFreeSeat() {
-  if (!reserveRandomSeat(state == st::gotoShop ? kLunchSeats : kFreeTimeSeats, kFreeTimeDraws))
-    goal = getMyDesk(no);
+  if (!reserveRandomSeat(state == st::gotoShop ? kLunchSeats : kFreeTimeSeats, kFreeTimeDraws)) goal = getMyDesk(no);
 }
 
 void Character::releaseFarSeats() {

@@ -41,8 +41,10 @@ void Character::getFreeTimeGoal() {
       goal = {};
       const int b = engine::Random::range(0, 9);
       if (b < destinations::kWayPointCount) goal = wayPoint(b);
-      else if (b <= 6) chooseFreeSeat();
-      else wanderNearby();
+      else if (b <= 6)
+        chooseFreeSeat();
+      else
+        wanderNearby();
       return;
     }
     case kind::nurse: {
@@ -81,7 +83,11 @@ void Character::getFreeTimeGoal() {
   goalBias = engine::Vec3(0);
 
   switch (b) {
-    case 0: case 1: case 2: case 3: case 4:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
       goal = wayPoint(b);
       goalBias = spread;
       break;

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr float kFar = 40;         // students, staff and crowd vanish beyond this
-constexpr float kBodyFar = 30;     // bodies vanish beyond this
-constexpr float kUnseenFar = 15;   // and beyond this when no camera sees them
-constexpr float kMaleNear = 15;    // full detail for boys
-constexpr float kNear = 10;        // full detail for girls, staff and crowd
+constexpr float kFar = 40;        // students, staff and crowd vanish beyond this
+constexpr float kBodyFar = 30;    // bodies vanish beyond this
+constexpr float kUnseenFar = 15;  // and beyond this when no camera sees them
+constexpr float kMaleNear = 15;   // full detail for boys
+constexpr float kNear = 10;       // full detail for girls, staff and crowd
 
 enum Part : unsigned {
   kPath = 1u << 0,
@@ -57,7 +57,8 @@ void useVariant(Character& c, const std::string& name) {
   if (!c.skinRender) return;
   const int index = c.skinRender->variantIndex(name);
   if (index < 0) {
-    engine::log::once("LOD:" + name + std::to_string(c.no), "LOD: person " + std::to_string(c.no) + " has no body " + name);
+    engine::log::once("LOD:" + name + std::to_string(c.no),
+                      "LOD: person " + std::to_string(c.no) + " has no body " + name);
     return;
   }
   if (index != c.skinRender->variant()) c.skinRender->setVariant(index);
@@ -68,8 +69,7 @@ bool isLongCostume(int cos) { return cos == 1 || (cos >= 8 && cos <= 10) || (cos
 
 void lowDetailBody(Character& c) {
   if (c.useLOD == 2) return;
-  if (c.cosNo == 0)
-    useVariant(c, "LODMESH");
+  if (c.cosNo == 0) useVariant(c, "LODMESH");
   else if (isLongCostume(c.cosNo))
     useVariant(c, "LODMESH_L");
 }
@@ -82,7 +82,8 @@ void fullBody(Character& c) {
 }
 
 bool inCullRegion(const engine::Vec3& p) {
-  return p.y >= 3 && p.y <= 11 && p.x >= -148 && p.z <= 29 && ((p.z >= 18 && p.x <= -87) || (p.z >= -22 && p.x <= -138));
+  return p.y >= 3 && p.y <= 11 && p.x >= -148 && p.z <= 29 &&
+         ((p.z >= 18 && p.x <= -87) || (p.z >= -22 && p.x <= -138));
 }
 bool cullsFromHere(const engine::Vec3& p) { return p.x > -134.9f && p.z < 16.954f; }
 
@@ -140,8 +141,7 @@ void Character::LOD() {
   }
 
   if (type == kind::zombieMan && isNoRagDoll) {
-    if (!isDead)
-      apply(*this, kAnimator | kBody, 0);
+    if (!isDead) apply(*this, kAnimator | kBody, 0);
     else if (d >= kBodyFar || (d > kUnseenFar && unseen))
       apply(*this, 0, kAnimator | kBody);
     else
@@ -182,8 +182,7 @@ void Character::LOD() {
   }
 
   if (isDead || !isNoRagDoll) {
-    if (d >= kBodyFar || (d > kUnseenFar && unseen))
-      apply(*this, 0, kPath | kAnimator | kBody | kHairs | kGlasses);
+    if (d >= kBodyFar || (d > kUnseenFar && unseen)) apply(*this, 0, kPath | kAnimator | kBody | kHairs | kGlasses);
     else
       apply(*this, kBody | kHairs | kGlasses | kBalloon, kPath | kAnimator);
   }

@@ -58,16 +58,17 @@ int Character::GetNearest0(int kind) {
   for (int j = 0; j < scanned; ++j) {
     if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
     const Character& c = *Main::chcc[j];
-    if (c.isExit || !c.playerHead || (isDakko == j && !dakkoAnimal) || isDrag == j || isDrag2 == j || !qualifies(c, kind)) continue;
+    if (c.isExit || !c.playerHead || (isDakko == j && !dakkoAnimal) || isDrag == j || isDrag2 == j ||
+        !qualifies(c, kind))
+      continue;
     const float d = getDistance(j);
     if (!(d < bestDist)) continue;
     const float e = c.isGoal ? d : d * kWalkerNearer;
     const float f = getDot(j);
     if (sight::behindShoulders(e, f)) continue;
     if (e < kCloseEnough ||
-        (playerHead &&
-         !engine::Physics::lineCast(playerHead->transform().position(), c.playerHead->transform().position(),
-                                    sight::kBlockers, hit))) {
+        (playerHead && !engine::Physics::lineCast(playerHead->transform().position(),
+                                                  c.playerHead->transform().position(), sight::kBlockers, hit))) {
       best = j;
       bestDist = e;
     }
@@ -111,8 +112,7 @@ void Character::LookNearestCharacter() {
     newGoal();
   }
   if (d < kGreetDistance && a != lookTarget) {
-    if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool)
-      say("Good morning", "早上好");
+    if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool) say("Good morning", "早上好");
     if (lookTargetFlag) lookTarget = a;
   }
 }

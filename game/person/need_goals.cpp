@@ -35,7 +35,6 @@ bool isOneOf(int state, std::initializer_list<int> states) {
 
 bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::gotoCapture; }
 
-
 }  // namespace
 
 bool Character::needsToGoals() {
@@ -62,8 +61,7 @@ bool Character::needsToGoals() {
     return true;
   }
 
-  if (timer2 <= 0 && !fleeingOrHandling(state) &&
-      !isOneOf(state, {st::gotoClassRoom, st::actToilet, st::mensToilet}))
+  if (timer2 <= 0 && !fleeingOrHandling(state) && !isOneOf(state, {st::gotoClassRoom, st::actToilet, st::mensToilet}))
     talkNearest();
 
   const bool computerDriven = no != playerNo || Main::Auto;
@@ -72,10 +70,9 @@ bool Character::needsToGoals() {
       emotion -= engine::Time::frameTime();
       say("Ouch!", "好痛");
     } else if (!fukidasi || fukidasi->text().empty()) {
-      const bool bursting = ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) &&
-                            urine > kBurstingComplaint;
-      if (hungry > kHungryComplaint)
-        say("I'm hungry.", "好饿啊");
+      const bool bursting =
+          ((sex == 0 && state != st::actToilet) || (sex == 1 && state != st::mensToilet)) && urine > kBurstingComplaint;
+      if (hungry > kHungryComplaint) say("I'm hungry.", "好饿啊");
       else if (power < kTiredComplaint)
         say("I'm tired.", "好累");
       else if (bursting)

@@ -16,9 +16,9 @@
 
 namespace {
 constexpr float kCornerReached = 0.3f;
-constexpr float kReplanMoved = 1;      // a goal person this far from the goal point is walked to anew
+constexpr float kReplanMoved = 1;  // a goal person this far from the goal point is walked to anew
 constexpr float kHumanReplanPeriod = 1, kZombieReplanPeriod = 3;
-constexpr float kSlope = 0.1f;         // vertical part of the walking direction on a ramp
+constexpr float kSlope = 0.1f;  // vertical part of the walking direction on a ramp
 
 constexpr float kTalkMoodRate = 0.5f;  // per second in a conversation
 constexpr float kTalkShownWithin = 8;
@@ -34,10 +34,10 @@ constexpr float kChaseStraight = 1.5f;
 constexpr float kChaseStraightNotJumping = 2;
 
 constexpr std::array<std::string_view, 9> kResetBools = {"Piano",    "BlackBoard", "Sleep", "SitDown", "SitDown2",
-                                                        "SitDown3", "typing",     "Bath",  "Sanity"};
+                                                         "SitDown3", "typing",     "Bath",  "Sanity"};
 // Animations a walker lets finish before it moves.
 constexpr std::array<std::string_view, 9> kHoldingStates = {"SitDown", "SitDown2", "Greet", "Greet2", "Surprised",
-                                                           "Joy",     "damage",   "Sad",   "Fire"};
+                                                            "Joy",     "damage",   "Sad",   "Fire"};
 constexpr std::array<std::string_view, 4> kHoldingTransitions = {"SitDown -> idle", "SitDown2 -> idle",
                                                                  "SitDown -> Walk", "SitDown -> Run"};
 

@@ -37,8 +37,8 @@ struct Rig {
 };
 inline constexpr Rig kStandardRig{"Head", "Spine", "Hips", "RightHand", "LeftHand", "Neck", false};
 // The old man's and Divaz's.
-inline constexpr Rig kJointRig{"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "LeftHand", "joint_Neck",
-                               false};
+inline constexpr Rig kJointRig{"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "LeftHand",
+                               "joint_Neck", false};
 inline constexpr Rig kMRig{"Head_M", "Spine1_M", "Root_M", "Wrist_R", "Wrist_L", "Neck", true};
 
 // Binds the person's head, torso, hips, hands and neck to the body's bones of that rig.

@@ -40,7 +40,8 @@ Danger knownDanger(const Character& c) {
                       "#" + std::to_string(c.no) + " flees from a person who is no longer in the world");
   const engine::Vec3 here = c.transform().position();
   if (d.culprit) d.distance = engine::distance(d.culprit->transform().position(), here);
-  else if (d.body) d.distance = engine::distance(d.body->transform().position(), here);
+  else if (d.body)
+    d.distance = engine::distance(d.body->transform().position(), here);
   return d;
 }
 

@@ -22,10 +22,10 @@ constexpr float kSummaryRange = 10;
 constexpr float kToiletLeave = 1.5f;
 
 // Model children whose animator the tick may take over when the binding lost it.
-constexpr std::string_view kAnimatedModels[] = {
-    body_models::kGirl0.animated,  body_models::kGirl1.animated, body_models::kBoy.animated,
-    body_models::kBadBoy.animated, body_models::kDivaz.animated, body_models::kOldMan.animated,
-    body_models::kZombieGirlAnimated, body_models::kOldManWhole};
+constexpr std::string_view kAnimatedModels[] = {body_models::kGirl0.animated,     body_models::kGirl1.animated,
+                                                body_models::kBoy.animated,       body_models::kBadBoy.animated,
+                                                body_models::kDivaz.animated,     body_models::kOldMan.animated,
+                                                body_models::kZombieGirlAnimated, body_models::kOldManWhole};
 
 struct KillMission {
   int mission;

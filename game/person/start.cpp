@@ -27,9 +27,9 @@
 namespace {
 
 constexpr int kOpinions = 70;
-constexpr const char* kMobilePaths[] = {"/Mobiles/mountine_bike2", "/Mobiles/Vespa", "/Mobiles/yacht",
-                                        "/Mobiles/Jeep",          "/Mobiles/Heli",  "/Mobiles/Car",
-                                        "/Mobiles/Bike",          "/Mobiles/OpenCar"};
+constexpr const char* kMobilePaths[] = {"/Mobiles/mountine_bike2", "/Mobiles/Vespa",  "/Mobiles/yacht",
+                                        "/Mobiles/Jeep",           "/Mobiles/Heli",   "/Mobiles/Car",
+                                        "/Mobiles/Bike",           "/Mobiles/OpenCar"};
 
 engine::SceneObject* found(const char* path) { return engine::find(path).get(); }
 

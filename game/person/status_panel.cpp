@@ -42,20 +42,18 @@ void Character::playerStatusUpdate() {
     const float eval = AVGEval;
     const int left = main ? main->zanKnife : 0;
     if (!chinese) {
-      if (held == "ThrowingKnife")
-        panel = format("刀{1} HP{3:f1} ${2:f1} 评价{0:f1}", eval, left, dollars, hp);
+      if (held == "ThrowingKnife") panel = format("刀{1} HP{3:f1} ${2:f1} 评价{0:f1}", eval, left, dollars, hp);
       else if (held == "Wand")
         panel = format("MP{1:f1} HP{3:f1} ${2:f1} 评价{0:f1}", eval, mp, dollars, hp);
       else if (held == "bow")
         panel = format("箭矢{1} HP{3:f1} ${2:f1} 评价{0:f1}", eval, left, dollars, hp);
       else if (isAimWeapon())
-        panel = format(Main::Spanish ? "枪支{1}/{2} HP{4:f1} ${3:f1} " : "枪支{1}/{2} HP{4:f1} ${3:f1} 评价{0:f1}", eval,
-                       reload, magazine, dollars, hp);
+        panel = format(Main::Spanish ? "枪支{1}/{2} HP{4:f1} ${3:f1} " : "枪支{1}/{2} HP{4:f1} ${3:f1} 评价{0:f1}",
+                       eval, reload, magazine, dollars, hp);
       else
         panel = format("HP{2:f1} 饥饿值{3:f1} ${1:f1} 评价{0:f1}", eval, dollars, hp, hungry);
     } else {
-      if (held == "ThrowingKnife")
-        panel = format("残余刀{1} HP{3:f1} {2}元 评价{0:f1}", eval, left, money, hp);
+      if (held == "ThrowingKnife") panel = format("残余刀{1} HP{3:f1} {2}元 评价{0:f1}", eval, left, money, hp);
       else if (held == "Wand")
         panel = format("MP{1:f1} HP{3:f1} {2}元 评价{0:f1}", eval, mp, money, hp);
       else if (held == "bow")

@@ -73,8 +73,7 @@ void Character::BaloonUpdate() {
 
   const engine::Transform& self = transform();
   BalloonPose pose;
-  if (inWater && inPool)
-    pose = {-0.1f, 0.3f};
+  if (inWater && inPool) pose = {-0.1f, 0.3f};
   else if (isCrouch || isSleep || sleep || sitType > 0)
     pose = {0.9f, 0.3f};
   else if (isSitdown)
@@ -110,8 +109,8 @@ void Character::pointText(const std::string& text, const engine::Vec4& colour) {
   pointTimer = kPointTextSpacing;
   const engine::Vec3 offset(engine::Random::range(-0.1f, 0.1f), engine::Random::range(-0.1f, 0.1f),
                             engine::Random::range(-0.1f, 0.1f));
-  const engine::Vec3 at = (playerHead ? playerHead->transform().position() : transform().position()) +
-                          engine::Vec3(0, -0.5f, 0) + offset;
+  const engine::Vec3 at =
+      (playerHead ? playerHead->transform().position() : transform().position()) + engine::Vec3(0, -0.5f, 0) + offset;
   auto made = engine::Templates::create("point", at, transform().rotation());
   if (!made) return;
   if (auto* p = made->getComponent<point>()) {

@@ -28,11 +28,14 @@ constexpr Runs kBoyUniforms = {{0, 0}, {6, 10}};
 // Staff and the crowd wear one work costume each; -1 for kinds without one.
 int workCostume(int type) {
   switch (type) {
-    case kind::classTeacher: case kind::clerk: case kind::principal: return 2;
+    case kind::classTeacher:
+    case kind::clerk:
+    case kind::principal: return 2;
     case kind::nurse: return 12;
     case kind::lecturer: return 11;
     case kind::badGirl: return 41;
-    case kind::crowd: case kind::crowd2: return 7;
+    case kind::crowd:
+    case kind::crowd2: return 7;
     default: return -1;
   }
 }
@@ -57,8 +60,10 @@ int girlUniform(int setting, int model, int n, int clubNo) {
   if (setting < 0 || setting > 10) return 0;
   int c = 0;
   if (setting == 0) c = model == 0 ? girlsSummerUniform(n) : 1;
-  else if (setting == 4) c = girlOrWinter(model == 0 ? girlsSummerUniform(n) : 1);
-  else c = (model == 0 ? kGirlModel0BySetting : kGirlModel1BySetting)[setting];
+  else if (setting == 4)
+    c = girlOrWinter(model == 0 ? girlsSummerUniform(n) : 1);
+  else
+    c = (model == 0 ? kGirlModel0BySetting : kGirlModel1BySetting)[setting];
   if (setting >= 2 && setting <= 7 && isCouncilMember(clubNo)) c = model == 0 ? 45 : 46;
   return c;
 }
@@ -94,14 +99,20 @@ void Character::setSchoolUniform() {
   switch (type) {
     case kind::student:
       if (sex == 0) c = girlUniform(main->env1.uniform, model, no, clubNo);
-      else if (sex == 1) c = boyUniform(main->env1.uniform2);
-      else c = 0;
+      else if (sex == 1)
+        c = boyUniform(main->env1.uniform2);
+      else
+        c = 0;
       break;
-    case kind::classTeacher: case kind::clerk: case kind::principal: case kind::nurse: case kind::lecturer:
-      c = workCostume(type);
-      break;
-    case kind::crowd: case kind::crowd2: case kind::badGirl: case kind::badBoy:
-      break;  // dressed again in their own clothes
+    case kind::classTeacher:
+    case kind::clerk:
+    case kind::principal:
+    case kind::nurse:
+    case kind::lecturer: c = workCostume(type); break;
+    case kind::crowd:
+    case kind::crowd2:
+    case kind::badGirl:
+    case kind::badBoy: break;  // dressed again in their own clothes
     default: return;
   }
   cosNo = c;

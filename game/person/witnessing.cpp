@@ -26,7 +26,6 @@ constexpr float kToiletCheckPeriod = 1;
 
 using st = Character::st;
 
-
 bool isCommitteeStudent(const Character& c) {
   return c.type == kind::student && (c.clubNo == activity::councilPresident || c.clubNo == activity::safetyCommittee);
 }
@@ -160,7 +159,8 @@ void scanForIntruder(Character& her, bool Character::*zone, int reason) {
     her.LookAtNow(j);
     const Character* person2 = Main::personAt(people::player);
     const bool ashamed = person2 && person2->sex == 1 && her.state == st::FollowMe;
-    her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去") : Main::pickText("Get out!", "啊\n有男生在"));
+    her.showTalkText(ashamed ? Main::pickText("I feel ashamed.", "不能进去")
+                             : Main::pickText("Get out!", "啊\n有男生在"));
     if (j == people::player && Character::isTeacher(her.type)) {
       her.reportNo = people::player;
       her.deadNo = -1;
@@ -247,8 +247,8 @@ bool Character::witnessDangers() {
     goToBody(st::gotoAccident, horrified);
     return true;
   }
-  const bool teacherLike = (type >= kind::classTeacher && type <= kind::principal) ||
-                           (type == kind::vuruzu && dead->type == kind::vuruzu);
+  const bool teacherLike =
+      (type >= kind::classTeacher && type <= kind::principal) || (type == kind::vuruzu && dead->type == kind::vuruzu);
   if (!teacherLike || state == st::gotoAccident || state == st::gotoCapture || state == st::attack) return false;
   if (dead->targetedTeacher != -1) {
     say("It’s up to you", "交给你了");

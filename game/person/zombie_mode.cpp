@@ -70,7 +70,8 @@ void Character::Zombie() {
     isPoseDanceAnime = false;
   }
   if (isBus) zombieWalkOnDeck();
-  else zombieWalk();
+  else
+    zombieWalk();
 }
 
 bool Character::zombieRunOver() {
@@ -103,8 +104,7 @@ void Character::zombieWalkOnDeck() {
     t.setLocalRotation(engine::slerp(t.localRotation(), facing, dt * mode_steps::kTurnRate * Main::speed4));
     engine::Vec3 toward = goalPos - local;
     toward.y = 0;
-    if (glm::length(toward) > 1e-6f)
-      local += glm::normalize(toward) * dt * speed * Main::speed2 * Main::speed4;
+    if (glm::length(toward) > 1e-6f) local += glm::normalize(toward) * dt * speed * Main::speed2 * Main::speed4;
     local.x = std::clamp(local.x, -rideRangeX, rideRangeX);
     local.z = std::clamp(local.z, -rideRangeZ, rideRangeZ);
   }
@@ -142,7 +142,8 @@ void Character::zombieWalk() {
   if (engine::distance(mode_steps::onFloorOf(here, corner), corner) < kCornerReached) {
     t.setPosition(corner);
     if (index < static_cast<int>(path.size()) - 1) ++index;
-    else isGoal2 = true;
+    else
+      isGoal2 = true;
     return;
   }
   // Walking along the current facing while turning makes chases curve instead of cutting corners.

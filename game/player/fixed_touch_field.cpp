@@ -23,8 +23,8 @@ void FixedTouchField::onFrame() {
     return;
   }
   // A pointer id that names no current touch (the mouse, a finger that left) reads the mouse.
-  const engine::Vec2 p = PointerId >= 0 && PointerId < Input::touchCount() ? Input::touch(PointerId).position
-                                                                            : Input::mousePosition();
+  const engine::Vec2 p =
+      PointerId >= 0 && PointerId < Input::touchCount() ? Input::touch(PointerId).position : Input::mousePosition();
   TouchDist = p - PointerOld;
   PointerOld = p;
 }

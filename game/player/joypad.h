@@ -16,8 +16,8 @@ class Joypad : public engine::Behaviour {
   bool onDown = false;
   bool onUp = false;
   engine::Ref<engine::ui::Image> im;
-  engine::Vec4 cc{1, 1, 1, 1};    // resting colour
-  engine::Vec3 sc{1, 1, 1};       // resting scale
+  engine::Vec4 cc{1, 1, 1, 1};  // resting colour
+  engine::Vec3 sc{1, 1, 1};     // resting scale
 
   void onStart() override;
   void onPhysicsStep() override { onClicked = false; }

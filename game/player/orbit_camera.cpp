@@ -24,8 +24,8 @@ namespace {
 
 const Vec3 kTopMenuPosition{-71.74f, 1.41f, 22.85f};
 const Vec3 kTopMenuAngles{7.82f, -250, 0};
-constexpr float kHeadDrop = 0.2f;     // the aim point sits this far below the head
-constexpr float kFollowRate = 3;      // of the way to the pivot per second
+constexpr float kHeadDrop = 0.2f;  // the aim point sits this far below the head
+constexpr float kFollowRate = 3;   // of the way to the pivot per second
 constexpr float kSplitFollowRate = 15;
 constexpr float kMaxPitch = 70;
 constexpr float kCloseToAim = 0.4f;
@@ -140,8 +140,10 @@ void TPSCamera::autoTurn() {
   const float step = kAutoTurnRate * engine::Time::frameTime();
   bool decrease;
   if (C > 0 && T < 0) decrease = C - T <= 180;
-  else if (T > 0 && C < 0) decrease = !(T - C <= 180);
-  else decrease = C > T;
+  else if (T > 0 && C < 0)
+    decrease = !(T - C <= 180);
+  else
+    decrease = C > T;
   horizontalAngle += decrease ? -step : step;
 }
 
@@ -155,7 +157,8 @@ void TPSCamera::turnByInput() {
   if (!main->caniOS()) {
     low = -20;
     if (p.isJump && p.sex == 0) low = 50;
-    else if (p.isCrouch) low = p.sex == 1 ? 0 : 20;
+    else if (p.isCrouch)
+      low = p.sex == 1 ? 0 : 20;
   }
   verticalAngle = std::clamp(verticalAngle, low, kMaxPitch);
 }

@@ -19,7 +19,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kStickPace = 3;      // speed per unit of stick pressure
+constexpr float kStickPace = 3;  // speed per unit of stick pressure
 constexpr float kZombiePace = 3.5f;
 constexpr float kWalkFactor = 1.5f;  // metres per second per unit of speed in the third-person view
 constexpr float kStarving = 90;
@@ -55,9 +55,7 @@ void cameraRelative(Character& c) {
 
 void faceInput(Character& c) { c.transform().setRotation(engine::euler(0, headingOf(c.input), 0)); }
 
-void redress(Character& c, Main& m) {
-  m.setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo);
-}
+void redress(Character& c, Main& m) { m.setupHair(c.no, c.hairNo, c.rev, c.hairColor, c.eyeColor, c.megane, c.cosNo); }
 
 // Walking off ends every seat, swing, ride-along, piano, cafe visit and pose the player was in.
 void leaveWhatHeldThePlayer(Character& c, Main& m) {
@@ -122,7 +120,8 @@ void walkWithStick(Character& c, Main& m) {
   c.isBath = c.isSitdown = c.isSleep = false;
   c.sitType = 0;
   animFloat(c.anim, "AnimSpeed", 1);
-  for (const char* b : {"Bath", "typing", "SitDown", "SitDown2", "SitDown3", "Sleep", "APPREHENDED", "Hitter", "Sanity"})
+  for (const char* b :
+       {"Bath", "typing", "SitDown", "SitDown2", "SitDown3", "Sleep", "APPREHENDED", "Hitter", "Sanity"})
     animBool(c.anim, b, false);
   if (c.isPoseDanceAnime) {
     animFadeNow(c.anim, "idle");
@@ -212,7 +211,8 @@ void Character::walkAstride() {
   const Vec3 step = transform().forward() * speed * engine::Time::frameTime();
   // The unit straight down keeps the body on the ground.
   if (isOn(cc)) cc->move(step + engine::vec3::down);
-  else transform().translate(step);
+  else
+    transform().translate(step);
 }
 
 void Character::zombieControl() {
@@ -257,13 +257,13 @@ void Character::zombieControl() {
   if (!backwards && cc && !cc->enabled()) cc->setEnabled(true);
   const Vec3 step = transform().forward() * (backwards ? -speed : speed) * engine::Time::frameTime();
   if (isOn(cc)) cc->move(step + engine::vec3::down);
-  else transform().translate(step);
+  else
+    transform().translate(step);
 }
 
 bool Character::zombieMenu() {
   Main& m = *main;
-  showActionText1(
-      Main::pickText("(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance", "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞"));
+  showActionText1(Main::pickText("(Y)Cancel (X)Follow me \n(B)ByeBye (L)Dance", "(Y)取消 (X)跟我来 \n(B)再见 (L)跳舞"));
   auto closeMenu = [&] {
     messageWindow = false;
     showImage(PanelImage, false);
@@ -327,7 +327,8 @@ void Character::humanControl() {
   } else {
     if (Main::vr == 1) turnBy(*this, ax2);
     if (ax == 0 && ay == 0) standStill();
-    else walkWithStick(*this, m);
+    else
+      walkWithStick(*this, m);
   }
 
   if (isJump2) {
@@ -339,7 +340,8 @@ void Character::humanControl() {
     if (ay * ay > ax * ax) {
       const Vec3 step = transform().forward() * ay * kStickPace * dt;
       if (isOn(agent)) transform().translate(step);
-      else if (isOn(cc)) cc->move(step);
+      else if (isOn(cc))
+        cc->move(step);
     }
     if (isOn(cc)) cc->move(engine::vec3::up * upspeed * dt);
     return;

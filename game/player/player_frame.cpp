@@ -23,13 +23,13 @@ using engine::Vec3;
 namespace {
 
 constexpr float kSlowTick = 0.3f;
-constexpr float kRideReach = 2;          // metres from the spinning ride
-constexpr float kRideSpin = 70;          // degrees per second
-constexpr float kRideAlongReach = 5;     // people this near ride along
+constexpr float kRideReach = 2;       // metres from the spinning ride
+constexpr float kRideSpin = 70;       // degrees per second
+constexpr float kRideAlongReach = 5;  // people this near ride along
 constexpr float kGroundRay = 10;
 constexpr float kGroundedBelow = 0.1f;
 constexpr float kShadowLift = 0.01f;
-constexpr float kWalkLoopTop = 2.5f;     // faster than this the running loop plays
+constexpr float kWalkLoopTop = 2.5f;  // faster than this the running loop plays
 constexpr float kSwimSpeed = 2;
 constexpr float kSeaZ = -210, kSeaY = -1.2f;
 
@@ -192,7 +192,8 @@ void Character::Player() {
       m->playSoundLoop2(clip);
     };
     if (speed > 0 && speed <= kWalkLoopTop && Main::footStep != 1) loop(1, speed / 10 + 0.9f, m->se31);
-    else if (speed > kWalkLoopTop && Main::footStep != 2) loop(2, speed / 10 + 0.4f, m->se14);
+    else if (speed > kWalkLoopTop && Main::footStep != 2)
+      loop(2, speed / 10 + 0.4f, m->se14);
     if ((speed <= 0 || isJump || !isGround || isSwim) && Main::footStep > 0) {
       m->stopSound2();
       Main::footStep = 0;
@@ -223,8 +224,8 @@ void Character::rideNearHuman(ObjectRef ride) {
     if (engine::distance(c->transform().position(), transform().position()) >= kRideAlongReach) continue;
     c->wait = true;
     c->transform().setParent(&ride->transform(), true);
-    c->transform().setLocalPosition(Vec3(engine::Random::range(-1.0f, 1.0f), transform().localPosition().y,
-                                         engine::Random::range(-1.0f, 1.0f)));
+    c->transform().setLocalPosition(
+        Vec3(engine::Random::range(-1.0f, 1.0f), transform().localPosition().y, engine::Random::range(-1.0f, 1.0f)));
     c->personalSpace();
   }
 }

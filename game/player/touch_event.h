@@ -10,13 +10,17 @@ class TouchEvent {
  public:
   using Handler = std::function<void(Args...)>;
 
-  TouchEvent() { add([](Args...) {}); }
+  TouchEvent() {
+    add([](Args...) {});
+  }
 
   int add(Handler handler) {
     handlers_.push_back({nextId_, std::move(handler)});
     return nextId_++;
   }
-  void remove(int id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+  void remove(int id) {
+    std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+  }
   int count() const { return static_cast<int>(handlers_.size()); }
 
   // A copy runs, so a handler may subscribe or unsubscribe while the event is raised.

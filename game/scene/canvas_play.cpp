@@ -60,10 +60,19 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   overWorld(label(scene, "StatusText2", game, {20, 130, 560, 64}, "", kStatusFont), true);
   // Aiming marks at the centre of the view, shown only while a weapon is aimed.
   for (const char* mark : {"crosshair", "crosshair2"})
-    panel(scene, mark, game, {628, 348, 24, 24}, Vec4(1, 0.2f, 0.2f, 0.8f))->getComponent<engine::ui::Image>()->setEnabled(false);
+    panel(scene, mark, game, {628, 348, 24, 24}, Vec4(1, 0.2f, 0.2f, 0.8f))
+        ->getComponent<engine::ui::Image>()
+        ->setEnabled(false);
   buttonGrid(scene, game,
-             {{1, "设置"}, {2, "主菜单"}, {4, "任务"}, {7, "手机"}, {10, "移动"}, {6, "帮助"}, {8, "聊天"},
-              {9, "幽灵"}, {5, "滑雪"}},
+             {{1, "设置"},
+              {2, "主菜单"},
+              {4, "任务"},
+              {7, "手机"},
+              {10, "移动"},
+              {6, "帮助"},
+              {8, "聊天"},
+              {9, "幽灵"},
+              {5, "滑雪"}},
              {850, 10, 80, 40}, 5, {86, 46});
   SceneObject* pad = panel(scene, "Joypad", game, {960, 420, 300, 280}, Vec4(0, 0, 0, 0));
   const struct {
@@ -73,8 +82,7 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
               {"PadY", {110, 30, 80, 80}},  {"PadL", {0, 0, 90, 40}},     {"PadR", {210, 0, 90, 40}}};
   for (const auto& p : pads) {
     SceneObject* o = panel(scene, p.name, pad, p.at, kPad);
-    label(scene, "Text", o, {0, 0, p.at.w, p.at.h}, std::string_view(p.name).substr(3), 20,
-          engine::ui::HAlign::Center)
+    label(scene, "Text", o, {0, 0, p.at.w, p.at.h}, std::string_view(p.name).substr(3), 20, engine::ui::HAlign::Center)
         ->vAlign = engine::ui::VAlign::Middle;
   }
   stick(scene, game, "JoystickL", 30);

@@ -31,8 +31,19 @@ void buildTopMenu(engine::Scene& scene, SceneObject* root) {
   panel(scene, "LookPanel", menu, {20, 80, 320, 460});
   // The captions of the look editor are the game's (fixed and live captions).
   buttonGrid(scene, menu,
-             {{4, ""}, {15, ""}, {6, ""}, {7, ""}, {5, ""}, {8, ""}, {9, ""}, {19, ""}, {18, ""}, {24, ""},
-              {13, "<< 旋转"}, {14, "旋转 >>"}, {23, "自定义发色"}},
+             {{4, ""},
+              {15, ""},
+              {6, ""},
+              {7, ""},
+              {5, ""},
+              {8, ""},
+              {9, ""},
+              {19, ""},
+              {18, ""},
+              {24, ""},
+              {13, "<< 旋转"},
+              {14, "旋转 >>"},
+              {23, "自定义发色"}},
              {30, 90, 145, 52}, 2, {155, 62});
   panel(scene, "StartPanel", menu, {960, 80, 300, 460});
   buttonGrid(scene, menu, {{1, "新游戏"}, {2, "读取存档1"}, {16, "读取存档2"}, {12, ""}}, {975, 90, 270, 56}, 1,

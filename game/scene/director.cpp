@@ -37,7 +37,7 @@ Vec3 door(int k) { return Vec3(-38, 0, familyHouseZ(k)); }
 std::vector<Named> mainPoints() {
   std::vector<Named> p(24);
   for (int i = 0; i < 24; ++i) p[i] = {"point (" + std::to_string(i) + ")", Vec3(-60, 0, -40 - i * 6.0f)};
-  p[0] = {"shop", Vec3(-172, 0, -44), 0};            // the crowd's seat at the fast-food counter
+  p[0] = {"shop", Vec3(-172, 0, -44), 0};              // the crowd's seat at the fast-food counter
   p[1] = {"foodCounter", Vec3(-170, 0, -41.5f), 180};  // the second food counter
   p[2] = {"sofa2", sofa(2), 180};
   p[3] = {"bed2", bed(2), 0};
@@ -50,10 +50,10 @@ std::vector<Named> mainPoints() {
   p[14] = {"bed3", bed(3), 0};
   p[15] = {"sofa3", sofa(3), 180};
   p[16] = {"home3", door(3), 90};
-  p[20] = {"park", Vec3(-45, 0, -25), 0};          // shared by everybody at home, and a police beat
-  p[21] = {"chair", Vec3(-100, 0, -40), 0};        // the cafe terrace
+  p[20] = {"park", Vec3(-45, 0, -25), 0};    // shared by everybody at home, and a police beat
+  p[21] = {"chair", Vec3(-100, 0, -40), 0};  // the cafe terrace
   p[22] = {"incinerator", Vec3(-84, 0, 14), 0};
-  p[23] = {"arrival", Vec3(-84, 0, -34), 0};       // where special people appear
+  p[23] = {"arrival", Vec3(-84, 0, -34), 0};  // where special people appear
   return p;
 }
 
@@ -61,52 +61,55 @@ std::vector<Named> main2WayPoints() {
   const float up = kUpperFloor;
   std::vector<Named> w(39);
   for (int i = 0; i < 39; ++i) w[i] = {"wayPoint (" + std::to_string(i) + ")", Vec3(-60, 0, -30)};
-  w[0].at = Vec3(-143, up, 8);      // library
-  w[1].at = Vec3(-107, 0, 19.5f);   // boys' toilet entrance
-  w[2].at = Vec3(-143, up, -11);    // council room
-  w[3].at = Vec3(-120, 0, -200);    // beach
-  w[4].at = Vec3(-80, 0, -10);      // garden
-  w[5].at = Vec3(-31, 0, familyHouseZ(2));  // the player's room
+  w[0].at = Vec3(-143, up, 8);                  // library
+  w[1].at = Vec3(-107, 0, 19.5f);               // boys' toilet entrance
+  w[2].at = Vec3(-143, up, -11);                // council room
+  w[3].at = Vec3(-120, 0, -200);                // beach
+  w[4].at = Vec3(-80, 0, -10);                  // garden
+  w[5].at = Vec3(-31, 0, familyHouseZ(2));      // the player's room
   w[6].at = Vec3(-28, 0, familyHouseZ(2) + 2);  // basement
-  w[7].at = Vec3(-150, 0, -24);     // delinquents' hang-out seats (7, 17, 18)
-  w[8].at = Vec3(-84, 0, -36);      // Divaz's post
-  w[9].at = Vec3(-82, 0, 26);       // cooking club, at the restaurant
-  w[10].at = Vec3(-110, 0, 4);      // soccer
-  w[11].at = Vec3(-146, up, 16);    // music, by the piano
-  w[12].at = Vec3(-140, up, 16.5f); // library committee post
-  w[13].at = Vec3(-220, 0, -60);    // shrine
-  w[14].at = Vec3(-158, 0, -42);    // clothes shop
-  w[15].at = Vec3(-145, up, 4);     // rumour computers: bad, good
+  w[7].at = Vec3(-150, 0, -24);                 // delinquents' hang-out seats (7, 17, 18)
+  w[8].at = Vec3(-84, 0, -36);                  // Divaz's post
+  w[9].at = Vec3(-82, 0, 26);                   // cooking club, at the restaurant
+  w[10].at = Vec3(-110, 0, 4);                  // soccer
+  w[11].at = Vec3(-146, up, 16);                // music, by the piano
+  w[12].at = Vec3(-140, up, 16.5f);             // library committee post
+  w[13].at = Vec3(-220, 0, -60);                // shrine
+  w[14].at = Vec3(-158, 0, -42);                // clothes shop
+  w[15].at = Vec3(-145, up, 4);                 // rumour computers: bad, good
   w[16].at = Vec3(-145, up, 6);
   w[17].at = Vec3(-152, 0, -24);
   w[18].at = Vec3(-154, 0, -24);
-  w[20].at = Vec3(-70, 0, 3);       // pitcher's mound and the plate it aims at
+  w[20].at = Vec3(-70, 0, 3);  // pitcher's mound and the plate it aims at
   w[21] = {"wayPoint (21)", Vec3(-70, 0.8f, 9)};
-  w[22].at = Vec3(-146, up, -6);    // tea ceremony room
-  w[23].at = Vec3(-146, 0, -40);    // hair salon: waiting spot, barber chair, hairdresser
+  w[22].at = Vec3(-146, up, -6);  // tea ceremony room
+  w[23].at = Vec3(-146, 0, -40);  // hair salon: waiting spot, barber chair, hairdresser
   w[24].at = Vec3(-144, 0, -42);
   w[25].at = Vec3(-143, 0, -43);
-  w[26].at = Vec3(-158, 0, -40);    // clothes shop: waiting spot, clerk, fitting
+  w[26].at = Vec3(-158, 0, -40);  // clothes shop: waiting spot, clerk, fitting
   w[27].at = Vec3(-160, 0, -43);
   w[28].at = Vec3(-156, 0, -44);
-  w[29].at = Vec3(-150, 0, -36);    // bus stops: to the sea and back
+  w[29].at = Vec3(-150, 0, -36);  // bus stops: to the sea and back
   w[30].at = Vec3(-130, 0, -195);
-  w[31].at = Vec3(-60, 0, 30);      // helicopter landing place
-  w[32].at = Vec3(-210, 0, -120);   // Ferris wheel exit
+  w[31].at = Vec3(-60, 0, 30);     // helicopter landing place
+  w[32].at = Vec3(-210, 0, -120);  // Ferris wheel exit
   for (int i = 33; i <= 38; ++i) w[i].at = Vec3(-225, (i - 33) * 4.0f, -20 + (i - 33) * 10.0f);  // chair lift
   return w;
 }
 
 std::vector<Named> libChairs() {
   std::vector<Named> c;
-  for (int i = 0; i < 6; ++i) c.push_back({numbered("libChair", i), Vec3(-146 + (i % 3) * 2.0f, kUpperFloor, 2 + (i / 3) * 3.0f)});
+  for (int i = 0; i < 6; ++i)
+    c.push_back({numbered("libChair", i), Vec3(-146 + (i % 3) * 2.0f, kUpperFloor, 2 + (i / 3) * 3.0f)});
   c.push_back({"pianoChair", Vec3(-146, kUpperFloor, 16), 0});
   return c;
 }
 
 std::vector<Named> mensToilets() {
-  return {{"wct", Vec3(-109, 0, 28.5f), 180}, {"wct", Vec3(-107.5f, 0, 28.5f), 180},
-          {"toilet02", Vec3(-106, 0, 28.8f), 0}, {"toilet02", Vec3(-105, 0, 28.8f), 0}};
+  return {{"wct", Vec3(-109, 0, 28.5f), 180},
+          {"wct", Vec3(-107.5f, 0, 28.5f), 180},
+          {"toilet02", Vec3(-106, 0, 28.8f), 0},
+          {"toilet02", Vec3(-105, 0, 28.8f), 0}};
 }
 
 std::vector<Named> councilChairs() {

@@ -41,8 +41,8 @@ void buildLockers(engine::Scene& scene) {
   const int shoeLockers[] = {0, 1, 2, 3, 4, 5, 8};
   for (int i = 0; i < 7; ++i) {
     const int n = shoeLockers[i];
-    SceneObject* c = cabinet(scene, "shoesLocker (" + std::to_string(n) + ")", equip,
-                             Vec3(-95.4f + i * 1.1f, 0, 29.7f), 180, Vec3(1.0f, 1.8f, 0.4f), steel);
+    SceneObject* c = cabinet(scene, "shoesLocker (" + std::to_string(n) + ")", equip, Vec3(-95.4f + i * 1.1f, 0, 29.7f),
+                             180, Vec3(1.0f, 1.8f, 0.4f), steel);
     for (int d = 1; d <= kShoeDoors; ++d)
       door(scene, "door" + std::to_string(d), c,
            Vec3(-0.375f + ((d - 1) % 4) * 0.25f, 0.5f + ((d - 1) / 4) * 0.7f, 0.01f), Vec3(0.23f, 0.6f, 0.02f),

@@ -136,7 +136,8 @@ void attachOrbitCamera(engine::Scene& scene) {
 void attachPlayerControls(engine::Scene& scene) {
   auto directorObject = engine::find("/Main");
   Main* director = directorObject ? directorObject->getComponent<Main>() : nullptr;
-  if (!director) engine::log::once("controls.nomain", "Player controls: no director at /Main; the player is not driven");
+  if (!director)
+    engine::log::once("controls.nomain", "Player controls: no director at /Main; the player is not driven");
   attachTouchControls(scene, director);
   attachOrbitCamera(scene);
 }

@@ -12,8 +12,8 @@ constexpr float kWestX = -148, kEastX = -88, kSouthZ = 18, kNorthZ = 30, kCorrid
 constexpr float kWingSouthZ = -20, kWingEastX = -138;
 constexpr float kRoof = 7.0f;
 
-void slab(engine::Scene& scene, std::string name, SceneObject* parent, float x0, float z0, float x1, float z1, float top,
-          Material* m, Solid solid) {
+void slab(engine::Scene& scene, std::string name, SceneObject* parent, float x0, float z0, float x1, float z1,
+          float top, Material* m, Solid solid) {
   box(scene, std::move(name), parent, Vec3((x0 + x1) / 2, top - 0.1f, (z0 + z1) / 2), Vec3(x1 - x0, 0.2f, z1 - z0), m,
       solid);
 }
@@ -38,8 +38,8 @@ void buildShell(engine::Scene& scene, SceneObject* school) {
   slab(scene, "Floor2", shell, -144, kSouthZ, kEastX, kNorthZ, kUpperFloor, floorPaint, Solid::Walkable);
   slab(scene, "Floor2", shell, kWestX, 28, -144, kNorthZ, kUpperFloor, floorPaint, Solid::Walkable);
   ramp(scene, "Stairs", shell, Vec3(-146, 0, 20), 4, 8, kUpperFloor, 0, floorPaint);
-  walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, kUpperFloor, kStoreyWall,
-        {.south = {{-142, 2.0f}}}, wallPaint);
+  walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, kUpperFloor, kStoreyWall, {.south = {{-142, 2.0f}}},
+        wallPaint);
   slab(scene, "Roof", shell, kWestX, kSouthZ, kEastX, kNorthZ, kRoof, roofPaint, Solid::Blocker);
 
   // West wing: girls' changing room to the north, boys' to the south, doors to the yard.
@@ -49,8 +49,8 @@ void buildShell(engine::Scene& scene, SceneObject* school) {
   slab(scene, "Floor2", shell, kWestX, kWingSouthZ, kWingEastX, kSouthZ, kUpperFloor, floorPaint, Solid::Walkable);
   walls(scene, "Wall", shell, kWestX, kWingSouthZ, kWingEastX, kSouthZ, kUpperFloor, kStoreyWall,
         {.north = {{-142, 2.0f}}}, wallPaint);
-  wall(scene, "Wall", shell, Vec3(kWestX, kUpperFloor, -2), Vec3(kWingEastX, kUpperFloor, -2), kStoreyWall,
-       {{-143}}, wallPaint);
+  wall(scene, "Wall", shell, Vec3(kWestX, kUpperFloor, -2), Vec3(kWingEastX, kUpperFloor, -2), kStoreyWall, {{-143}},
+       wallPaint);
   slab(scene, "Roof", shell, kWestX, kWingSouthZ, kWingEastX, kSouthZ, kRoof, roofPaint, Solid::Blocker);
 }
 

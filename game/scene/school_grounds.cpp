@@ -15,8 +15,7 @@ constexpr int kFreeSeats = 37;
 
 SceneObject* ball(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& at, float diameter,
                   Material* m) {
-  SceneObject* b =
-      shape(scene, std::move(name), parent, engine::render::Primitive::Sphere, at, Vec3(diameter), m);
+  SceneObject* b = shape(scene, std::move(name), parent, engine::render::Primitive::Sphere, at, Vec3(diameter), m);
   b->addComponent<engine::SphereCollider>();
   b->addComponent<engine::RigidBody>()->setMass(0.3f);
   return b;
@@ -55,8 +54,8 @@ void buildGym(engine::Scene& scene, SceneObject* all) {
 
 void buildPool(engine::Scene& scene, SceneObject* all) {
   SceneObject* pool = marker(scene, "pool", all, Vec3(0));
-  box(scene, "poolside", pool, Vec3(-94, 0.02f, -14), Vec3(20, 0.04f, 16), paint("PoolSide", Vec4(0.8f, 0.8f, 0.78f, 1)),
-      Solid::None);
+  box(scene, "poolside", pool, Vec3(-94, 0.02f, -14), Vec3(20, 0.04f, 16),
+      paint("PoolSide", Vec4(0.8f, 0.8f, 0.78f, 1)), Solid::None);
   // The water surface people swim on; the director hides its renderer at start.
   box(scene, "poolNavMesh", pool, Vec3(-94, 0.04f, -14), Vec3(12, 0.05f, 10),
       paint("PoolWater", Vec4(0.25f, 0.55f, 0.85f, 0.8f)), Solid::Walkable);
@@ -66,8 +65,8 @@ void buildPool(engine::Scene& scene, SceneObject* all) {
 
 void buildRestaurant(engine::Scene& scene, SceneObject* all) {
   SceneObject* restaurant = marker(scene, "RESTAURANT", all, Vec3(0));
-  box(scene, "counter", restaurant, Vec3(-81, 0.5f, 28), Vec3(6, 1, 0.8f), paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)),
-      Solid::Blocker);
+  box(scene, "counter", restaurant, Vec3(-81, 0.5f, 28), Vec3(6, 1, 0.8f),
+      paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)), Solid::Blocker);
   // The drink fridges people fetch a drink from.
   const char* fridges[] = {"cold", "cold2", "cold3"};
   for (int i = 0; i < 3; ++i)

@@ -10,8 +10,8 @@ namespace scene {
 
 void buildGround(engine::Scene& scene) {
   // One walkable plane from the ski hills in the north to the shore at z = -210.
-  box(scene, "Ground", nullptr, Vec3(-125, -0.25f, -75), Vec3(220, 0.5f, 270), paint("Grass", Vec4(0.45f, 0.62f, 0.35f, 1)),
-      Solid::Walkable);
+  box(scene, "Ground", nullptr, Vec3(-125, -0.25f, -75), Vec3(220, 0.5f, 270),
+      paint("Grass", Vec4(0.45f, 0.62f, 0.35f, 1)), Solid::Walkable);
 }
 
 void buildStage(engine::Scene& scene) {

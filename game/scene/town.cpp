@@ -27,8 +27,8 @@ void buildRoads(engine::Scene& scene, SceneObject* town) {
 }
 
 void buildHouses(engine::Scene& scene, SceneObject* town) {
-  Material* walls[] = {paint("HouseCream", Vec4(0.92f, 0.86f, 0.72f, 1)), paint("HouseBlue", Vec4(0.6f, 0.7f, 0.85f, 1)),
-                       paint("HouseRose", Vec4(0.88f, 0.7f, 0.7f, 1))};
+  Material* walls[] = {paint("HouseCream", Vec4(0.92f, 0.86f, 0.72f, 1)),
+                       paint("HouseBlue", Vec4(0.6f, 0.7f, 0.85f, 1)), paint("HouseRose", Vec4(0.88f, 0.7f, 0.7f, 1))};
   Material* roof = paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1));
   Material* markerPaint = paint("HouseMarker", Vec4(1, 1, 0, 1));
   SceneObject* houses = marker(scene, "Houses", town, Vec3(0));
@@ -42,8 +42,8 @@ void buildHouses(engine::Scene& scene, SceneObject* town) {
       const int n = side * kHousesPerSide + i;
       box(scene, "house", houses, Vec3(centreX, 3, z), Vec3(8, 6, 8), walls[n % 3], Solid::Blocker, yaw);
       box(scene, "roof", houses, Vec3(centreX, 6.5f, z), Vec3(8.6f, 1, 8.6f), roof, Solid::Blocker, yaw);
-      SceneObject* m = box(scene, "house" + std::to_string(n), houses, Vec3(frontX, kHouseMarkerHeight, z),
-                           Vec3(0.3f), markerPaint, Solid::None, yaw);
+      SceneObject* m = box(scene, "house" + std::to_string(n), houses, Vec3(frontX, kHouseMarkerHeight, z), Vec3(0.3f),
+                           markerPaint, Solid::None, yaw);
       m->setTag("House");
       m->addComponent<house>();  // the director numbers the houses through it
     }
@@ -81,8 +81,8 @@ void buildCafe(engine::Scene& scene, SceneObject* town) {
     marker(scene, "Cake", cafe, at + Vec3(0, 0.78f, 0.8f), 0)->setTag("CafeFood");
   }
   SceneObject* fastFood = marker(scene, "FastFood", town, Vec3(0));
-  box(scene, "counter", fastFood, Vec3(-170, 0.5f, -40), Vec3(4, 1, 0.8f), paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)),
-      Solid::Blocker);
+  box(scene, "counter", fastFood, Vec3(-170, 0.5f, -40), Vec3(4, 1, 0.8f),
+      paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)), Solid::Blocker);
   for (int i = 0; i < 4; ++i) {
     const Vec3 at(-174 + i * 2.5f, 0, -45);
     marker(scene, "CafeChair", fastFood, at, 0)->setTag("CafeChair");
@@ -105,7 +105,7 @@ void buildVehicles(engine::Scene& scene) {
   SceneObject* mobiles = scene.create("Mobiles").get();
   // By vehicle number.
   const char* names[] = {"mountine_bike2", "Vespa", "yacht", "Jeep", "Heli", "Car", "Bike", "OpenCar"};
-  const Vec3 sizes[] = {{0.5f, 1, 1.7f}, {0.7f, 1.1f, 1.8f}, {3, 2.5f, 9}, {1.9f, 1.8f, 4},
+  const Vec3 sizes[] = {{0.5f, 1, 1.7f}, {0.7f, 1.1f, 1.8f}, {3, 2.5f, 9},       {1.9f, 1.8f, 4},
                         {2.5f, 3, 9},    {1.8f, 1.5f, 4.2f}, {0.8f, 1.1f, 2.1f}, {1.8f, 1.3f, 4.2f}};
   static_assert(std::size(names) == vehicle::count && std::size(sizes) == vehicle::count);
   for (int i = 0; i < vehicle::count; ++i) {
@@ -114,8 +114,8 @@ void buildVehicles(engine::Scene& scene) {
     box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
   }
   scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ))->addComponent<CarAI>();
-  box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10), paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)),
-      Solid::None, 90);
+  box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10),
+      paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)), Solid::None, 90);
 }
 
 }  // namespace

@@ -39,27 +39,27 @@ void buildWayPoints(engine::Scene& scene) {
   buildFamilyHouses(scene);
   SceneObject* root = scene.create("WayPoint").get();
   const Named points[] = {
-      {"Spawn", Vec3(-92, 0, -22), 0},        // morning return points inside the gate
-      {"Spawn2", Vec3(-100, 0, -24), 0},      // also where ordinary people are made, in a row to the right
-      {"SpawnP", Vec3(-92, 0, -33), 0},       // the player's first arrival, on the road before the gate
-      {"SpawnZ", Vec3(-180, 0, -100), 0},     // zombie arrivals, out in the west of the town
+      {"Spawn", Vec3(-92, 0, -22), 0},     // morning return points inside the gate
+      {"Spawn2", Vec3(-100, 0, -24), 0},   // also where ordinary people are made, in a row to the right
+      {"SpawnP", Vec3(-92, 0, -33), 0},    // the player's first arrival, on the road before the gate
+      {"SpawnZ", Vec3(-180, 0, -100), 0},  // zombie arrivals, out in the west of the town
       {"SpawnZ2", Vec3(-30, 0, -150), 0},
       {"SpawnZ3", Vec3(-200, 0, -180), 0},
       // The player's person stands here in the top menu, 2.6 m in front of the menu's fixed camera.
       {"TopMenu", Vec3(-69.3f, 0, 21.96f), 260},
-      {"home", Vec3(-38, 0, familyHouseZ(2)), 90}, // the player's own house door
-      {"myDress", Vec3(-142, 0, 12), 0},      // the changing room
-      {"nurse", Vec3(-120, 0, 27), 180},      // the nurse's places: her desk, the beds, the door
+      {"home", Vec3(-38, 0, familyHouseZ(2)), 90},  // the player's own house door
+      {"myDress", Vec3(-142, 0, 12), 0},            // the changing room
+      {"nurse", Vec3(-120, 0, 27), 180},            // the nurse's places: her desk, the beds, the door
       {"nurse2", Vec3(-122, 0, 28.5f), 0},
       {"nurse3", Vec3(-118, 0, 28.5f), 0},
       {"nurse4", Vec3(-120, 0, 22.5f), 0},
-      {"way", Vec3(-120, 0, 8), 0},           // free-time wander points: yard, corridor, gym, pool, road
+      {"way", Vec3(-120, 0, 8), 0},  // free-time wander points: yard, corridor, gym, pool, road
       {"way2", Vec3(-115, 0, 19.5f), 0},
       {"way3", Vec3(-120, 0, -10), 0},
       {"way4", Vec3(-94, 0, -4), 0},
       {"way5", Vec3(-70, 0, -31), 0},
-      {"shop2", Vec3(-100, 0, 23.5f), 180},   // in front of the school shop's counter
-      {"mob3", Vec3(-60, 0, -60), 0},         // where the crowd appears
+      {"shop2", Vec3(-100, 0, 23.5f), 180},     // in front of the school shop's counter
+      {"mob3", Vec3(-60, 0, -60), 0},           // where the crowd appears
       {"game", Vec3(-141, kUpperFloor, 8), 0},  // the game room in the library wing
   };
   for (const auto& p : points) marker(scene, p.name, root, p.at, p.yaw);

@@ -50,8 +50,7 @@ engine::Routine Character::stateGotoGate() {
     co_return;
   }
   if (type == kind::student && no != people::player) {
-    if (!myBag)
-      say("My bag \nis gone!", "我的包不见了！");
+    if (!myBag) say("My bag \nis gone!", "我的包不见了！");
     else if (!holdItem2)
       wearOwnBag(*this);
   }

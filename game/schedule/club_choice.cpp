@@ -9,9 +9,7 @@ using activity::Activity;
 
 // The clubs and lessons chosen here run from tennis to soccer (1 to 9): a tea-ceremony member goes to
 // free time after the last lesson, and a tea-ceremony lesson goes by the locker.
-const Activity* chosenActivity(int number) {
-  return number == activity::teaCeremony ? nullptr : activity::of(number);
-}
+const Activity* chosenActivity(int number) { return number == activity::teaCeremony ? nullptr : activity::of(number); }
 
 bool wearsCostumeFor(const Character& person, const Activity& a) { return person.cosNo == a.costumeFor(person.sex); }
 }  // namespace

@@ -26,9 +26,9 @@ void freeAbandonedCafeChairs(Main& director) {
     const Character* holder = Main::personAt(c->reserveNo);
     if (!holder) {
       // A removed zombie leaves its slot empty; there is nobody to ask about the seat.
-      engine::log::once("cafe chair " + seat->name() + " holder " + std::to_string(c->reserveNo),
-                        "cafe chair " + seat->name() + " is held by person " + std::to_string(c->reserveNo) +
-                            ", who is not there");
+      engine::log::once(
+          "cafe chair " + seat->name() + " holder " + std::to_string(c->reserveNo),
+          "cafe chair " + seat->name() + " is held by person " + std::to_string(c->reserveNo) + ", who is not there");
       continue;
     }
     if (holder->cafeState == 0) c->reserveNo = -1;
@@ -98,8 +98,8 @@ void leavePreviousActivity(Character& person) {
     person.wait = false;
   }
 
-  if (Main* director = person.main.get(); director && director->pitcherNo == person.no &&
-                                          person.state != st::toBaseBallClub) {
+  if (Main* director = person.main.get();
+      director && director->pitcherNo == person.no && person.state != st::toBaseBallClub) {
     if (person.anim) person.anim->setBool("Pitcher", false);
     director->pitcherNo = -1;
   }

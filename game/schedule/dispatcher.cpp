@@ -94,8 +94,10 @@ void Character::newGoal() {
 engine::Routine Character::eventSystem() {
   if (isBus && state == st::freetime) state = st::mobile;
   if (tempItem) engine::destroy(tempItem.get());
-  if (!main) engine::log::once("no director " + std::to_string(no), "#" + std::to_string(no) +
-                                   " has no director: cafe seats, shop posts and the card game are not tidied");
+  if (!main)
+    engine::log::once(
+        "no director " + std::to_string(no),
+        "#" + std::to_string(no) + " has no director: cafe seats, shop posts and the card game are not tidied");
   if (seatedAtCardGame(*this)) co_return;
   if (isIced || isRocked) co_return;
 

@@ -129,8 +129,7 @@ engine::Routine Character::freeTimePoliceWander() {
     goalNo = -1;
     const ObjectRef postA = directorPoint(*this, kPolicePostA), postB = directorPoint(*this, kPolicePostB);
     engine::Vec3 target;
-    if (postA && engine::Random::range(0, 1000) < kPolicePostBelow)
-      target = postA->transform().position();
+    if (postA && engine::Random::range(0, 1000) < kPolicePostBelow) target = postA->transform().position();
     else if (postB && engine::Random::range(0, 1000) < kPolicePostBelow)
       target = postB->transform().position();
     else

@@ -41,7 +41,8 @@ bool atOwnSeat(Character& person) {
 }
 
 bool atToilet(const Character& person) {
-  return nameHas(person.goal, "Toilet03") && glm::distance(person.goalPos, person.goal->transform().position()) <= kSamePoint;
+  return nameHas(person.goal, "Toilet03") &&
+         glm::distance(person.goalPos, person.goal->transform().position()) <= kSamePoint;
 }
 }  // namespace
 
@@ -125,8 +126,7 @@ engine::Routine Character::freeTimeCampusLoop() {
         personalSpace();
         LookAtNow(goalNo);
         if (anim) {
-          if (engine::Random::range(0, 1000) < kGreetBelow)
-            anim->setTrigger("Greet");
+          if (engine::Random::range(0, 1000) < kGreetBelow) anim->setTrigger("Greet");
           else if (engine::Random::range(0, 1000) < kGreetBelow)
             anim->setTrigger("Greet2");
         }

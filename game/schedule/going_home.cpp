@@ -62,10 +62,14 @@ bool setHomeGoal(Character& person) {
   person.goal = {};
   Character::ObjectRef home;
   if (n == 0) home = directorPoint(person, 9);
-  else if (n == 1) home = directorPoint(person, 11);
-  else if (n == people::player) home = person.home;
-  else if (n == 3) home = directorPoint(person, 16);
-  else if (n <= kLastWithFlat) home = flatDoor(n);
+  else if (n == 1)
+    home = directorPoint(person, 11);
+  else if (n == people::player)
+    home = person.home;
+  else if (n == 3)
+    home = directorPoint(person, 16);
+  else if (n <= kLastWithFlat)
+    home = flatDoor(n);
   if (n >= 0 && n <= kLastWithFlat && !home)
     engine::log::once("home " + std::to_string(n), "#" + std::to_string(n) + " has no home in the scene: leaves town");
   if (home) {
@@ -84,7 +88,8 @@ bool setHomeGoal(Character& person) {
     }
   }
   if (auto spawn = spawnPoint()) person.goal = spawn;
-  else person.goalPos = person.transform().position();
+  else
+    person.goalPos = person.transform().position();
   return false;
 }
 

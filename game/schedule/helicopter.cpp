@@ -19,7 +19,8 @@ constexpr size_t kLandingPlace = 31;
 engine::Routine Character::stateVuruzu2() {
   if (!isMobile || mobileNo != vehicle::helicopter) co_return;
   const Main2* spots = main2.get();
-  const ObjectRef pad = spots && kLandingPlace < spots->wayPoints.size() ? spots->wayPoints[kLandingPlace] : ObjectRef();
+  const ObjectRef pad =
+      spots && kLandingPlace < spots->wayPoints.size() ? spots->wayPoints[kLandingPlace] : ObjectRef();
   if (!pad) {
     engine::log::once("helicopter pad", "way point 31 is missing: the police helicopter stays in the air");
     co_return;

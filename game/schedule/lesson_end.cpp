@@ -18,15 +18,13 @@ bool nearOwnSeat(Character& person) {
 
 float endLesson(Character& person, bool lastOfTheDay) {
   if (person.type == kind::classTeacher) {
-    if (lastOfTheDay)
-      person.say("That's enough for today.", "今天的课程到此为止");
+    if (lastOfTheDay) person.say("That's enough for today.", "今天的课程到此为止");
     else
       person.say("I'll finish\n my lecture.", "今天到这里结束了");
   }
   if (person.type != kind::student || !nearOwnSeat(person)) return 0;
 
-  if (lastOfTheDay)
-    person.say("We've finished at last.", "全都结束了！");
+  if (lastOfTheDay) person.say("We've finished at last.", "全都结束了！");
   else
     person.say("We've finished.", "结束了");
   person.pointText("+5 智力", kWhite);

@@ -95,17 +95,15 @@ void putOnCostume(Character& person, int costume) {
   if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
 }
 
-bool usesStaffShoeLocker(int type) {
-  return kind::isStaff(type) && type != kind::clerk;
-}
+bool usesStaffShoeLocker(int type) { return kind::isStaff(type) && type != kind::clerk; }
 
 int shoeDoorNumber(const Character& person) { return person.no % kShoeDoors + 1; }
 
 ObjectRef shoeLockerDoor(Character& person) {
   const int d = shoeDoorNumber(person);
   const int locker = usesStaffShoeLocker(person.type) ? kStaffShoeLocker : person.getMyClassNo(person.no) - 1;
-  ObjectRef door = engine::find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(locker) + ")/door" +
-                                std::to_string(d));
+  ObjectRef door =
+      engine::find("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(locker) + ")/door" + std::to_string(d));
   if (!door)
     engine::log::once("shoe door " + std::to_string(person.no), "#" + std::to_string(person.no) + "ob is null");
   return door;
@@ -170,7 +168,8 @@ void wearOwnBag(Character& person) {
 void parkBagsOnDesk(Character& person, bool backOnly) {
   if (!person.myDesk) return;
   for (const BagOnDesk& bag : kBagsOnDesk) {
-    for (auto [slot, number] : {std::pair{&person.holdItem2, &person.isItemHave2}, std::pair{&person.holdItem, &person.isItemHave}}) {
+    for (auto [slot, number] :
+         {std::pair{&person.holdItem2, &person.isItemHave2}, std::pair{&person.holdItem, &person.isItemHave}}) {
       if (backOnly && slot == &person.holdItem) continue;
       if (!*slot || (*slot)->name() != bag.name) continue;
       engine::Transform& t = (*slot)->transform();
@@ -183,9 +182,7 @@ void parkBagsOnDesk(Character& person, bool backOnly) {
   }
 }
 
-chair* chairOf(const ObjectRef& seat) {
-  return seat ? seat->root()->getComponent<chair>() : nullptr;
-}
+chair* chairOf(const ObjectRef& seat) { return seat ? seat->root()->getComponent<chair>() : nullptr; }
 
 bool lessonBegun(int classNo) {
   return classNo >= 1 && classNo <= static_cast<int>(Main::startStudy.size()) && Main::startStudy[classNo - 1];

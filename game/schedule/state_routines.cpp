@@ -11,10 +11,8 @@ bool stateHasOwnRoutine(int state) {
     case st::talking:
     case st::waitShop2:
     case st::vuruzu:
-    case st::idle:
-      return false;
-    default:
-      return !st::name(state).empty();
+    case st::idle: return false;
+    default: return !st::name(state).empty();
   }
 }
 
@@ -26,12 +24,9 @@ int errandEndState(int state) {
     case st::cafeMaid:
     case st::busStop1:
     case st::liftStop1:
-    case st::shrine:
-      return st::freetime;
-    case st::gotoShop2:
-      return st::home;
-    default:
-      return -1;
+    case st::shrine: return st::freetime;
+    case st::gotoShop2: return st::home;
+    default: return -1;
   }
 }
 

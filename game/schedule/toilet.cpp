@@ -6,9 +6,9 @@
 #include "game/vocab/people.h"
 
 namespace {
-constexpr float kShock = 2;               // real seconds before the puddle
-constexpr float kPlayerShame = 2;         // the player is held only briefly
-constexpr float kOthersShame = 25;        // game seconds, shortened by the game speed
+constexpr float kShock = 2;         // real seconds before the puddle
+constexpr float kPlayerShame = 2;   // the player is held only briefly
+constexpr float kOthersShame = 25;  // game seconds, shortened by the game speed
 constexpr float kOthersShameExtra = 3;
 }  // namespace
 

@@ -14,7 +14,9 @@ constexpr float kTalkGrace = 5;      // real seconds before a talk the mark inte
 engine::Routine Character::EmotionMarkMoving(std::string mark, int /*no2*/) {
   // Only humans carry all three marks; anybody else keeps its face as it is.
   if (!SmileImage || !NamidaImage || !WarnImage) co_return;
-  engine::render::MeshRenderer* shown = mark == "Smile" ? SmileImage.get() : mark == "Namida" ? NamidaImage.get() : WarnImage.get();
+  engine::render::MeshRenderer* shown = mark == "Smile"    ? SmileImage.get()
+                                        : mark == "Namida" ? NamidaImage.get()
+                                                           : WarnImage.get();
   for (auto* other : {SmileImage.get(), NamidaImage.get(), WarnImage.get()})
     if (other != shown) other->setEnabled(false);
   shown->setEnabled(true);

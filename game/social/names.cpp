@@ -28,11 +28,16 @@ const Pair* kindLabel(int type) {
   static const Pair sakura{"樱花", "樱花"}, naoko{"直子", "直子"};
   static const Pair badBoy{"Bad boy", "不良"}, badGirl{"Bad girl", "女不良"}, divaz{"Divaz", "灵梦"};
   switch (type) {
-    case kind::vuruzu: case kind::zombieVuruzu: return &sakura;
-    case kind::naoko: case kind::zombieNaoko: return &naoko;
-    case kind::badBoy: case kind::zombieBadBoy: return &badBoy;
-    case kind::badGirl: case kind::zombieBadGirl: return &badGirl;
-    case kind::divaz: case kind::zombieDivaz: return &divaz;
+    case kind::vuruzu:
+    case kind::zombieVuruzu: return &sakura;
+    case kind::naoko:
+    case kind::zombieNaoko: return &naoko;
+    case kind::badBoy:
+    case kind::zombieBadBoy: return &badBoy;
+    case kind::badGirl:
+    case kind::zombieBadGirl: return &badGirl;
+    case kind::divaz:
+    case kind::zombieDivaz: return &divaz;
     default: return nullptr;
   }
 }
@@ -71,10 +76,17 @@ std::string Character::getLname(int no2) {
   const Character* c = Main::personAt(no2);
   if (c->type == kind::hairdresser) return pick({"Chisato", "千里"});
   static const std::vector<std::pair<int, Pair>> fixedGiven = {
-      {7, {"Sora", "空"}},       {14, {"Asato", "朝人"}},   {22, {"Kyota", "京太"}},
-      {30, {"Keiya", "庆也"}},   {34, {"Hayato", "隼人"}},  {36, {"Daiki", "大树"}},
-      {38, {"Yutaro", "优太郎"}}, {40, {"Yoshiki", "义树"}}, {44, {"Akira", "昭"}},
-      {45, {"Rin", "凛"}},       {people::lecturer, {"Yuzuru", "谦"}},
+      {7, {"Sora", "空"}},
+      {14, {"Asato", "朝人"}},
+      {22, {"Kyota", "京太"}},
+      {30, {"Keiya", "庆也"}},
+      {34, {"Hayato", "隼人"}},
+      {36, {"Daiki", "大树"}},
+      {38, {"Yutaro", "优太郎"}},
+      {40, {"Yoshiki", "义树"}},
+      {44, {"Akira", "昭"}},
+      {45, {"Rin", "凛"}},
+      {people::lecturer, {"Yuzuru", "谦"}},
   };
   for (const auto& [n, name] : fixedGiven)
     if (n == no2) return pick(name);
@@ -95,11 +107,16 @@ std::string Character::getName(int no2) {
   if (isMasked(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
   switch (c->type) {
-    case kind::vuruzu: case kind::zombieVuruzu: return "Vuruzu";
-    case kind::naoko: case kind::zombieNaoko: return "Naoko";
-    case kind::badBoy: case kind::zombieBadBoy: return pick({"Bad boy", "不良"});
-    case kind::badGirl: case kind::zombieBadGirl: return pick({"Bad girl", "女不良"});
-    case kind::divaz: case kind::zombieDivaz: return pick({"Divaz", "灵梦"});
+    case kind::vuruzu:
+    case kind::zombieVuruzu: return "Vuruzu";
+    case kind::naoko:
+    case kind::zombieNaoko: return "Naoko";
+    case kind::badBoy:
+    case kind::zombieBadBoy: return pick({"Bad boy", "不良"});
+    case kind::badGirl:
+    case kind::zombieBadGirl: return pick({"Bad girl", "女不良"});
+    case kind::divaz:
+    case kind::zombieDivaz: return pick({"Divaz", "灵梦"});
     default: break;
   }
   if (no2 == playerNo && c->sex == 1) return pick({"Satoshi Zuzu", "伊藤 智"});

@@ -16,7 +16,8 @@ float* opinionOf(int a, int b) {
   if (a == b) return nullptr;
   Character* holder = Main::personAt(a);
   const Character* other = Main::personAt(b);
-  if (!holder || !other || holder->isDead || other->isDead || kind::isZombie(holder->type) || kind::isZombie(other->type))
+  if (!holder || !other || holder->isDead || other->isDead || kind::isZombie(holder->type) ||
+      kind::isZombie(other->type))
     return nullptr;
   if (b >= static_cast<int>(holder->reputation.size())) return nullptr;
   return &holder->reputation[b];

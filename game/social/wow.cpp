@@ -17,11 +17,11 @@ void Character::wow(int flag) {
     if (!c || j == no || c->isExit || c->isDead || c->sleep || c->isSleep || c->freeze || c->isRocked) continue;
     if (kind::isZombie(c->type) || staffOrPolice(c->type) || !c->lookable(no, kSeenWithin)) continue;
     c->LookAtNow(no);
-    if (flag != 0 && lover == j)
-      c->say("drop dead!", "开什么玩笑");
+    if (flag != 0 && lover == j) c->say("drop dead!", "开什么玩笑");
     else
       c->say("wow", "哇喔");
-    if (player && player->isDakko == j && !player->dakkoAnimal) continue;  // held in the player's arms, it can only look
+    if (player && player->isDakko == j && !player->dakkoAnimal)
+      continue;  // held in the player's arms, it can only look
     c->state = st::Call;
     c->goal = {};
     c->goalNo = -1;

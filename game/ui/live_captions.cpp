@@ -21,7 +21,9 @@ void setup(int button, const std::string& text) {
   caption("/Canvas/SetupMenu/Button" + std::to_string(button) + "/Text", text);
 }
 
-void top(int button, const std::string& text) { caption("/Canvas/TopMenu/Button" + std::to_string(button) + "/Text", text); }
+void top(int button, const std::string& text) {
+  caption("/Canvas/TopMenu/Button" + std::to_string(button) + "/Text", text);
+}
 
 // A value without a row leaves the caption as it was.
 template <class K>
@@ -50,16 +52,20 @@ std::string room(int no) {
 }
 
 // Uniform captions by value: girls (button 54) and boys (button 55), English then Chinese.
-const std::map<int, const char*> kGirlsE = {
-    {0, "女生\n夏季"}, {1, "女生\n冬季"}, {2, "女生\n西装1"}, {3, "女生\n西装2"}, {4, "女生\n夏冬混合"}, {5, "女生\n西装3"},
-    {6, "女生\n西装4"}, {7, "女生\n西装5"}, {8, "女生\n粉色"}, {9, "女生\n白色"}, {10, "女生\n白色2"}};
-const std::map<int, const char*> kGirlsJ = {
-    {0, "女子\n夏制服"}, {1, "女子\n冬制服"}, {2, "女子\n西装1"}, {3, "女子\n西装2"}, {4, "女子\n夏冬混合"}, {5, "女子\n西装3"},
-    {6, "女子\n西装4"}, {7, "女子\n西装5"}, {8, "女子\n夏粉色"}, {9, "女子\n冬白色"}, {10, "女子\n冬白色2"}};
-const std::map<int, const char*> kBoysE = {{0, "男生\n夏季"},  {1, "男生\n冬季"},   {2, "男生\n西装1"}, {3, "男生\n西装2"},
-                                           {4, "男生\n夏冬混合"}, {5, "男生\n西装3"}, {6, "男生\n西装4"}, {7, "男生\n西装5"}};
-const std::map<int, const char*> kBoysJ = {{0, "男子\n夏制服"},  {1, "男子\n冬制服"},  {2, "男子\n西装1"}, {3, "男子\n西装2"},
-                                           {4, "男子\n夏冬混合"}, {5, "男子\n西装3"}, {6, "男子\n西装4"}, {7, "男子\n西装5"}};
+const std::map<int, const char*> kGirlsE = {{0, "女生\n夏季"},  {1, "女生\n冬季"},     {2, "女生\n西装1"},
+                                            {3, "女生\n西装2"}, {4, "女生\n夏冬混合"}, {5, "女生\n西装3"},
+                                            {6, "女生\n西装4"}, {7, "女生\n西装5"},    {8, "女生\n粉色"},
+                                            {9, "女生\n白色"},  {10, "女生\n白色2"}};
+const std::map<int, const char*> kGirlsJ = {{0, "女子\n夏制服"}, {1, "女子\n冬制服"},   {2, "女子\n西装1"},
+                                            {3, "女子\n西装2"},  {4, "女子\n夏冬混合"}, {5, "女子\n西装3"},
+                                            {6, "女子\n西装4"},  {7, "女子\n西装5"},    {8, "女子\n夏粉色"},
+                                            {9, "女子\n冬白色"}, {10, "女子\n冬白色2"}};
+const std::map<int, const char*> kBoysE = {{0, "男生\n夏季"},  {1, "男生\n冬季"},     {2, "男生\n西装1"},
+                                           {3, "男生\n西装2"}, {4, "男生\n夏冬混合"}, {5, "男生\n西装3"},
+                                           {6, "男生\n西装4"}, {7, "男生\n西装5"}};
+const std::map<int, const char*> kBoysJ = {{0, "男子\n夏制服"}, {1, "男子\n冬制服"},   {2, "男子\n西装1"},
+                                           {3, "男子\n西装2"},  {4, "男子\n夏冬混合"}, {5, "男子\n西装3"},
+                                           {6, "男子\n西装4"},  {7, "男子\n西装5"}};
 
 }  // namespace
 
@@ -70,7 +76,8 @@ void Main::setButton() {
 
   if (engine::find("/Canvas/SetupMenu")) {
     setup(37, TL("摄像机\n距离 ") + engine::text::number(cameraDistance));
-    choose<int>(56, {{0, "车辆 0"}, {3, "车辆 3"}, {5, "车辆 5"}, {7, "车辆 7"}, {10, "车辆 10"}, {15, "车辆 15"}}, e.cars);
+    choose<int>(56, {{0, "车辆 0"}, {3, "车辆 3"}, {5, "车辆 5"}, {7, "车辆 7"}, {10, "车辆 10"}, {15, "车辆 15"}},
+                e.cars);
     if (auto v = volume("背景音乐：", e.vol1); !v.empty()) setup(17, v);
     if (auto v = volume("音效：", e.vol2); !v.empty()) setup(52, v);
     setup(61, onOff(e.fpsMode != 0, "FPS 开启", "FPS 关闭"));
@@ -87,7 +94,12 @@ void Main::setButton() {
     setup(42, onOff(e.autoTalk, "自动聊天 开启", "自动聊天 关闭"));
     setup(45, onOff(e.autoCam, "自动摄像机 开启", "自动摄像机 关闭"));
     const int q = e.quality >= 2 ? 2 : e.quality == 1 ? 1 : 0;
-    setup(43, English ? (q == 2 ? "高质量" : q == 1 ? "中等质量" : "低质量") : (q == 2 ? "高画质" : q == 1 ? "中画质" : "低画质"));
+    setup(43, English ? (q == 2   ? "高质量"
+                         : q == 1 ? "中等质量"
+                                  : "低质量")
+                      : (q == 2   ? "高画质"
+                         : q == 1 ? "中画质"
+                                  : "低画质"));
     setup(49, "警察 " + std::to_string(e.polMax) + (English ? "" : "人"));
     setup(50, "幽灵 " + std::to_string(e.ghostMax) + (English ? "" : "人"));
     choose<int>(54, English ? kGirlsE : kGirlsJ, e.uniform);
@@ -119,7 +131,8 @@ void Main::setButton() {
     top(22, onOff(noZombie, "僵尸模式\n已关闭", "僵尸模式\n已开启"));
     top(21, English ? onOff(e.landScape, "横屏\n左侧", "横屏\n右侧") : onOff(e.landScape, "画面\n左侧", "画面\n右侧"));
     const std::string students = English ? "学生\n" : "学生人数\n";
-    top(20, e.studentMax == -1 ? (English ? "学生\n全部" : "学生人数\n全员") : students + std::to_string(e.studentMax + 4));
+    top(20,
+        e.studentMax == -1 ? (English ? "学生\n全部" : "学生人数\n全员") : students + std::to_string(e.studentMax + 4));
     static const char* kBodies[] = {"女生1", "女生2", "女生3", "女生4"};
     top(18, e.sex != 0 || e.model < 0 || e.model > 3 ? "男孩" : kBodies[e.model]);
   }

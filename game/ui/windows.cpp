@@ -16,15 +16,13 @@ engine::SceneObject* directChild(engine::SceneObject* parent, const std::string&
 }  // namespace
 
 void Main::SetActive(engine::SceneObject* parent, const std::string& name, bool show) {
-  if (auto* c = directChild(parent, name))
-    c->setActive(show);
+  if (auto* c = directChild(parent, name)) c->setActive(show);
   else
     engine::log::warn("setActive:Notfound name=" + name);
 }
 
 void Main::ToggleActive(engine::SceneObject* parent, const std::string& name) {
-  if (auto* c = directChild(parent, name))
-    c->setActive(!c->activeSelf());
+  if (auto* c = directChild(parent, name)) c->setActive(!c->activeSelf());
   else
     engine::log::warn("setActive:Notfound name=" + name);
 }

@@ -19,7 +19,8 @@ inline Character& spawnAs(Main& main, int n, int kind) {
   }
   main.chIndex = n;
   if (kind == kind::principal || kind == kind::nurse) main.spawnNoRandom(kind);
-  else main.spawn(kind);
+  else
+    main.spawn(kind);
   return *Main::chcc.at(n);
 }
 

@@ -10,8 +10,8 @@
 namespace test {
 
 ProgramRun runProgram(const std::filesystem::path& dataDir, const std::string& args) {
-  const std::string cmd = "timeout 120 " + std::string(WYRD_BINARY) + " --data-dir '" + dataDir.string() + "' " +
-                          args + " 2>&1";
+  const std::string cmd =
+      "timeout 120 " + std::string(WYRD_BINARY) + " --data-dir '" + dataDir.string() + "' " + args + " 2>&1";
   ProgramRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -28,15 +28,23 @@ std::function<void()> keep(T& shared) {
 
 void rememberSharedState() {
   restorers = {
-      keep(Main::ZombieSpawn),   keep(Main::speed2),     keep(Main::speed3),       keep(Main::speed4),
-      keep(Main::BloodOk),       keep(Main::Auto),       keep(Main::AdFlag),       keep(Main::English),
-      keep(Main::Spanish),       keep(Main::qq),         keep(Main::MultiLang),    keep(Main::vr),
-      keep(Main::footStep),      keep(Main::iOS),        keep(Main::Lang),         keep(Main::pause),
-      keep(Main::isGameOver),    keep(Main::isZombie),   keep(Main::noZombie),     keep(Main::ch),
-      keep(Main::chcc),          keep(Main::home),       keep(Main::studentChair), keep(Main::startStudy),
-      keep(Main::shopperNo),     keep(Main::shopperNo2), keep(Main::nurseNo),      keep(Main::humanKillerCount),
-      keep(Main::unLockCount),   keep(Main::stuCount),   keep(Main::teaCount),     keep(Main::polCount),
-      keep(Main::zomCount),      keep(FixedTouchField::TouchDist),
+      keep(Main::ZombieSpawn),  keep(Main::speed2),
+      keep(Main::speed3),       keep(Main::speed4),
+      keep(Main::BloodOk),      keep(Main::Auto),
+      keep(Main::AdFlag),       keep(Main::English),
+      keep(Main::Spanish),      keep(Main::qq),
+      keep(Main::MultiLang),    keep(Main::vr),
+      keep(Main::footStep),     keep(Main::iOS),
+      keep(Main::Lang),         keep(Main::pause),
+      keep(Main::isGameOver),   keep(Main::isZombie),
+      keep(Main::noZombie),     keep(Main::ch),
+      keep(Main::chcc),         keep(Main::home),
+      keep(Main::studentChair), keep(Main::startStudy),
+      keep(Main::shopperNo),    keep(Main::shopperNo2),
+      keep(Main::nurseNo),      keep(Main::humanKillerCount),
+      keep(Main::unLockCount),  keep(Main::stuCount),
+      keep(Main::teaCount),     keep(Main::polCount),
+      keep(Main::zomCount),     keep(FixedTouchField::TouchDist),
   };
 }
 

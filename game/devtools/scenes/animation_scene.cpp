@@ -34,7 +34,10 @@ void buildAnimationScene(engine::Scene& scene) {
     Vec4 colour;
   } models[] = {{"ModelA", -1.5f, {0.2f, 0.4f, 0.7f, 1}}, {"ModelB", -3, {0.7f, 0.5f, 0.2f, 1}}};
   for (const auto& m : models) {
-    auto* a = buildDoll(scene, {.name = m.name, .position = Vec3(m.x, 0, 1), .colour = m.colour, .ragdollParts = false,
+    auto* a = buildDoll(scene, {.name = m.name,
+                                .position = Vec3(m.x, 0, 1),
+                                .colour = m.colour,
+                                .ragdollParts = false,
                                 .controller = facialController()})
                   ->getComponent<engine::Animator>();
     (m.x == models[0].x ? buttons->anim : buttons->anim2) = a;

@@ -19,8 +19,8 @@ void buildCarScene(engine::Scene& scene) {
   floor(scene, 60);
   sun(scene);
   SceneObject* car = scene.create("Car", Vec3(0, 1, 0)).get();
-  ::scene::box(scene, "Body", car, Vec3(0), Vec3(1.6f, 0.5f, 3.2f), ::scene::paint("DemoCar", Vec4(0.75f, 0.1f, 0.1f, 1)),
-               ::scene::Solid::None);
+  ::scene::box(scene, "Body", car, Vec3(0), Vec3(1.6f, 0.5f, 3.2f),
+               ::scene::paint("DemoCar", Vec4(0.75f, 0.1f, 0.1f, 1)), ::scene::Solid::None);
   car->addComponent<engine::BoxCollider>()->setSize(Vec3(1.6f, 0.5f, 3.2f));
   car->addComponent<engine::RigidBody>()->setMass(kCarMass);
   auto* controller = car->addComponent<CarController>();

@@ -28,8 +28,8 @@ void buildCharacterScene(engine::Scene& scene) {
   rb->setConstraints(engine::kFreezeRotation);
 
   SceneObject* wind = scene.create("Wind", Vec3(0, 2.2f, 0)).get();
-  ::scene::box(scene, "vane", wind, Vec3(0, 0, 0.3f), Vec3(0.05f, 0.2f, 0.6f), ::scene::paint("DemoVane", Vec4(0.9f, 0.9f, 1, 1)),
-               ::scene::Solid::None);
+  ::scene::box(scene, "vane", wind, Vec3(0, 0, 0.3f), Vec3(0.05f, 0.2f, 0.6f),
+               ::scene::paint("DemoVane", Vec4(0.9f, 0.9f, 1, 1)), ::scene::Solid::None);
   auto* controller = figure->addComponent<BodyController>();
   controller->windObj = wind;
 

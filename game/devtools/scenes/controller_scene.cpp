@@ -30,10 +30,14 @@ void buildControllerScene(engine::Scene& scene) {
   const struct {
     const char* caption;
     void (Velmora::test::*op)();
-  } faces[] = {{"Normal", &Velmora::test::NormalFace}, {"Angry", &Velmora::test::AngryFace},
-               {"Scared", &Velmora::test::ScaredFace}, {"Dead", &Velmora::test::DeadFace},
-               {"Joy", &Velmora::test::JoyFace},       {"Sad", &Velmora::test::SadFace},
-               {"Angry brows", &Velmora::test::AngryFace2}, {"Dead eyes", &Velmora::test::DeadFace2}};
+  } faces[] = {{"Normal", &Velmora::test::NormalFace},
+               {"Angry", &Velmora::test::AngryFace},
+               {"Scared", &Velmora::test::ScaredFace},
+               {"Dead", &Velmora::test::DeadFace},
+               {"Joy", &Velmora::test::JoyFace},
+               {"Sad", &Velmora::test::SadFace},
+               {"Angry brows", &Velmora::test::AngryFace2},
+               {"Dead eyes", &Velmora::test::DeadFace2}};
   float top = 10;
   for (const auto& f : faces) {
     canvasButton(scene, f.caption, f.caption, 10, top, [face, op = f.op] {

@@ -46,8 +46,8 @@ std::shared_ptr<const AnimatorController> makeFighter() {
   const struct {
     const char* state;
     const char* pose;
-  } states[] = {{"Idle", "stand"},  {"Walk", "walk"},     {"Run", "run"},     {"Kute", "wave"},
-                {"Attack", "wave"}, {"Skill", "lecture"}, {"B_Idle", "stand"}, {"B_Dead", "lie"},
+  } states[] = {{"Idle", "stand"},   {"Walk", "walk"},     {"Run", "run"},      {"Kute", "wave"},
+                {"Attack", "wave"},  {"Skill", "lecture"}, {"B_Idle", "stand"}, {"B_Dead", "lie"},
                 {"B_Dow", "crouch"}, {"B_Attack", "wave"}, {"Idle1", "talk"}};
   for (const auto& s : states) c->addState(0, s.state, posed(s.pose));
   return c;
@@ -59,7 +59,7 @@ std::shared_ptr<const AnimatorController> makeFacial() {
   const struct {
     const char* state;
     const char* pose;
-  } states[] = {{"Tpose", "stand"}, {"Walk", "walk"}, {"Run", "run"},   {"Jump", "crouch"},
+  } states[] = {{"Tpose", "stand"}, {"Walk", "walk"},  {"Run", "run"},    {"Jump", "crouch"},
                 {"Die", "lie"},     {"Idle", "stand"}, {"Idle2", "talk"}, {"Cast", "wave"}};
   for (const auto& s : states) {
     c->addState(0, s.state, posed(s.pose));

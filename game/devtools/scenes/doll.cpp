@@ -27,8 +27,8 @@ struct Part {
   HumanBone bone;
   const char* above;  // the part its joint holds on to; null for the hips
   Shape shape;
-  Vec3 size;          // box: the size; sphere: x the radius; capsule: x the radius, y the length
-  Vec3 centre;        // of the collider and the drawn shape, in the part's frame
+  Vec3 size;    // box: the size; sphere: x the radius; capsule: x the radius, y the length
+  Vec3 centre;  // of the collider and the drawn shape, in the part's frame
   float mass;
   bool capsuleAlongZ = false;
 };
@@ -110,7 +110,8 @@ void addFace(engine::Scene& scene, engine::SceneObject& head, engine::render::Ma
   engine::SceneObject* face = scene.create("face", &head).get();
   face->transform().setLocalPosition(Vec3(0, 0.1f, 0.01f));
   face->transform().setLocalScale(Vec3(0.22f, 0.24f, 0.22f));
-  auto* mesh = face->addComponent<engine::render::SkinnedMeshRenderer>(engine::render::primitive(Primitive::Sphere), skin);
+  auto* mesh =
+      face->addComponent<engine::render::SkinnedMeshRenderer>(engine::render::primitive(Primitive::Sphere), skin);
   mesh->setBlendShapeCount(kFaceBlendShapes);
   mesh->setBones(std::move(bones));
 }
@@ -135,7 +136,8 @@ engine::SceneObject* buildDoll(engine::Scene& scene, const DollSpec& spec) {
     // Where the skeleton names the bone as the tests do, the part is the bone.
     engine::SceneObject* o =
         bone->name() == p.name || !spec.ragdollParts ? bone : ::scene::marker(scene, p.name, bone, Vec3(0));
-    ::scene::shape(scene, "shape", o, drawnAs(p.shape), p.centre, drawnScale(p), p.bone == HumanBone::Head ? skin : cloth)
+    ::scene::shape(scene, "shape", o, drawnAs(p.shape), p.centre, drawnScale(p),
+                   p.bone == HumanBone::Head ? skin : cloth)
         ->transform()
         .setLocalRotation(p.capsuleAlongZ ? engine::euler(90, 0, 0) : engine::kIdentity);
     if (!spec.ragdollParts) continue;
@@ -153,7 +155,8 @@ engine::SceneObject* buildDoll(engine::Scene& scene, const DollSpec& spec) {
   }
   if (spec.face) addFace(scene, *skeleton.boneObject(HumanBone::Head), skin);
   if (spec.animated)
-    root->addComponent<engine::Animator>()->setController(spec.controller ? spec.controller : ::scene::personController());
+    root->addComponent<engine::Animator>()->setController(spec.controller ? spec.controller
+                                                                          : ::scene::personController());
   return root;
 }
 

@@ -34,14 +34,15 @@ SceneObject* flag(engine::Scene& scene, const char* name, const Vec3& at, const 
 void buildNavTestScene(engine::Scene& scene) {
   registerSpawnBox();
   floor(scene, 12);
-  ::scene::box(scene, "Wall", nullptr, Vec3(-2, 1, 0), Vec3(12, 2, 0.4f), ::scene::paint("DemoWall", Vec4(0.6f, 0.55f, 0.5f, 1)),
-               ::scene::Solid::Blocker);
+  ::scene::box(scene, "Wall", nullptr, Vec3(-2, 1, 0), Vec3(12, 2, 0.4f),
+               ::scene::paint("DemoWall", Vec4(0.6f, 0.55f, 0.5f, 1)), ::scene::Solid::Blocker);
   camera(scene, "Camera", Vec3(0, 16, -12), Vec3(0, 0, 0));
   sun(scene);
   buildNavMesh(scene, "navtest");
 
   flag(scene, "GOAL", Vec3(0, 0.5f, 8), Vec4(0.1f, 0.8f, 0.2f, 1));
-  for (const char* marker : {"NAV1", "NAV2", "NAV3"}) flag(scene, marker, Vec3(-10, 0.5f, -10), Vec4(0.9f, 0.9f, 0.2f, 1));
+  for (const char* marker : {"NAV1", "NAV2", "NAV3"})
+    flag(scene, marker, Vec3(-10, 0.5f, -10), Vec4(0.9f, 0.9f, 0.2f, 1));
   SceneObject* walker = scene.create("NavTest", Vec3(0, 0, -8)).get();
   walker->addComponent<engine::render::LineRenderer>();
   walker->addComponent<engine::NavAgent>();

@@ -22,7 +22,8 @@ void buildRagdollScene(engine::Scene& scene) {
 
   buildDoll(scene, {.name = "f02_h_zizade", .position = Vec3(-1.5f, 0, 0), .colour = Vec4(0.15f, 0.2f, 0.45f, 1)})
       ->addComponent<Velmora::test2>();
-  buildDoll(scene, {.name = "f02_h_ragdoll", .position = Vec3(0, 0, 0), .yaw = 180, .colour = Vec4(0.5f, 0.15f, 0.2f, 1)})
+  buildDoll(scene,
+            {.name = "f02_h_ragdoll", .position = Vec3(0, 0, 0), .yaw = 180, .colour = Vec4(0.5f, 0.15f, 0.2f, 1)})
       ->addComponent<Velmora::test2>();
 
   SceneObject* limp = buildDoll(scene, {.name = "ragdoll", .position = Vec3(2, 0.05f, 1), .animated = false});
@@ -30,8 +31,8 @@ void buildRagdollScene(engine::Scene& scene) {
   thrower->rb = engine::findDeepByName(limp, "Hips")->getComponent<engine::RigidBody>();
   thrower->force = kThrow;
 
-  ::scene::box(scene, "Mover", nullptr, Vec3(-3, 0.3f, 2), Vec3(0.6f), ::scene::paint("DemoMover", Vec4(0.9f, 0.7f, 0.2f, 1)),
-               ::scene::Solid::None)
+  ::scene::box(scene, "Mover", nullptr, Vec3(-3, 0.3f, 2), Vec3(0.6f),
+               ::scene::paint("DemoMover", Vec4(0.9f, 0.7f, 0.2f, 1)), ::scene::Solid::None)
       ->addComponent<Player>();
 }
 

@@ -37,8 +37,8 @@ void spawnPoint(engine::Scene& scene, SceneObject* points, const std::string& na
 
 void buildShipScene(engine::Scene& scene) {
   registerCannonBall();
-  ::scene::box(scene, "Sea", nullptr, Vec3(0, -0.6f, 0), Vec3(400, 0.2f, 400), ::scene::paint("DemoSea", Vec4(0.1f, 0.3f, 0.55f, 1)),
-               ::scene::Solid::None);
+  ::scene::box(scene, "Sea", nullptr, Vec3(0, -0.6f, 0), Vec3(400, 0.2f, 400),
+               ::scene::paint("DemoSea", Vec4(0.1f, 0.3f, 0.55f, 1)), ::scene::Solid::None);
   sun(scene);
 
   SceneObject* ship = scene.create("Ship", Vec3(0, 0.3f, 0)).get();
@@ -46,8 +46,8 @@ void buildShipScene(engine::Scene& scene) {
   ::scene::box(scene, "Hull", ship, Vec3(0), Vec3(2, 0.8f, 6), wood, ::scene::Solid::None);
   ::scene::box(scene, "Mast", ship, Vec3(0, 2, 0.5f), Vec3(0.15f, 3.5f, 0.15f), wood, ::scene::Solid::None);
   SceneObject* turret = ::scene::marker(scene, "gg", ship, Vec3(0, 0.6f, 2));
-  ::scene::box(scene, "Barrel", turret, Vec3(0, 0, 0.5f), Vec3(0.2f, 0.2f, 1), ::scene::paint("DemoIron", Vec4(0.2f, 0.2f, 0.22f, 1)),
-               ::scene::Solid::None);
+  ::scene::box(scene, "Barrel", turret, Vec3(0, 0, 0.5f), Vec3(0.2f, 0.2f, 1),
+               ::scene::paint("DemoIron", Vec4(0.2f, 0.2f, 0.22f, 1)), ::scene::Solid::None);
   ship->addComponent<engine::BoxCollider>()->setSize(Vec3(2, 0.8f, 6));
   auto* rb = ship->addComponent<engine::RigidBody>();
   rb->setMass(20);

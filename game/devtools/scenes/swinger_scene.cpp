@@ -16,10 +16,10 @@ constexpr float kMotorForce = 400;
 constexpr float kPostHeight = 3;
 
 // A bar hanging from `top`, free to swing about x, joined to `above` (the world when null).
-engine::HingeJoint* link(engine::Scene& scene, std::string name, const Vec3& top, float length, engine::RigidBody* above,
-                         engine::render::Material* paint) {
-  SceneObject* bar = ::scene::box(scene, std::move(name), nullptr, top - Vec3(0, length * 0.5f, 0), Vec3(0.12f, length, 0.12f),
-                                  paint, ::scene::Solid::None);
+engine::HingeJoint* link(engine::Scene& scene, std::string name, const Vec3& top, float length,
+                         engine::RigidBody* above, engine::render::Material* paint) {
+  SceneObject* bar = ::scene::box(scene, std::move(name), nullptr, top - Vec3(0, length * 0.5f, 0),
+                                  Vec3(0.12f, length, 0.12f), paint, ::scene::Solid::None);
   bar->addComponent<engine::BoxCollider>();
   bar->addComponent<engine::RigidBody>()->setMass(2);
   auto* hinge = bar->addComponent<engine::HingeJoint>();
@@ -47,21 +47,29 @@ void buildSwingerScene(engine::Scene& scene) {
   post(scene, Vec3(0, 0, -2));
   engine::HingeJoint* handle = link(scene, "FlailHandle", Vec3(0, kPostHeight, -2), 1.2f, nullptr, iron);
   auto* flail = scene.create("Flail")->addComponent<FlailJointVelocityController>();
-  flail->VelocityList = {{.StateName = "Swing", .InputKey = "a", .hJoin = handle, .SwingBack = 0.3f, .SwingForward = 0.3f},
-                         {.StateName = "Hold", .InputKey = "s", .hJoin = handle, .SwingBack = 0.3f, .SwingForward = 0.4f,
-                          .UponRelease = true}};
+  flail->VelocityList = {
+      {.StateName = "Swing", .InputKey = "a", .hJoin = handle, .SwingBack = 0.3f, .SwingForward = 0.3f},
+      {.StateName = "Hold",
+       .InputKey = "s",
+       .hJoin = handle,
+       .SwingBack = 0.3f,
+       .SwingForward = 0.4f,
+       .UponRelease = true}};
 
   post(scene, Vec3(0, 0, 2));
   engine::RigidBody* above = nullptr;
   engine::HingeJoint* first = nullptr;
   for (int i = 0; i < 3; ++i) {
-    engine::HingeJoint* h = link(scene, "ChainLink" + std::to_string(i), Vec3(0, kPostHeight - i * 0.6f, 2), 0.6f, above, iron);
+    engine::HingeJoint* h =
+        link(scene, "ChainLink" + std::to_string(i), Vec3(0, kPostHeight - i * 0.6f, 2), 0.6f, above, iron);
     if (!first) first = h;
-    else h->setUseMotor(false);  // only the top link is driven
+    else
+      h->setUseMotor(false);  // only the top link is driven
     above = h->object().getComponent<engine::RigidBody>();
   }
   auto* chain = scene.create("Chain")->addComponent<ChainJointVelocityController>();
-  chain->VelocityList = {{.StateName = "Lash", .InputKey = "d", .hJoin = first, .SwingBack = 0.25f, .SwingForward = 0.25f}};
+  chain->VelocityList = {
+      {.StateName = "Lash", .InputKey = "d", .hJoin = first, .SwingBack = 0.25f, .SwingForward = 0.25f}};
 }
 
 }  // namespace devtools::scenes

@@ -31,8 +31,8 @@ void addBodyVariants(MeshRenderer& body, Material* full) {
   const auto lowDetail = engine::render::primitive(Primitive::Box);
   const auto fullDetail = engine::render::primitive(Primitive::Capsule);
   for (const char* n : {"LODMESH", "LODMESH_L"}) body.addVariant(n, lowDetail, full);
-  for (const char* n : {"humanoidMeshes0", "humanoidMeshes1", "humanoidMeshes2_0", "humanoidMeshes2_1", "badGirlMesh",
-                        "badGirlMesh2"})
+  for (const char* n :
+       {"humanoidMeshes0", "humanoidMeshes1", "humanoidMeshes2_0", "humanoidMeshes2_1", "badGirlMesh", "badGirlMesh2"})
     body.addVariant(n, fullDetail, full);
 }
 
@@ -46,9 +46,7 @@ engine::SceneObject* hipCarrier(engine::Scene& scene, engine::SceneObject& root,
 void nameRigBones(engine::Scene& scene, const engine::Skeleton& s, Rig rig) {
   auto anchor = [&](HumanBone b, const char* name) { marker(scene, name, s.boneObject(b), Vec3(0)); };
   switch (rig) {
-    case Rig::Standard:
-      anchor(HumanBone::LeftUpperArm, "LeftArm");
-      break;
+    case Rig::Standard: anchor(HumanBone::LeftUpperArm, "LeftArm"); break;
     case Rig::M:
       anchor(HumanBone::Spine, "Spine1_M");
       anchor(HumanBone::Neck, "Neck_M");
@@ -86,20 +84,24 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   body = torso->getComponent<MeshRenderer>();
   if (spec.girl) addBodyVariants(*body, top);
   part(HumanBone::Hips, "pelvis", Primitive::Box, Vec3(0, -0.02f, 0), Vec3(0.3f, 0.16f, 0.2f), bottom);
-  if (l.skirt) part(HumanBone::Hips, "skirt", Primitive::Cylinder, Vec3(0, -0.12f, 0), Vec3(0.42f, 0.11f, 0.32f), bottom);
+  if (l.skirt)
+    part(HumanBone::Hips, "skirt", Primitive::Cylinder, Vec3(0, -0.12f, 0), Vec3(0.42f, 0.11f, 0.32f), bottom);
   if (l.robe) part(HumanBone::Hips, "robe", Primitive::Cylinder, Vec3(0, -0.25f, 0), Vec3(0.44f, 0.25f, 0.34f), top);
   if (l.apron)
     part(HumanBone::Spine, "apron", Primitive::Box, Vec3(0, 0.02f, 0.11f), Vec3(0.26f, 0.4f, 0.02f),
          tint(spec.name, "apron", Vec4(1, 1, 1, 1)));
 
-  for (auto [upper, lower, hand] : {std::array{HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand},
-                                    std::array{HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand}}) {
+  for (auto [upper, lower, hand] :
+       {std::array{HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand},
+        std::array{HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand}}) {
     part(upper, "sleeve", Primitive::Capsule, Vec3(0, -0.14f, 0), Vec3(0.09f, 0.15f, 0.09f), top);
-    part(lower, "forearm", Primitive::Capsule, Vec3(0, -0.12f, 0), Vec3(0.075f, 0.13f, 0.075f), spec.rig == Rig::M ? top : skin);
+    part(lower, "forearm", Primitive::Capsule, Vec3(0, -0.12f, 0), Vec3(0.075f, 0.13f, 0.075f),
+         spec.rig == Rig::M ? top : skin);
     part(hand, "hand", Primitive::Sphere, Vec3(0, -0.04f, 0), Vec3(0.08f), skin);
   }
-  for (auto [upper, lower, foot] : {std::array{HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot},
-                                    std::array{HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot}}) {
+  for (auto [upper, lower, foot] :
+       {std::array{HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot},
+        std::array{HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot}}) {
     part(upper, "thigh", Primitive::Capsule, Vec3(0, -0.18f, 0), Vec3(0.13f, 0.19f, 0.13f), l.skirt ? skin : bottom);
     part(lower, "shin", Primitive::Capsule, Vec3(0, -0.18f, 0), Vec3(0.1f, 0.18f, 0.1f), l.skirt ? skin : bottom);
     part(foot, "shoe", Primitive::Box, Vec3(0, -0.03f, 0.05f), Vec3(0.1f, 0.06f, 0.22f),
@@ -152,11 +154,14 @@ struct Limb {
   float radius, length;
 };
 constexpr Limb kRagdoll[] = {
-    {HumanBone::Spine, HumanBone::Count, 0.14f, 0.5f},          {HumanBone::Head, HumanBone::Spine, 0.12f, 0.25f},
-    {HumanBone::LeftUpperArm, HumanBone::Spine, 0.05f, 0.3f},   {HumanBone::RightUpperArm, HumanBone::Spine, 0.05f, 0.3f},
+    {HumanBone::Spine, HumanBone::Count, 0.14f, 0.5f},
+    {HumanBone::Head, HumanBone::Spine, 0.12f, 0.25f},
+    {HumanBone::LeftUpperArm, HumanBone::Spine, 0.05f, 0.3f},
+    {HumanBone::RightUpperArm, HumanBone::Spine, 0.05f, 0.3f},
     {HumanBone::LeftLowerArm, HumanBone::LeftUpperArm, 0.045f, 0.3f},
     {HumanBone::RightLowerArm, HumanBone::RightUpperArm, 0.045f, 0.3f},
-    {HumanBone::LeftUpperLeg, HumanBone::Count, 0.07f, 0.4f},   {HumanBone::RightUpperLeg, HumanBone::Count, 0.07f, 0.4f},
+    {HumanBone::LeftUpperLeg, HumanBone::Count, 0.07f, 0.4f},
+    {HumanBone::RightUpperLeg, HumanBone::Count, 0.07f, 0.4f},
     {HumanBone::LeftLowerLeg, HumanBone::LeftUpperLeg, 0.06f, 0.4f},
     {HumanBone::RightLowerLeg, HumanBone::RightUpperLeg, 0.06f, 0.4f},
 };
@@ -179,11 +184,12 @@ void addPhysics(const engine::Skeleton& s, SceneObject& hips, const BodySpec& sp
   for (const auto& limb : kRagdoll) {
     if (spec.headless && limb.bone == HumanBone::Head) continue;
     SceneObject* o = s.boneObject(limb.bone);
-    const float down = limb.bone == HumanBone::Spine || limb.bone == HumanBone::Head ? limb.length * 0.4f : -limb.length * 0.5f;
+    const float down =
+        limb.bone == HumanBone::Spine || limb.bone == HumanBone::Head ? limb.length * 0.4f : -limb.length * 0.5f;
     addBone(*o, limb.radius * k, limb.length * k, kBodyMass * 0.07f, false, down * k);
     auto* joint = o->addComponent<engine::CharacterJoint>();
-    joint->setConnectedBody(limb.parent == HumanBone::Count ? hipBody
-                                                            : s.boneObject(limb.parent)->getComponent<engine::RigidBody>());
+    joint->setConnectedBody(
+        limb.parent == HumanBone::Count ? hipBody : s.boneObject(limb.parent)->getComponent<engine::RigidBody>());
     joint->setTwistLimits(-30, 30);
     joint->setSwingLimits(40, 40);
   }

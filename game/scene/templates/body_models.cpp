@@ -17,29 +17,49 @@ using engine::Vec4;
 const Vec4 kZombieSkin{0.55f, 0.65f, 0.5f, 1};
 
 BodyLook girl0() {
-  return {.hair = {0.35f, 0.2f, 0.1f, 1}, .top = {0.12f, 0.16f, 0.38f, 1}, .bottom = {0.1f, 0.12f, 0.3f, 1},
-          .height = 1.55f, .skirt = true, .longHair = true};
+  return {.hair = {0.35f, 0.2f, 0.1f, 1},
+          .top = {0.12f, 0.16f, 0.38f, 1},
+          .bottom = {0.1f, 0.12f, 0.3f, 1},
+          .height = 1.55f,
+          .skirt = true,
+          .longHair = true};
 }
 BodyLook girl1() {
-  return {.hair = {0.08f, 0.06f, 0.06f, 1}, .top = {0.85f, 0.88f, 0.95f, 1}, .bottom = {0.45f, 0.15f, 0.2f, 1},
-          .height = 1.5f, .skirt = true};
+  return {.hair = {0.08f, 0.06f, 0.06f, 1},
+          .top = {0.85f, 0.88f, 0.95f, 1},
+          .bottom = {0.45f, 0.15f, 0.2f, 1},
+          .height = 1.5f,
+          .skirt = true};
 }
 BodyLook boy() { return {.hair = {0.05f, 0.05f, 0.05f, 1}, .top = {0.08f, 0.08f, 0.1f, 1}, .height = 1.68f}; }
 BodyLook badBoy() {
-  return {.hair = {0.9f, 0.75f, 0.3f, 1}, .top = {0.95f, 0.95f, 0.92f, 1}, .bottom = {0.1f, 0.1f, 0.12f, 1},
+  return {.hair = {0.9f, 0.75f, 0.3f, 1},
+          .top = {0.95f, 0.95f, 0.92f, 1},
+          .bottom = {0.1f, 0.1f, 0.12f, 1},
           .height = 1.72f};
 }
 BodyLook officer() {
-  return {.hair = {0.1f, 0.08f, 0.05f, 1}, .top = {0.12f, 0.15f, 0.35f, 1}, .bottom = {0.1f, 0.12f, 0.3f, 1},
-          .height = 1.8f, .cap = true};
+  return {.hair = {0.1f, 0.08f, 0.05f, 1},
+          .top = {0.12f, 0.15f, 0.35f, 1},
+          .bottom = {0.1f, 0.12f, 0.3f, 1},
+          .height = 1.8f,
+          .cap = true};
 }
 BodyLook maid() {
-  return {.hair = {0.5f, 0.3f, 0.15f, 1}, .top = {0.05f, 0.05f, 0.08f, 1}, .bottom = {0.05f, 0.05f, 0.08f, 1},
-          .height = 1.6f, .skirt = true, .longHair = true, .apron = true};
+  return {.hair = {0.5f, 0.3f, 0.15f, 1},
+          .top = {0.05f, 0.05f, 0.08f, 1},
+          .bottom = {0.05f, 0.05f, 0.08f, 1},
+          .height = 1.6f,
+          .skirt = true,
+          .longHair = true,
+          .apron = true};
 }
 BodyLook robed() {
-  return {.hair = {0.6f, 0.6f, 0.65f, 1}, .top = {0.4f, 0.15f, 0.5f, 1}, .bottom = {0.25f, 0.1f, 0.3f, 1},
-          .height = 1.75f, .robe = true};
+  return {.hair = {0.6f, 0.6f, 0.65f, 1},
+          .top = {0.4f, 0.15f, 0.5f, 1},
+          .bottom = {0.25f, 0.1f, 0.3f, 1},
+          .height = 1.75f,
+          .robe = true};
 }
 BodyLook zombieGirl() {
   BodyLook l = girl1();
@@ -48,7 +68,10 @@ BodyLook zombieGirl() {
   return l;
 }
 BodyLook zombieMan() {
-  return {.skin = kZombieSkin, .top = {0.4f, 0.3f, 0.2f, 1}, .bottom = {0.3f, 0.28f, 0.25f, 1}, .height = 1.7f,
+  return {.skin = kZombieSkin,
+          .top = {0.4f, 0.3f, 0.2f, 1},
+          .bottom = {0.3f, 0.28f, 0.25f, 1},
+          .height = 1.7f,
           .bald = true};
 }
 
@@ -57,7 +80,8 @@ std::vector<BodySpec> families() {
   std::vector<BodySpec> out;
   auto pair = [&](const char* animated, const char* rag, Rig rig, BodyLook look, const char* skinName, bool girl,
                   bool props, bool gun = false) {
-    BodySpec a{.name = animated, .rig = rig, .look = look, .skinName = skinName, .girl = girl, .props = props, .gun = gun};
+    BodySpec a{
+        .name = animated, .rig = rig, .look = look, .skinName = skinName, .girl = girl, .props = props, .gun = gun};
     BodySpec r = a;
     r.name = rag;
     r.ragdoll = true;

@@ -24,11 +24,21 @@ struct Held {
   const char* pose;
 };
 constexpr Held kHeld[] = {
-    {"SitDown", "SitDown", "sit"},       {"SitDown2", "SitDown2", "sit"},   {"SitDown3", "SitDown3", "sit"},
-    {"Sleep", "Sleep", "lie"},           {"Bath", "Bath", "sit"},           {"typing", "typing", "sit"},
-    {"Piano", "Piano", "sit"},           {"BlackBoard", "BlackBoard", "lecture"}, {"Sanity", "Sanity", "stand"},
-    {"APPREHENDED", "APPREHENDED", "wave"}, {"Aim", "Aim", "stand"},        {"AimP", "AimP", "stand"},
-    {"CrouchAim", "CrouchAim", "crouch"}, {"Hitter", "Hitter", "stand"},     {"Pitcher", "Pitcher", "stand"},
+    {"SitDown", "SitDown", "sit"},
+    {"SitDown2", "SitDown2", "sit"},
+    {"SitDown3", "SitDown3", "sit"},
+    {"Sleep", "Sleep", "lie"},
+    {"Bath", "Bath", "sit"},
+    {"typing", "typing", "sit"},
+    {"Piano", "Piano", "sit"},
+    {"BlackBoard", "BlackBoard", "lecture"},
+    {"Sanity", "Sanity", "stand"},
+    {"APPREHENDED", "APPREHENDED", "wave"},
+    {"Aim", "Aim", "stand"},
+    {"AimP", "AimP", "stand"},
+    {"CrouchAim", "CrouchAim", "crouch"},
+    {"Hitter", "Hitter", "stand"},
+    {"Pitcher", "Pitcher", "stand"},
     {"Swim", "Swim", "swim"},
 };
 
@@ -39,17 +49,38 @@ struct Shot {
   float length;
 };
 constexpr Shot kShots[] = {
-    {"Greet", "wave", 1.5f},       {"Greet2", "wave", 1.5f},      {"Joy", "wave", 1.5f},
-    {"Sad", "stand", 1.5f},        {"Surprised", "stand", 1.0f},  {"damage", "stand", 0.6f},
-    {"Punch", "stand", 0.6f},      {"punch", "stand", 0.6f},      {"Kick", "stand", 0.8f},
-    {"Kick2", "stand", 0.8f},      {"kick2", "stand", 0.8f},      {"Pickup", "crouch", 1.0f},
-    {"Eat", "talk", 2.0f},         {"Eat2", "talk", 2.0f},        {"Fire", "stand", 0.3f},
-    {"HitterHitting", "stand", 0.8f}, {"TennisServe", "wave", 1.0f}, {"BasketShoot", "wave", 1.0f},
-    {"Dig", "crouch", 1.2f},       {"Roll", "stand", 1.4f},       {"Nage", "wave", 0.8f},
-    {"Embar", "stand", 1.5f},      {"Cry", "stand", 2.0f},        {"HeartInjection", "stand", 1.2f},
-    {"SelfInject", "stand", 1.2f}, {"ShootArrow", "stand", 0.8f}, {"Stabbing", "stand", 0.8f},
-    {"Tobibako", "run", 1.2f},     {"PitcherPitch", "wave", 1.0f}, {"Jump", "stand", 0.5f},
-    {"ZomAttack", "zombieWalk", 1.0f}, {"Thanks", "wave", 1.2f},
+    {"Greet", "wave", 1.5f},
+    {"Greet2", "wave", 1.5f},
+    {"Joy", "wave", 1.5f},
+    {"Sad", "stand", 1.5f},
+    {"Surprised", "stand", 1.0f},
+    {"damage", "stand", 0.6f},
+    {"Punch", "stand", 0.6f},
+    {"punch", "stand", 0.6f},
+    {"Kick", "stand", 0.8f},
+    {"Kick2", "stand", 0.8f},
+    {"kick2", "stand", 0.8f},
+    {"Pickup", "crouch", 1.0f},
+    {"Eat", "talk", 2.0f},
+    {"Eat2", "talk", 2.0f},
+    {"Fire", "stand", 0.3f},
+    {"HitterHitting", "stand", 0.8f},
+    {"TennisServe", "wave", 1.0f},
+    {"BasketShoot", "wave", 1.0f},
+    {"Dig", "crouch", 1.2f},
+    {"Roll", "stand", 1.4f},
+    {"Nage", "wave", 0.8f},
+    {"Embar", "stand", 1.5f},
+    {"Cry", "stand", 2.0f},
+    {"HeartInjection", "stand", 1.2f},
+    {"SelfInject", "stand", 1.2f},
+    {"ShootArrow", "stand", 0.8f},
+    {"Stabbing", "stand", 0.8f},
+    {"Tobibako", "run", 1.2f},
+    {"PitcherPitch", "wave", 1.0f},
+    {"Jump", "stand", 0.5f},
+    {"ZomAttack", "zombieWalk", 1.0f},
+    {"Thanks", "wave", 1.2f},
 };
 
 // States the game cross-fades to by name (poses, dances, embraces, kneeling).
@@ -59,11 +90,11 @@ struct Played {
   bool loop;
 };
 constexpr Played kPlayed[] = {
-    {"Seiza", "sit", true},     {"Sleep2", "lie", true},    {"Hug", "stand", false},   {"Kiss", "stand", false},
-    {"Peace", "wave", false},   {"UsaPeace", "wave", false}, {"Pose2", "wave", false},  {"Pose3", "stand", false},
-    {"Pose4", "wave", false},   {"Pose5", "stand", false},  {"Pose6", "wave", false},  {"Pose8", "crouch", true},
-    {"Dance", "walk", true},    {"Dance2", "run", true},    {"Dance3", "wave", true},  {"Dance4", "walk", true},
-    {"Dance5", "wave", true},   {"Dakko", "stand", true},
+    {"Seiza", "sit", true},   {"Sleep2", "lie", true},     {"Hug", "stand", false},  {"Kiss", "stand", false},
+    {"Peace", "wave", false}, {"UsaPeace", "wave", false}, {"Pose2", "wave", false}, {"Pose3", "stand", false},
+    {"Pose4", "wave", false}, {"Pose5", "stand", false},   {"Pose6", "wave", false}, {"Pose8", "crouch", true},
+    {"Dance", "walk", true},  {"Dance2", "run", true},     {"Dance3", "wave", true}, {"Dance4", "walk", true},
+    {"Dance5", "wave", true}, {"Dakko", "stand", true},
 };
 
 Condition is(const char* p) { return {p, ConditionMode::If}; }

@@ -57,7 +57,8 @@ void styleTag(engine::render::WorldText& tag) {
 void addBalloon(engine::Scene& scene, SceneObject& root, bool drawsTag) {
   SceneObject* ui = marker(scene, "characterUI", &root, Vec3(0, 1.85f, 0.25f));
   auto sprite = [&](const char* name, const Vec4& colour) {
-    SceneObject* s = shape(scene, name, ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f), paint(std::string("Balloon/") + name, colour));
+    SceneObject* s = shape(scene, name, ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f),
+                           paint(std::string("Balloon/") + name, colour));
     s->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
     return s;
   };

@@ -61,8 +61,10 @@ const SeaCreature kSeaCreatures[] = {
 std::vector<std::string> directorItemTemplates() { return {"", "items/SchoolBag", "items/SchoolBag2"}; }
 
 void registerPopulationTemplates() {
-  engine::Templates::add("items/SchoolBag", [](engine::Scene& s) { return schoolBag(s, "SchoolBag", Vec4(0.15f, 0.15f, 0.2f, 1)); });
-  engine::Templates::add("items/SchoolBag2", [](engine::Scene& s) { return schoolBag(s, "SchoolBag2", Vec4(0.45f, 0.25f, 0.1f, 1)); });
+  engine::Templates::add("items/SchoolBag",
+                         [](engine::Scene& s) { return schoolBag(s, "SchoolBag", Vec4(0.15f, 0.15f, 0.2f, 1)); });
+  engine::Templates::add("items/SchoolBag2",
+                         [](engine::Scene& s) { return schoolBag(s, "SchoolBag2", Vec4(0.45f, 0.25f, 0.1f, 1)); });
   engine::Templates::add("flame", wheelArm);
   engine::Templates::add("Car", [](engine::Scene& s) { return car(s, "Car", Vec4(0.2f, 0.3f, 0.8f, 1)); });
   engine::Templates::add("Car2", [](engine::Scene& s) { return car(s, "Car2", Vec4(0.9f, 0.9f, 0.85f, 1)); });

@@ -4,9 +4,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/templates.h"
 #include "game/world/chair.h"
 #include "game/world/desk.h"
-#include "game/scene/templates/templates.h"
 
 namespace scene {
 
@@ -34,7 +34,8 @@ engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3
   Material* steel = paint("ChairSteel", Vec4(0.5f, 0.5f, 0.55f, 1));
   auto root = scene.create(name);
   shape(scene, "top", root.get(), Primitive::Box, Vec3(0, top.y, 0), Vec3(top.x, 0.03f, top.z), wood);
-  shape(scene, "frame", root.get(), Primitive::Box, Vec3(0, top.y * 0.5f, 0), Vec3(top.x * 0.9f, top.y, top.z * 0.9f), steel);
+  shape(scene, "frame", root.get(), Primitive::Box, Vec3(0, top.y * 0.5f, 0), Vec3(top.x * 0.9f, top.y, top.z * 0.9f),
+        steel);
   auto* c = root->addComponent<engine::BoxCollider>();
   c->setSize(Vec3(top.x, top.y, top.z));
   c->setCentre(Vec3(0, top.y * 0.5f, 0));
@@ -52,7 +53,7 @@ void registerPropTemplates() {
   engine::Templates::add("Velmora/ArmBand", [](engine::Scene& scene) {
     auto root = scene.create("ArmBand");
     root->addComponent<engine::render::MeshRenderer>(engine::render::primitive(Primitive::Cylinder),
-                                                      paint("ArmBand", Vec4(0.9f, 0.1f, 0.1f, 1)));
+                                                     paint("ArmBand", Vec4(0.9f, 0.1f, 0.1f, 1)));
     root->transform().setLocalScale(Vec3(0.1f, 0.04f, 0.1f));
     return root;
   });

@@ -233,8 +233,7 @@ TEST(AnimConditions, NumericTestsCompareWithTheirThreshold) {
     c->addState(0, "b", {.pose = "walk"});
     ASSERT_GE(c->addTransition(0, "a", "b", {{"n", k.mode, k.threshold}}, {.duration = 0}), 0);
     auto body = makeBody(world.scene, c);
-    if (k.type == ParameterType::Float)
-      body.animator->setFloat("n", k.value);
+    if (k.type == ParameterType::Float) body.animator->setFloat("n", k.value);
     else
       body.animator->setInteger("n", static_cast<int>(k.value));
     world.step();

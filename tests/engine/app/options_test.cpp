@@ -1,7 +1,7 @@
 // The engine's own run options, as the program's command line gives them.
-#include <gtest/gtest.h>
-
 #include "engine/app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

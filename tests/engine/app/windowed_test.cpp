@@ -1,4 +1,6 @@
 // The windowed runner through SDL's offscreen driver: how long the frames it steps are.
+#include "engine/app/windowed.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/windowed.h"
 #include "engine/render/window.h"
 #include "engine/scene/behaviour.h"
 #include "tests/support/engine_world.h"

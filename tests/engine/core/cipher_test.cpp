@@ -36,7 +36,10 @@ TEST_F(Cipher, MatchesThePublishedCbcExample) {
 }
 
 TEST_F(Cipher, PadsWithZerosToWholeBlocksAndDecryptsBackToTheText) {
-  struct Case { std::string plain; size_t bytes; };
+  struct Case {
+    std::string plain;
+    size_t bytes;
+  };
   const Case cases[] = {{"", 0}, {"hello", 16}, {"0123456789ABCDEF", 16}, {"学校放学后ab", 32} /* 17 bytes */};
   for (const Case& c : cases) {
     auto out = engine::cipher::encrypt(c.plain, key, iv);

@@ -42,7 +42,8 @@ TEST(RandomTest, GuidIsThirtySixLowerCaseCharacters) {
   ASSERT_EQ(g.size(), 36u);
   for (size_t i = 0; i < g.size(); ++i) {
     if (i == 8 || i == 13 || i == 18 || i == 23) EXPECT_EQ(g[i], '-');
-    else EXPECT_TRUE((g[i] >= '0' && g[i] <= '9') || (g[i] >= 'a' && g[i] <= 'f')) << g;
+    else
+      EXPECT_TRUE((g[i] >= '0' && g[i] <= '9') || (g[i] >= 'a' && g[i] <= 'f')) << g;
   }
   EXPECT_NE(engine::newGuid(), g);
 }

@@ -50,9 +50,9 @@ TEST_F(InputTest, KeyIsPressedAndReleasedOnExactlyOneFrame) {
 }
 
 TEST_F(InputTest, KeyboardStandsInForPadButtons) {
-  const std::pair<const char*, const char*> standIns[] = {
-      {"j", "joystick button 0"}, {"k", "joystick button 1"}, {"l", "joystick button 2"},
-      {"i", "joystick button 3"}, {"u", "joystick button 4"}, {"o", "joystick button 5"}};
+  const std::pair<const char*, const char*> standIns[] = {{"j", "joystick button 0"}, {"k", "joystick button 1"},
+                                                          {"l", "joystick button 2"}, {"i", "joystick button 3"},
+                                                          {"u", "joystick button 4"}, {"o", "joystick button 5"}};
   for (auto [key, button] : standIns) {
     ScriptedInput::tap(key);
     world.step();
@@ -85,9 +85,9 @@ TEST_F(InputTest, PadAxesReadZeroWithoutPadAndFollowTheirKeys) {
     const char* axis;
     float value;
   };
-  const Case cases[] = {{"d", "Horizontal", 1},    {"a", "Horizontal", -1},  {"w", "Vertical", 1},
-                        {"s", "Vertical", -1},     {"right", "Horizontal2", 1}, {"left", "Horizontal3", -1},
-                        {"up", "Vertical2", 1},    {"down", "Vertical4", -1}};
+  const Case cases[] = {{"d", "Horizontal", 1}, {"a", "Horizontal", -1},     {"w", "Vertical", 1},
+                        {"s", "Vertical", -1},  {"right", "Horizontal2", 1}, {"left", "Horizontal3", -1},
+                        {"up", "Vertical2", 1}, {"down", "Vertical4", -1}};
   for (const auto& c : cases) {
     ScriptedInput::press(c.key);
     world.step();

@@ -260,7 +260,8 @@ TEST_F(NavMeshTest, BadInputLeavesNoMeshAndSaysWhy) {
     engine::log::clear();
     EXPECT_FALSE(nav.build(c.input));
     EXPECT_FALSE(nav.isBuilt());
-    EXPECT_TRUE(engine::log::contains(c.logged)) << (engine::log::entries().empty() ? "" : engine::log::entries().back().text);
+    EXPECT_TRUE(engine::log::contains(c.logged))
+        << (engine::log::entries().empty() ? "" : engine::log::entries().back().text);
   }
 }
 

@@ -36,8 +36,8 @@ TEST_F(NavSceneTest, WalkableCollidersAreWalkedAndOthersBlock) {
   engine::NavHit hit;
   EXPECT_TRUE(NavMesh::samplePosition({2, 0, 2}, 1, 1 << 3, hit));
   EXPECT_FALSE(NavMesh::samplePosition({2, 0, 2}, 1, engine::kNavWalkableMask, hit));  // the ground is area 3
-  EXPECT_FALSE(NavMesh::samplePosition({15, 0, 15}, 3, kNavAllAreas, hit));  // inside the house
-  EXPECT_FALSE(NavMesh::samplePosition({15, 4, 15}, 1, kNavAllAreas, hit));  // its roof
+  EXPECT_FALSE(NavMesh::samplePosition({15, 0, 15}, 3, kNavAllAreas, hit));            // inside the house
+  EXPECT_FALSE(NavMesh::samplePosition({15, 4, 15}, 1, kNavAllAreas, hit));            // its roof
 
   NavPath path;
   ASSERT_TRUE(NavMesh::calculatePath({15, 0, 5}, {15, 0, 25}, kNavAllAreas, path));

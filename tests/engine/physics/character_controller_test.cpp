@@ -78,8 +78,7 @@ TEST_F(PhysicsCharacterController, WalksUpGentleSlopesButNotSteepOnes) {
     auto* cc = walker(Vec3(0));
     walk(cc, 120);
     const float y = cc->transform().position().y;
-    if (c.climbs)
-      EXPECT_GT(y, 1.0f);
+    if (c.climbs) EXPECT_GT(y, 1.0f);
     else
       EXPECT_LT(y, 0.45f);
   }

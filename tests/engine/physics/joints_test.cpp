@@ -1,4 +1,5 @@
 #include "engine/physics/joints.h"
+
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace {

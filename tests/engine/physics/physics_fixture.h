@@ -34,8 +34,7 @@ struct EventLog : engine::Behaviour {
 struct PhysicsTest : ::testing::Test {
   EngineWorld world;
 
-  engine::SceneObject* box(const std::string& name, const engine::Vec3& pos, const engine::Vec3& size,
-                           int layer = 0) {
+  engine::SceneObject* box(const std::string& name, const engine::Vec3& pos, const engine::Vec3& size, int layer = 0) {
     auto o = world.scene.create(name, pos);
     o->setLayer(layer);
     o->addComponent<engine::BoxCollider>()->setSize(size);

@@ -18,7 +18,8 @@ struct WheelTest : test::PhysicsTest {
     car = box("Car", Vec3(0, 1, 0), Vec3(1.6f, 0.5f, 3));
     rb = body(car);
     rb->setMass(400);
-    for (Vec3 at : {Vec3(-0.8f, -0.3f, 1.1f), Vec3(0.8f, -0.3f, 1.1f), Vec3(-0.8f, -0.3f, -1.1f), Vec3(0.8f, -0.3f, -1.1f)}) {
+    for (Vec3 at :
+         {Vec3(-0.8f, -0.3f, 1.1f), Vec3(0.8f, -0.3f, 1.1f), Vec3(-0.8f, -0.3f, -1.1f), Vec3(0.8f, -0.3f, -1.1f)}) {
       auto w = world.scene.create("Wheel", &*car);
       w->transform().setLocalPosition(at);
       auto* wheel = w->addComponent<WheelCollider>();

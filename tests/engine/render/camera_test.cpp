@@ -1,7 +1,8 @@
 // Projection to the screen and the choice of the main camera, without a window.
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "tests/support/engine_world.h"
 
 namespace {
@@ -19,17 +20,18 @@ TEST(RenderCamera, WorldToScreenFollowsTheLeftHandedView) {
     Vec3 expectedSign;  // of (x - centre, y - centre, z)
   };
   const Case cases[] = {
-      {{0, 0, 10}, {0, 0, 1}},   // straight ahead: the centre
-      {{1, 0, 10}, {1, 0, 1}},   // +x is right
-      {{0, 1, 10}, {0, 1, 1}},   // +y is up
-      {{0, 0, -10}, {0, 0, -1}}, // behind
+      {{0, 0, 10}, {0, 0, 1}},    // straight ahead: the centre
+      {{1, 0, 10}, {1, 0, 1}},    // +x is right
+      {{0, 1, 10}, {0, 1, 1}},    // +y is up
+      {{0, 0, -10}, {0, 0, -1}},  // behind
   };
   for (const Case& c : cases) {
     const Vec3 p = camera->worldToScreen(c.world);
     const Vec3 offset(p.x - 640, p.y - 360, p.z);
     for (int axis = 0; axis < 3; ++axis) {
       if (c.expectedSign[axis] == 0) EXPECT_NEAR(offset[axis], 0, 0.01f) << axis;
-      else EXPECT_GT(offset[axis] * c.expectedSign[axis], 0) << axis;
+      else
+        EXPECT_GT(offset[axis] * c.expectedSign[axis], 0) << axis;
     }
   }
   EXPECT_NEAR(camera->worldToScreen(Vec3(0, 0, 10)).z, 10, 1e-4f);

@@ -68,8 +68,8 @@ TEST(RenderLine, StripsFaceTheViewerAndBadIndicesAreIgnored) {
   const Vec3 eye(0);
   for (size_t i = 0; i < out.size(); i += 6) {
     // Each quad turns about its segment as far towards the eye as it can.
-    const Vec3 n = engine::normalized(
-        glm::cross(out[i + 1].position - out[i].position, out[i + 2].position - out[i].position));
+    const Vec3 n =
+        engine::normalized(glm::cross(out[i + 1].position - out[i].position, out[i + 2].position - out[i].position));
     const Vec3 mid = (out[i].position + out[i + 2].position) * 0.5f;
     const Vec3 along = engine::normalized(out[i + 2].position - out[i + 1].position);
     EXPECT_NEAR(std::abs(glm::dot(n, engine::normalized(engine::projectOnPlane(eye - mid, along)))), 1, 1e-4f);

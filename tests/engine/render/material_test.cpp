@@ -1,8 +1,9 @@
 // Materials by name, their named floats, private copies, and the sky materials.
+#include "engine/render/material.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The generated shapes: closed, facing outwards, the sizes they promise; bad mesh data is refused.
+#include "engine/render/mesh.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/render/mesh.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ TEST(RenderMesh, PrimitivesFaceOutwardsWithTheirSizes) {
     bool closed;
   };
   const Case cases[] = {
-      {Primitive::Box, {0.5f, 0.5f, 0.5f}, true},    {Primitive::Sphere, {0.5f, 0.5f, 0.5f}, true},
-      {Primitive::Capsule, {0.5f, 1, 0.5f}, true},   {Primitive::Cylinder, {0.5f, 1, 0.5f}, true},
-      {Primitive::Plane, {5, 0, 5}, false},          {Primitive::Quad, {0.5f, 0.5f, 0}, false},
+      {Primitive::Box, {0.5f, 0.5f, 0.5f}, true},  {Primitive::Sphere, {0.5f, 0.5f, 0.5f}, true},
+      {Primitive::Capsule, {0.5f, 1, 0.5f}, true}, {Primitive::Cylinder, {0.5f, 1, 0.5f}, true},
+      {Primitive::Plane, {5, 0, 5}, false},        {Primitive::Quad, {0.5f, 0.5f, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(primitive(c.kind)->name());

@@ -1,8 +1,9 @@
 // The ray through a screen point goes back through the point it came from.
+#include "engine/render/screen_ray.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen_ray.h"
 #include "tests/support/engine_world.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // Changing the screen's size: a window takes it; with no window it is logged and skipped.
+#include "engine/render/screen_resolution.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen_resolution.h"
 #include "engine/render/window.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // Blend-shape weights and bone lists of a skinned mesh.
+#include "engine/render/skinned_mesh_renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/engine_world.h"
 
 namespace {

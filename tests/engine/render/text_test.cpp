@@ -21,7 +21,8 @@ TEST(RenderFonts, RegisteredCharactersAreBakedAndOthersAreNot) {
   if (!std::filesystem::exists(Fonts::kDefaultPath)) GTEST_SKIP() << "fonts-noto-cjk is not installed";
   Fonts::registerText(kDayLine);
   Fonts::rebuildIfNeeded();
-  for (char32_t c : {U'第', U'天', U'周', U'一', U'早', U'上', U'1', U'('}) EXPECT_TRUE(Fonts::hasGlyph(c)) << static_cast<uint32_t>(c);
+  for (char32_t c : {U'第', U'天', U'周', U'一', U'早', U'上', U'1', U'('})
+    EXPECT_TRUE(Fonts::hasGlyph(c)) << static_cast<uint32_t>(c);
   EXPECT_FALSE(Fonts::hasGlyph(U'龘'));  // never registered
   EXPECT_NEAR(Fonts::bakedSize(24), 24, 0.5f);
   // Sizes between the baked ones use the next size up, once baked.

@@ -1,8 +1,9 @@
 // Packing textures into one atlas: where each lands, that its pixels come along, and what happens
 // when they do not fit.
+#include "engine/render/texture_atlas.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/texture_atlas.h"
 #include "tests/support/engine_world.h"
 
 namespace {

@@ -8,13 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
-#include <cstring>
-#include <functional>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -33,7 +32,8 @@ class PrefsStore : public ::testing::Test {
   void SetUp() override {
     engine::log::setQuiet(true);
     engine::log::clear();
-    dir_ = test::scratchDir() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        test::scratchDir() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     Prefs::open(dir_);
   }
@@ -146,17 +146,17 @@ TEST_F(PrefsStore, RemoveAndRemoveAllLastAcrossRuns) {
 
 TEST_F(PrefsStore, DamagedFileIsSetAsideAndTheBackupRead) {
   const std::string damaged[] = {
-      "{\"strings\":{\"k\":\"sec",              // cut off mid-write
-      std::string("\0\0\0\0", 4),               // zeroed by a crash
-      "[1,2]",                                  // not an object
-      R"({"ints":{"k":"not a number"}})",       // right syntax, wrong shape
+      "{\"strings\":{\"k\":\"sec",         // cut off mid-write
+      std::string("\0\0\0\0", 4),          // zeroed by a crash
+      "[1,2]",                             // not an object
+      R"({"ints":{"k":"not a number"}})",  // right syntax, wrong shape
       R"({"ints":{"k":1.5}})",
       R"({"ints":{"k":3000000000}})",
       R"({"floats":{"k":1e300}})",
-      R"({"floats":{"k":1e400}})",              // past a double
+      R"({"floats":{"k":1e400}})",  // past a double
       R"({"strings":{"k":"x"},"ints":{"n":-1e400}})",
       R"({"other":{}})",
-      std::string(10000, '['),                  // nested past any sane depth
+      std::string(10000, '['),  // nested past any sane depth
   };
   int setAside = 0;
   for (const std::string& text : damaged) {
@@ -196,7 +196,8 @@ TEST_F(PrefsStore, DamagedBackupTooStartsEmptyAndKeepsBoth) {
 }
 
 TEST_F(PrefsStore, InterruptedWriteLeavesTheOldFileReadable) {
-  const std::string leftovers[] = {"", "{\"strings\":{\"k\":\"hal", R"({"strings":{"k":"complete but never renamed"}})"};
+  const std::string leftovers[] = {"", "{\"strings\":{\"k\":\"hal",
+                                   R"({"strings":{"k":"complete but never renamed"}})"};
   for (const std::string& temporary : leftovers) {
     saveTwice();
     put(file("prefs.json.tmp"), temporary);
@@ -247,7 +248,8 @@ TEST_F(PrefsStore, FirstUseOpensTheXdgDataFolder) {
   EXPECT_EQ(Prefs::dataDir(), dir_ / "wyrdhaven");
   Prefs::close();
   if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_DATA_HOME");
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(PrefsStore, ANumberPastADoubleInBothFilesStartsEmptyAndKeepsBoth) {

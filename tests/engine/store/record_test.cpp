@@ -112,7 +112,9 @@ TEST_F(JsonRecord, NonFiniteFloatsAreWrittenAsZero) {
 
 TEST_F(JsonRecord, InvalidUtf8IsReplacedSoTheTextStaysReadable) {
   Small s;
-  s.s = "a\xff" "b\xe4\xb8";  // a stray byte and a cut-off character
+  s.s =
+      "a\xff"
+      "b\xe4\xb8";  // a stray byte and a cut-off character
   std::string text = engine::json::write(s);
   Small back;
   ASSERT_TRUE(engine::json::read(text, back)) << text;
@@ -129,15 +131,15 @@ TEST_F(JsonRecord, ReadingKeepsWhatTheTextDoesNotSay) {
     std::string s;
   };
   const Case cases[] = {
-      {R"({})", 1, 0.1f, {1, 2}, "x"},                                 // every member missing
-      {R"({"a":9,"zzz":[1]})", 9, 0.1f, {1, 2}, "x"},                  // unknown members ignored
-      {R"({"c":[]})", 1, 0.1f, {}, "x"},                               // an array takes the stored length
+      {R"({})", 1, 0.1f, {1, 2}, "x"},                 // every member missing
+      {R"({"a":9,"zzz":[1]})", 9, 0.1f, {1, 2}, "x"},  // unknown members ignored
+      {R"({"c":[]})", 1, 0.1f, {}, "x"},               // an array takes the stored length
       {R"({"c":[5,6,7,8]})", 1, 0.1f, {5, 6, 7, 8}, "x"},
-      {R"({"c":[5,"no",7]})", 1, 0.1f, {5, 0, 7}, "x"},                // a bad element reads as T{}
-      {R"({"a":"7","b":true,"c":{},"s":3})", 1, 0.1f, {1, 2}, "x"},    // wrong kinds keep the value
-      {R"({"a":5.0,"b":5})", 5, 5.0f, {1, 2}, "x"},                    // whole numbers cross kinds
-      {R"({"a":5.5})", 1, 0.1f, {1, 2}, "x"},                          // a fraction does not fit an int
-      {R"({"a":3000000000,"b":1e39})", 1, 0.1f, {1, 2}, "x"},          // out of range
+      {R"({"c":[5,"no",7]})", 1, 0.1f, {5, 0, 7}, "x"},              // a bad element reads as T{}
+      {R"({"a":"7","b":true,"c":{},"s":3})", 1, 0.1f, {1, 2}, "x"},  // wrong kinds keep the value
+      {R"({"a":5.0,"b":5})", 5, 5.0f, {1, 2}, "x"},                  // whole numbers cross kinds
+      {R"({"a":5.5})", 1, 0.1f, {1, 2}, "x"},                        // a fraction does not fit an int
+      {R"({"a":3000000000,"b":1e39})", 1, 0.1f, {1, 2}, "x"},        // out of range
       {R"({"a":-2147483648,"b":-0.5})", -2147483647 - 1, -0.5f, {1, 2}, "x"},
   };
   for (const Case& c : cases) {
@@ -182,7 +184,8 @@ TEST_F(JsonRecord, ReadingNamesTheMembersItCouldNotTake) {
 TEST_F(JsonRecord, BadTextsAreRefusedAndLeaveTheRecordAlone) {
   std::string deep = std::string(10000, '[') + std::string(10000, ']');
   std::string deepInObject = R"({"a":)" + std::string(10000, '{') + "}";
-  std::string justTooDeep = std::string(engine::json::kMaxDepth + 1, '[') + std::string(engine::json::kMaxDepth + 1, ']');
+  std::string justTooDeep =
+      std::string(engine::json::kMaxDepth + 1, '[') + std::string(engine::json::kMaxDepth + 1, ']');
   std::string huge = R"({"s":")" + std::string(engine::json::kMaxTextBytes, 'x') + R"("})";
   struct Case {
     std::string text;

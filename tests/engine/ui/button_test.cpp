@@ -76,12 +76,15 @@ TEST_F(UiButton, PressAndReleaseOnTheButtonClickItOnce) {
     int clicks;
   } cases[] = {
       {"on the button", [](UiButton&) -> engine::SceneObject* { return nullptr; }, kInside, kInside, 1},
-      {"on its label, which bubbles up", [](UiButton&) -> engine::SceneObject* { return nullptr; }, {110, 630},
-       {290, 690}, 1},
+      {"on its label, which bubbles up",
+       [](UiButton&) -> engine::SceneObject* { return nullptr; },
+       {110, 630},
+       {290, 690},
+       1},
       {"outside", [](UiButton&) -> engine::SceneObject* { return nullptr; }, kOutside, kOutside, 0},
       {"pressed, released outside", [](UiButton&) -> engine::SceneObject* { return nullptr; }, kInside, kOutside, 0},
-      {"pressed outside, released on it", [](UiButton&) -> engine::SceneObject* { return nullptr; }, kOutside,
-       kInside, 0},
+      {"pressed outside, released on it", [](UiButton&) -> engine::SceneObject* { return nullptr; }, kOutside, kInside,
+       0},
       {"window hidden",
        [](UiButton& t) -> engine::SceneObject* {
          t.menu->setActive(false);
@@ -95,7 +98,10 @@ TEST_F(UiButton, PressAndReleaseOnTheButtonClickItOnce) {
        },
        kInside, kInside, 0},
       {"covered by a later panel",
-       [](UiButton& t) { return t.box("Cover", t.canvas, {0, 0}, {1280, 720}); }, kInside, kInside, 0},
+       [](UiButton& t) {
+         return t.box("Cover", t.canvas, {0, 0}, {1280, 720});
+       },
+       kInside, kInside, 0},
       {"covered by a panel that lets pointers through",
        [](UiButton& t) {
          auto* glass = t.box("Glass", t.canvas, {0, 0}, {1280, 720});

@@ -1,7 +1,8 @@
+#include "engine/ui/draw.h"
+
 #include <gtest/gtest.h>
 #include <imgui/imgui.h>
 
-#include "engine/ui/draw.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"

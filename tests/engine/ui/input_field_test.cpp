@@ -1,10 +1,11 @@
+#include "engine/ui/input_field.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/scripted.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/scripted.h"
 #include "tests/engine/ui/ui_world.h"
 

@@ -1,10 +1,11 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/markup.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 
 namespace {
@@ -19,8 +20,8 @@ TEST(UiText, MarkupOffShowsTagsAsTypedAndOnStripsThem) {
       {"<color=#ff0000>危险</color>", "危险"},
       {"<b>粗</b> and <size=20>big</size>", "粗 and big"},
       {"<color=#11223344><b>nested</b></color>", "nested"},
-      {"a < b > c", "a < b > c"},               // not a tag
-      {"<3 you", "<3 you"},                     // not a tag either
+      {"a < b > c", "a < b > c"},                        // not a tag
+      {"<3 you", "<3 you"},                              // not a tag either
       {"<color=red>x</color>", "<color=red>x</color>"},  // only #rrggbb(aa) colours
       {"<size=0>x</size>", "<size=0>x</size>"},
       {"</b>closes nothing", "</b>closes nothing"},
@@ -74,14 +75,11 @@ TEST(UiText, LinesBreakAtSpacesElseBetweenCharacters) {
     float width;
     std::vector<std::string> lines;
   } cases[] = {
-      {"ab cd ef", 45, {"ab", "cd", "ef"}},
-      {"ab cd ef", 0, {"ab cd ef"}},  // no wrapping
-      {"一二三四五", 25, {"一二", "三四", "五"}},
-      {"第一行\n\n三", 100, {"第一行", "", "三"}},
+      {"ab cd ef", 45, {"ab", "cd", "ef"}},          {"ab cd ef", 0, {"ab cd ef"}},  // no wrapping
+      {"一二三四五", 25, {"一二", "三四", "五"}},    {"第一行\n\n三", 100, {"第一行", "", "三"}},
       {"abcdef", 5, {"a", "b", "c", "d", "e", "f"}},  // at least one character a line
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(lineTexts(layoutText({{c.text, style}}, c.width, fixed)), c.lines) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(lineTexts(layoutText({{c.text, style}}, c.width, fixed)), c.lines) << c.text;
 
   // Spans keep their styles and know where they start.
   const TextStyle big{{1, 0, 0, 1}, 30, false};

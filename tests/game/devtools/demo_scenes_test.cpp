@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "tests/support/program_run.h"
 #include "tests/game/devtools/demo_world.h"
+#include "tests/support/program_run.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The frame counters: the resolution change headless, the rate shown half a second in and then
 // every second, and the crowd test's camera, physics step and missing crowd.
+#include "game/devtools/frame_counter.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/scripted.h"
 #include "engine/ui/text.h"
 #include "game/devtools/crowd_test.h"
-#include "game/devtools/frame_counter.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The hinge-motor swingers: a key runs the motor's tween back, up and forward, a second press while
 // it runs only says so, a held key keeps the forward swing waiting, and the tween's own timing.
+#include "game/devtools/joint_swingers.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/input/scripted.h"
 #include "engine/physics/joints.h"
-#include "game/devtools/joint_swingers.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(Swingers, TheTweenEndsOnItsTargetAndCompletesAFrameLater) {
   world.step();
   struct Case {
     float time;
-    std::vector<float> values;  // one a frame; completion the frame after the last
+    std::vector<float> values;                                  // one a frame; completion the frame after the last
   } cases[] = {{0, {-1}}, {0.1f, {-0.33334f, -0.66668f, -1}}};  // frames of 0.033334 s
   for (const auto& c : cases) {
     std::vector<float> got;

@@ -56,7 +56,8 @@ TEST(KeyboardCharacter, ItWalksItsVaneAlongAndItsActionEndsOnATaggedState) {
 
   const Vec3 wanted = figure->transform().position() + Vec3(0, 2, -5);
   world.step(200);
-  EXPECT_NEAR(engine::distance(world.find("Camera")->transform().position(), wanted), 0, 0.05f) << "the follow camera eased in behind";
+  EXPECT_NEAR(engine::distance(world.find("Camera")->transform().position(), wanted), 0, 0.05f)
+      << "the follow camera eased in behind";
 }
 
 TEST(CarDemo, ThrottleDrivesTheRearWheelsAndLettingGoBrakesOnlyThemKeepingTheirTorque) {

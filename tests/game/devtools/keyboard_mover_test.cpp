@@ -1,8 +1,9 @@
 // The keyboard mover walks and turns its block by the two axes.
+#include "game/devtools/keyboard_mover.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/scripted.h"
-#include "game/devtools/keyboard_mover.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // The path test puts its markers on the path's first corners and draws the path above them; the
 // spawn test makes its object somewhere in its box and removes it five seconds on.
+#include "game/devtools/nav_test.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/scripted.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/line_renderer.h"
-#include "game/devtools/nav_test.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {

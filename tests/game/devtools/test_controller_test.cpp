@@ -1,5 +1,7 @@
 // The test controller: walking by the camera, crouch and swing keys, nav-mesh probes, the face
 // recipes by model name, the bone poses and the blink.
+#include "game/devtools/test_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -8,7 +10,6 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/scripted.h"
 #include "game/devtools/scenes/doll.h"
-#include "game/devtools/test_controller.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_F(TestController, WithNoInputItStandsAndTheStickWalksItAlongTheCamerasForwa
   EXPECT_FLOAT_EQ(controller->anim->getFloat("speed"), 12);
   const Vec3 moved = doll->transform().position() - start;
   const Vec3 camForward = world.find("Camera")->transform().forward();
-  EXPECT_NEAR(glm::dot(glm::normalize(Vec3(moved.x, 0, moved.z)), glm::normalize(Vec3(camForward.x, 0, camForward.z))), 1, 1e-3f);
+  EXPECT_NEAR(glm::dot(glm::normalize(Vec3(moved.x, 0, moved.z)), glm::normalize(Vec3(camForward.x, 0, camForward.z))),
+              1, 1e-3f);
   EXPECT_NEAR(engine::length(moved), 12 * 3 * test::DemoWorld::kFrameMicros * 1e-6f, 0.01f);
   EXPECT_NEAR(doll->transform().up().y, 1, 1e-4f) << "it turns about the vertical only";
 }
@@ -83,9 +85,9 @@ TEST_F(TestController, ProbesLogOnlyPointsTheAgentsRayReachesUnblocked) {
 
 TEST_F(TestController, FaceRecipesFollowTheModelsName) {
   using Recipe = void (*)(Velmora::test&);
-  const Recipe angry = [](Velmora::test& t) { t.AngryFace(); }, dead = [](Velmora::test& t) { t.DeadFace(); },
-               joy = [](Velmora::test& t) { t.JoyFace(); }, sad = [](Velmora::test& t) { t.SadFace(); },
-               scared = [](Velmora::test& t) { t.ScaredFace(); };
+  const Recipe angry = [](Velmora::test&t) { t.AngryFace(); }, dead = [](Velmora::test&t) { t.DeadFace(); },
+               joy = [](Velmora::test&t) { t.JoyFace(); }, sad = [](Velmora::test&t) { t.SadFace(); },
+               scared = [](Velmora::test&t) { t.ScaredFace(); };
   struct Case {
     const char* model;
     Recipe recipe;

@@ -68,7 +68,8 @@ class BadSettingsStart : public ::testing::Test {
   }
   int keptAside() const {
     int n = 0;
-    for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".damaged-") != std::string::npos;
+    for (const auto& e : fs::directory_iterator(dir))
+      n += e.path().filename().string().find(".damaged-") != std::string::npos;
     return n;
   }
 

@@ -18,7 +18,7 @@ struct WaveCase {
 TEST_F(ClockTest, ZombieWaveKeepsUnderTheDailyCap) {
   const WaveCase cases[] = {
       {3, 0, 0, 3},
-      {3, 0, 4, 1},   // cap 5 on the first day
+      {3, 0, 4, 1},  // cap 5 on the first day
       {3, 0, 5, 0},
       {9, 5, 15, 5},  // the cap stops at 20
   };

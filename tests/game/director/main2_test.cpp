@@ -42,7 +42,7 @@ TEST_F(Main2Test, HoldersLetGoAtTheirReleaseDistance) {
   const int gone = holderAt(*spots->SeaChairs[2], engine::Vec3(0));
   spots->SeaChairsOwn[2] = gone;
   Main::ch[gone] = nullptr;  // a removed zombie leaves its slot empty
-  world->step(32);  // a little over a second
+  world->step(32);           // a little over a second
   EXPECT_GE(spots->libChairsOwn[0], 0);
   EXPECT_EQ(spots->libChairsOwn[1], -1);
   EXPECT_GE(spots->mensToiletsOwn[0], 0);

@@ -147,9 +147,7 @@ TEST_F(PopulationBuildUp, EveryStudentButThePlayerCarriesABagAndEverybodyElseWea
 }
 
 TEST_F(PopulationBuildUp, TrafficTheFerrisWheelAndTheSeaCreaturesFollowTheSettings) {
-  const struct Case {
-    int cars, quality, creatures;
-  } cases[] = {{5, 0, 0}, {0, 1, 17}};
+  const struct Case { int cars, quality, creatures; } cases[] = {{5, 0, 0}, {0, 1, 17}};
   for (const auto& k : cases) {
     freshWorld();
     SCOPED_TRACE(k.cars);

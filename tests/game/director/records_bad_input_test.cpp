@@ -13,8 +13,8 @@
 #include "game/director/stored_ranges.h"
 #include "game/vocab/kinds.h"
 #include "tests/game/director/clock_fixture.h"
-#include "tests/support/shared_state.h"
 #include "tests/game/director/population_fixture.h"
+#include "tests/support/shared_state.h"
 
 namespace test {
 namespace {

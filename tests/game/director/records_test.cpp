@@ -25,20 +25,42 @@ std::vector<std::string> keysOf(const T& record) {
 }
 
 TEST_F(RecordsTest, MembersInDeclarationOrderWithTheirDefaults) {
-  const std::vector<std::string> env = {
-      "uuid", "axis", "BloodOK", "ZombieSpawn", "playCount", "rotateSpeed", "cameraSpeed", "autoCameraSpeed", "sex",
-      "hairNo", "rev", "hairColor", "megane", "eyeColor", "cosNo", "clubNo", "Fps", "zombieKillerCount", "email",
-      "lockItem", "userName", "greenTimer", "BloodOK2", "autoTalk", "quality", "autoCam", "shadow", "polMax",
-      "chatUserName", "chatRoomNo", "uniqueStr", "ghostMax", "loverName", "chatOnOff", "model", "vol1", "vol2",
-      "outline", "uniform", "uniform2", "cars", "kujiTimer", "kujiTimer2", "hatNo", "nekoMimi", "hairPsysics",
-      "studentMax", "flyMode", "fpsMode", "landScape", "noZombie", "hairR", "hairG", "hairB", "ShairR", "ShairG",
-      "ShairB"};
+  const std::vector<std::string> env = {"uuid",         "axis",
+                                        "BloodOK",      "ZombieSpawn",
+                                        "playCount",    "rotateSpeed",
+                                        "cameraSpeed",  "autoCameraSpeed",
+                                        "sex",          "hairNo",
+                                        "rev",          "hairColor",
+                                        "megane",       "eyeColor",
+                                        "cosNo",        "clubNo",
+                                        "Fps",          "zombieKillerCount",
+                                        "email",        "lockItem",
+                                        "userName",     "greenTimer",
+                                        "BloodOK2",     "autoTalk",
+                                        "quality",      "autoCam",
+                                        "shadow",       "polMax",
+                                        "chatUserName", "chatRoomNo",
+                                        "uniqueStr",    "ghostMax",
+                                        "loverName",    "chatOnOff",
+                                        "model",        "vol1",
+                                        "vol2",         "outline",
+                                        "uniform",      "uniform2",
+                                        "cars",         "kujiTimer",
+                                        "kujiTimer2",   "hatNo",
+                                        "nekoMimi",     "hairPsysics",
+                                        "studentMax",   "flyMode",
+                                        "fpsMode",      "landScape",
+                                        "noZombie",     "hairR",
+                                        "hairG",        "hairB",
+                                        "ShairR",       "ShairG",
+                                        "ShairB"};
   EXPECT_EQ(keysOf(Main::envData{}), env);
   EXPECT_EQ(keysOf(Main::missionData{}), (std::vector<std::string>{"GP", "locked"}));
-  EXPECT_EQ(keysOf(Main::user{}),
-            (std::vector<std::string>{"day", "money", "ZombieSpawn", "noZombie", "type", "fname", "lname", "reputation",
-                                      "isDead", "isExit", "inteli", "lover", "sex", "hairNo", "rev", "hairColor",
-                                      "megane", "eyeColor", "cosNo", "clubNo", "model"}));
+  EXPECT_EQ(
+      keysOf(Main::user{}),
+      (std::vector<std::string>{"day",        "money",     "ZombieSpawn", "noZombie", "type",  "fname",  "lname",
+                                "reputation", "isDead",    "isExit",      "inteli",   "lover", "sex",    "hairNo",
+                                "rev",        "hairColor", "megane",      "eyeColor", "cosNo", "clubNo", "model"}));
   EXPECT_EQ(keysOf(Main::user2{}), (std::vector<std::string>{"hatNo", "nekoMimi"}));
 
   const Main::envData e;
@@ -112,7 +134,7 @@ TEST_F(RecordsTest, SettingsCopyKeepsArraySizesAndBringsCountsIntoRange) {
   };
   // A count inside the menu's bounds stays, even one the menu does not offer.
   const Case cases[] = {
-      {2, 5, 5, 30, 2, 5, 5, 30},   {9, 1, 4, 0, 5, 3, 4, 10},    {-3, 50, 100, 2, 0, 10, 15, 10},
+      {2, 5, 5, 30, 2, 5, 5, 30},     {9, 1, 4, 0, 5, 3, 4, 10},   {-3, 50, 100, 2, 0, 10, 15, 10},
       {5, 10, 11, 48, 5, 10, 11, -1}, {0, 3, -5, -1, 0, 3, 0, -1}, {1, 7, 6, 25, 1, 7, 6, 25},
   };
   for (const Case& c : cases) {
@@ -165,7 +187,7 @@ TEST_F(SlotTest, SaveThenLoadRestoresPeopleAndResetsTheDay) {
   person(10).isDead = true;  // a student
   person(49).isDead = true;  // a class teacher
   person(11).isExit = true;
-  person(69).money = 777;    // police are not saved
+  person(69).money = 777;  // police are not saved
   main->playSave(1);
 
   for (int n = 0; n < 71; ++n) {

@@ -81,10 +81,9 @@ TEST_F(SpawnTest, BodiesAndIdentityByKindAndNumber) {
   };
   const Case cases[] = {
       {31, "f05_h_noRag", 0, 0},  // body 1, model left for the start-up tables
-      {7, "m01_h_noRag", 1, 0},   {63, "f02_h_noRag", 0, 0}, {65, "f05_h_noRag", 0, 1},
-      {64, "m01_h_noRag", 1, 0},  {67, "m01_h_noRag", 1, 0}, {61, "furyo_norag", 1, 0},
-      {62, "Divaz_norag", 0, 0},  {59, "Naoko_noRag", 0, 0}, {69, "Vuruzu_noRag", 0, 0},
-      {55, "f02_h_noRag", 0, 0},  {56, "f02_h_noRag", 0, 0},
+      {7, "m01_h_noRag", 1, 0},   {63, "f02_h_noRag", 0, 0}, {65, "f05_h_noRag", 0, 1}, {64, "m01_h_noRag", 1, 0},
+      {67, "m01_h_noRag", 1, 0},  {61, "furyo_norag", 1, 0}, {62, "Divaz_norag", 0, 0}, {59, "Naoko_noRag", 0, 0},
+      {69, "Vuruzu_noRag", 0, 0}, {55, "f02_h_noRag", 0, 0}, {56, "f02_h_noRag", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);

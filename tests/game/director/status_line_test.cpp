@@ -61,12 +61,9 @@ struct CountCase {
 TEST_F(ClockTest, CountLineNamesOnlyThePresentForces) {
   // The director's creation made students 0 to 2; the count line follows the first.
   const CountCase cases[] = {
-      {false, false, 0, 0, "\n学生3 教师0"},
-      {true, false, 0, 0, "\nStu3 Tea0"},
-      {false, false, 2, 0, "\n学生3 教师0 警察2"},
-      {true, true, 2, 0, "\nStu3 Tea0 Pol2 Zom0"},
-      {true, false, 0, 1, "\nStu3 Tea0 Zom1"},
-      {false, false, 2, 1, "\n学生3 教师0 警察2 僵尸1"},
+      {false, false, 0, 0, "\n学生3 教师0"},       {true, false, 0, 0, "\nStu3 Tea0"},
+      {false, false, 2, 0, "\n学生3 教师0 警察2"}, {true, true, 2, 0, "\nStu3 Tea0 Pol2 Zom0"},
+      {true, false, 0, 1, "\nStu3 Tea0 Zom1"},     {false, false, 2, 1, "\n学生3 教师0 警察2 僵尸1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.counts);

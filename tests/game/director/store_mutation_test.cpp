@@ -72,7 +72,9 @@ class Mutator {
     for (int i = 0; i < steps; ++i) {
       const size_t at = text.empty() ? 0 : pick(0, static_cast<int>(text.size()) - 1);
       switch (pick(0, 5)) {
-        case 0: if (!text.empty()) text[at] = static_cast<char>(pick(0, 255)); break;
+        case 0:
+          if (!text.empty()) text[at] = static_cast<char>(pick(0, 255));
+          break;
         case 1: text.insert(at, kTokens[pick(0, std::size(kTokens) - 1)]); break;
         case 2: text.erase(at, pick(1, 40)); break;
         case 3: text.insert(at, text.substr(at, pick(1, 60))); break;
@@ -93,11 +95,12 @@ class Mutator {
     text.replace(start, end - start, kNumbers[pick(0, std::size(kNumbers) - 1)]);
   }
 
-  static constexpr const char* kTokens[] = {"1e400", "-1e400", "[", "]", "{", "}", "\"", "\\", "\\u0000", "null",
-                                            "true", ",", ":", "\xff\xfe", "\\\"", "[[[[[[[[", "\"GameData\""};
-  static constexpr const char* kNumbers[] = {"1e400",      "-1e400",     "2147483647", "-2147483648",
-                                             "2147483648", "2.5",        "-0",         "9223372036854775808",
-                                             "1e-400",     "3.4e38",     "-1",         "0.0"};
+  static constexpr const char* kTokens[] = {"1e400", "-1e400",   "[",       "]",        "{",           "}",
+                                            "\"",    "\\",       "\\u0000", "null",     "true",        ",",
+                                            ":",     "\xff\xfe", "\\\"",    "[[[[[[[[", "\"GameData\""};
+  static constexpr const char* kNumbers[] = {"1e400",      "-1e400", "2147483647", "-2147483648",
+                                             "2147483648", "2.5",    "-0",         "9223372036854775808",
+                                             "1e-400",     "3.4e38", "-1",         "0.0"};
   std::mt19937 random_;
 };
 
@@ -130,7 +133,9 @@ class StoreMutation : public FreshStore {
   }
 
   // A mutated text may hold bytes that are not UTF-8; the file keeps them as U+FFFD.
-  static std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+  static std::string dump(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
 
   // A variant damaged in the file's own text, or in one record's text inside a whole file.
   std::string variant(Mutator& m, const std::string& seed) {

@@ -40,16 +40,11 @@ TEST(DirectorTables, NameTablesHoldTheirSizesAndTellingRows) {
     const char* en;
   };
   const Row rows[] = {
-      {Main::fnames, Main::fnamesE, 0, "三上", "Mikami"},
-      {Main::fnames, Main::fnamesE, 23, "伊东", "Zuzu"},
-      {Main::fnames, Main::fnamesE, 156, "松原", "matubara"},
-      {Main::fnames, Main::fnamesE, 170, "桐谷", "Kiritani"},
-      {Main::fnames, Main::fnamesE, 300, "黑田", "Kuroda"},
-      {Main::lnames, Main::lnamesE, 0, "爱", "Ai"},
-      {Main::lnames, Main::lnamesE, 6, "明", "Akari"},
-      {Main::lnames, Main::lnamesE, 8, "明", "Akira"},
-      {Main::lnames, Main::lnamesE, 103, "友香", "Zizade"},
-      {Main::lnames, Main::lnamesE, 207, "优美", "Yuhmi"},
+      {Main::fnames, Main::fnamesE, 0, "三上", "Mikami"},     {Main::fnames, Main::fnamesE, 23, "伊东", "Zuzu"},
+      {Main::fnames, Main::fnamesE, 156, "松原", "matubara"}, {Main::fnames, Main::fnamesE, 170, "桐谷", "Kiritani"},
+      {Main::fnames, Main::fnamesE, 300, "黑田", "Kuroda"},   {Main::lnames, Main::lnamesE, 0, "爱", "Ai"},
+      {Main::lnames, Main::lnamesE, 6, "明", "Akari"},        {Main::lnames, Main::lnamesE, 8, "明", "Akira"},
+      {Main::lnames, Main::lnamesE, 103, "友香", "Zizade"},   {Main::lnames, Main::lnamesE, 207, "优美", "Yuhmi"},
       {Main::lnames, Main::lnamesE, 243, "若", "Waka"},
   };
   for (const Row& r : rows) {
@@ -140,9 +135,9 @@ TEST(DirectorTables, PopulationLooksByPersonNumber) {
     int n, family, given, style, hair, eye, mirrored, glasses, club;
   };
   const Person people[] = {
-      {0, 290, 235, 30, 3, 4, 0, 0, 0},    {1, 252, 108, 2, 7, 2, 0, 1, 3},   {2, 23, 103, 0, 0, 0, 0, 0, 0},
-      {4, 112, 80, 29, 1, 4, 0, 0, 110},  {39, 206, 71, 25, 1, 4, 1, 0, 103}, {47, 100, 172, 17, 11, 4, 0, 0, 0},
-      {55, 70, 50, 2, 7, 1, 0, 1, 0},     {58, 12, 119, 6, 1, 4, 1, 0, 0},
+      {0, 290, 235, 30, 3, 4, 0, 0, 0},  {1, 252, 108, 2, 7, 2, 0, 1, 3},    {2, 23, 103, 0, 0, 0, 0, 0, 0},
+      {4, 112, 80, 29, 1, 4, 0, 0, 110}, {39, 206, 71, 25, 1, 4, 1, 0, 103}, {47, 100, 172, 17, 11, 4, 0, 0, 0},
+      {55, 70, 50, 2, 7, 1, 0, 1, 0},    {58, 12, 119, 6, 1, 4, 1, 0, 0},
   };
   for (const Person& p : people) {
     EXPECT_EQ(main.nameNo[2 * p.n], p.family) << p.n;
@@ -196,8 +191,10 @@ std::vector<std::string> members(const std::string& text) {
     char c = text[i];
     if (inString) {
       if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-      else current += c;
+      else if (c == '"')
+        inString = false;
+      else
+        current += c;
       continue;
     }
     if (c == '"') {

@@ -77,8 +77,8 @@ TEST_F(ClockTest, ClassNumbersByPersonNumber) {
   add(53, kind::classTeacher);
   add(people::clerk, kind::clerk);
   add(people::lecturer, kind::lecturer);
-  const std::pair<int, int> cases[] = {{0, 1}, {7, 1}, {8, 2}, {39, 5}, {40, 6}, {47, 6},
-                                       {48, 1}, {53, 6}, {54, 6}, {64, 7}};
+  const std::pair<int, int> cases[] = {{0, 1},  {7, 1},  {8, 2},  {39, 5}, {40, 6},
+                                       {47, 6}, {48, 1}, {53, 6}, {54, 6}, {64, 7}};
   for (auto [no, cls] : cases) EXPECT_EQ(main->getMyClassNo(no), cls) << "person " << no;
 }
 

@@ -18,14 +18,14 @@ using FindDeep = test::PersonWorld;
 struct Family {
   const char* model;  // body template
   int kind, sex, bodyModel;
-  bool animated;      // the binding's flag
+  bool animated;  // the binding's flag
   const char* head;
   const char* torso;
   const char* hips;
   const char* rightHand;
-  const char* skin;   // "" for none
-  bool balloon;       // balloon parts and name tag bound
-  bool tiedToHips;    // the person's fixed joint holds the hip bone's body
+  const char* skin;  // "" for none
+  bool balloon;      // balloon parts and name tag bound
+  bool tiedToHips;   // the person's fixed joint holds the hip bone's body
 };
 
 TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
@@ -85,7 +85,7 @@ TEST_F(BodyBinding, BonesRendererBalloonAndAnimationByFamily) {
     if (row.kind == kind::zombieGirl) {
       ASSERT_TRUE(c->anim);
       EXPECT_EQ(c->anim->object().name().rfind("zgirl_noRag", 0), 0u);  // on the model child
-      continue;  // its animator and agent are left as they are
+      continue;                                                         // its animator and agent are left as they are
     }
     if (row.animated) {
       ASSERT_TRUE(c->anim);

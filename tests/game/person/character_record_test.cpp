@@ -1,7 +1,6 @@
-#include "game/person/character.h"
-
 #include <gtest/gtest.h>
 
+#include "game/person/character.h"
 #include "tests/support/engine_world.h"
 
 namespace {
@@ -11,10 +10,11 @@ TEST(PersonRecord, ConstructedPersonHasNoStateNoPartnersAndNoSceneReferences) {
   EXPECT_EQ(c.state, -1);
   EXPECT_EQ(c.nextState, -1);
   EXPECT_EQ(c.playerNo, 2);
-  for (int person : {c.goalNo, c.zomMaster, c.wantAny, c.talkingNo, c.goodRumorNo, c.badRumorNo, c.lover,
-                     c.ridingLover, c.LoveMaxNo, c.HateMaxNo, c.LovedMaxNo, c.HatedMaxNo, c.HandShakeNo,
-                     c.captureReason, c.deadNo, c.murderNo, c.reportNo, c.targetedTeacher, c.isStraddle, c.isDrag,
-                     c.isDrag2, c.isDakko, c.rideLiftNo, c.lookTarget, c.lookTarget2})
+  for (int person :
+       {c.goalNo,      c.zomMaster,  c.wantAny,    c.talkingNo,       c.goodRumorNo, c.badRumorNo,  c.lover,
+        c.ridingLover, c.LoveMaxNo,  c.HateMaxNo,  c.LovedMaxNo,      c.HatedMaxNo,  c.HandShakeNo, c.captureReason,
+        c.deadNo,      c.murderNo,   c.reportNo,   c.targetedTeacher, c.isStraddle,  c.isDrag,      c.isDrag2,
+        c.isDakko,     c.rideLiftNo, c.lookTarget, c.lookTarget2})
     EXPECT_EQ(person, -1);
   EXPECT_EQ(c.isItemHave, -1);
   EXPECT_EQ(c.isItemHave2, -1);

@@ -12,8 +12,8 @@ namespace {
 TEST(DecisionTick, PeriodGrowsWithTheDistanceToTheCamera) {
   const struct {
     float distance, period;
-  } cases[] = {{0, 0.1f},  {3.99f, 0.1f}, {4, 0.2f},  {5.9f, 0.2f}, {6, 0.5f},  {9.9f, 0.5f},
-               {10, 1.3f}, {12, 1.3f},    {15, 2},    {19.9f, 2},   {20, 5},    {300, 5}};
+  } cases[] = {{0, 0.1f},  {3.99f, 0.1f}, {4, 0.2f}, {5.9f, 0.2f}, {6, 0.5f}, {9.9f, 0.5f},
+               {10, 1.3f}, {12, 1.3f},    {15, 2},   {19.9f, 2},   {20, 5},   {300, 5}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(Character::decisionPeriod(c.distance), c.period) << c.distance;
 }
 
@@ -128,7 +128,7 @@ TEST_F(CoreStep, ClubsStartAtHalfPastTwoInTheClubsCostume) {
     return c.state;
   };
   EXPECT_NE(tickAt(52199), Character::st::toTennisClub);  // 14:29: late for the lesson instead
-  EXPECT_EQ(tickAt(52200), Character::st::freetime);  // wrong costume
+  EXPECT_EQ(tickAt(52200), Character::st::freetime);      // wrong costume
   c.cosNo = 2;
   EXPECT_EQ(tickAt(52200), Character::st::toTennisClub);
   EXPECT_EQ(tickAt(64800), Character::st::freetime);

@@ -70,7 +70,8 @@ TEST_F(FreeTimeGoals, SeatRangesFollowTheShopState) {
       clearSeats();
       c.goal = {};
       if (k.afterShopping) c.getSeat();
-      else c.chooseFreeSeat();
+      else
+        c.chooseFreeSeat();
       const int s = reservedSeatOf(1);
       ASSERT_GE(s, 0);
       EXPECT_EQ(c.goal.get(), seat(s));
@@ -135,7 +136,8 @@ TEST_F(FreeTimeGoals, StaffGoToTheirFixedPlaces) {
   for (int k = 0; k < 6; ++k) {
     Character& teacher = person(48 + k);
     teacher.getFreeTimeGoal();
-    const std::string chair = k == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(k) + ")";
+    const std::string chair =
+        k == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(k) + ")";
     EXPECT_EQ(teacher.goal.get(), world->find(chair));
   }
   Character& clerk = person(54);
@@ -164,7 +166,8 @@ TEST_F(FreeTimeGoals, MenNeverChooseTheWomensToilet) {
       toilet += c.goal.get() == c.toilet03.get();
     }
     if (sex == 1) EXPECT_EQ(toilet, 0);
-    else EXPECT_GT(toilet, 5);
+    else
+      EXPECT_GT(toilet, 5);
   }
 }
 

@@ -64,8 +64,11 @@ TEST_F(CrowdMode, JumpsAsideOnlyFromAFastCloseVehicle) {
     float speed, away;
     int state;
     bool dodges;
-  } cases[] = {{true, 2.1f, 1.2f, 0, true},   {true, 2.0f, 1.2f, 0, false}, {true, 2.1f, 1.3f, 0, false},
-               {false, 5.0f, 0.5f, 0, false}, {true, 5.0f, 0.5f, 2, false}};
+  } cases[] = {{true, 2.1f, 1.2f, 0, true},
+               {true, 2.0f, 1.2f, 0, false},
+               {true, 2.1f, 1.3f, 0, false},
+               {false, 5.0f, 0.5f, 0, false},
+               {true, 5.0f, 0.5f, 2, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::to_string(k.speed) + " at " + std::to_string(k.away));
     mover->stopAllRoutines();

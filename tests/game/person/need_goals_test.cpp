@@ -91,7 +91,7 @@ TEST_F(NeedGoals, ComplaintsNearTheCamera) {
     c.emotion = 0;
     c.needsToGoals();
     EXPECT_EQ(balloon(3), k.says);
-    EXPECT_EQ(c.emotion < 0, k.pain > 0 && k.camera <= 15);
+    EXPECT_EQ(c.emotion<0, k.pain> 0 && k.camera <= 15);
   }
 }
 

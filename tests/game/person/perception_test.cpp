@@ -42,7 +42,7 @@ TEST_F(Perception, DistanceAndDotAreMeasuredBetweenTheObjects) {
   put(4, 3, 4);
   EXPECT_FLOAT_EQ(viewer->getDistance(4), 5);
   EXPECT_FLOAT_EQ(viewer->getDistance(4, 3), 5);
-  EXPECT_FLOAT_EQ(viewer->getDot(4), 4);    // signed distance along the facing, not normalised
+  EXPECT_FLOAT_EQ(viewer->getDot(4), 4);  // signed distance along the facing, not normalised
   EXPECT_FLOAT_EQ(viewer->getDot(4, 3), -4);
 }
 

@@ -50,8 +50,8 @@ TEST_F(EscapePoints, PointAroundThePersonLiesInTheRing) {
 // Flight never leads nearer to the culprit, nor to a body seen as well, than the person stands now.
 TEST_F(EscapePoints, NeverNearerTheKnownDanger) {
   Character& c = person(1);
-  place(0, 4);    // the culprit, 4 m away
-  place(3, -4);   // a body, 4 m the other way
+  place(0, 4);   // the culprit, 4 m away
+  place(3, -4);  // a body, 4 m the other way
   c.murderNo = 0;
   for (bool sawBody : {false, true}) {
     SCOPED_TRACE(sawBody ? "culprit and body" : "culprit");
@@ -93,7 +93,8 @@ TEST_F(EscapePoints, MenFleeingNeverChooseTheWomensToilet) {
       toilet += c.goal.get() == c.toilet03.get();
     }
     if (sex == 1) EXPECT_EQ(toilet, 0);
-    else EXPECT_GT(toilet, 10);
+    else
+      EXPECT_GT(toilet, 10);
   }
 }
 
@@ -112,7 +113,8 @@ TEST_F(EscapePoints, ByPlaceTheVisitorsNeverGoToADesk) {
       toSpawn += nameOf(c.goal) == "SpawnP";
     }
     if (visitor == kind::student) EXPECT_GT(toDesk, 10);
-    else EXPECT_EQ(toDesk, 0);
+    else
+      EXPECT_EQ(toDesk, 0);
     EXPECT_GT(toSpawn, visitor == kind::student ? 10 : 40);
   }
   c.type = kind::student;
@@ -145,7 +147,8 @@ TEST_F(EscapePoints, HelpFromTheFriendOnlyWhenItIsSafe) {
       c.showTalkText("");
     }
     if (k.helped) EXPECT_GT(helped, 5);
-    else EXPECT_EQ(helped, 0);
+    else
+      EXPECT_EQ(helped, 0);
   }
   person(0).isDead = false;
 }

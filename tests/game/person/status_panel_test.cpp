@@ -33,7 +33,7 @@ class StatusPanel : public test::PersonWorld {
 };
 
 struct Line {
-  int language;  // 0 Chinese, 1 English, 2 Spanish
+  int language;      // 0 Chinese, 1 English, 2 Spanish
   const char* held;  // "" for nothing
   const char* text;
 };

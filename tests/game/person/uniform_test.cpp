@@ -36,19 +36,49 @@ TEST_F(SchoolUniform, StudentsWearTheCostumeTheSettingsChoose) {
     int n, sex, model, club, girls, boys, cosNo;
   } cases[] = {
       // Setting 0 varies a model-0 girl's summer uniform by her person number.
-      {5, 0, 0, 0, 0, 0, 19}, {3, 0, 0, 0, 0, 0, 16}, {1, 0, 0, 0, 0, 0, 14}, {6, 0, 0, 0, 0, 0, 13},
-      {4, 0, 0, 0, 0, 0, 10}, {9, 0, 0, 0, 0, 0, 1},  {25, 0, 0, 0, 0, 0, 19}, {5, 0, 1, 0, 0, 0, 1},
-      {3, 0, 0, 0, 1, 0, 0},  {3, 0, 1, 0, 1, 0, 0},  {3, 0, 0, 0, 2, 0, 30}, {3, 0, 1, 0, 3, 0, 31},
-      {3, 0, 0, 0, 5, 0, 36}, {3, 0, 1, 0, 5, 0, 33}, {3, 0, 0, 0, 6, 0, 37}, {3, 0, 1, 0, 6, 0, 34},
-      {3, 0, 0, 0, 7, 0, 38}, {3, 0, 1, 0, 7, 0, 35}, {3, 0, 0, 0, 8, 0, 42}, {3, 0, 1, 0, 8, 0, 39},
-      {3, 0, 0, 0, 9, 0, 43}, {3, 0, 1, 0, 9, 0, 40}, {3, 0, 0, 0, 10, 0, 44}, {3, 0, 1, 0, 10, 0, 41},
-      {3, 0, 0, 0, 11, 0, 0}, {3, 0, 2, 0, 2, 0, 0},
+      {5, 0, 0, 0, 0, 0, 19},
+      {3, 0, 0, 0, 0, 0, 16},
+      {1, 0, 0, 0, 0, 0, 14},
+      {6, 0, 0, 0, 0, 0, 13},
+      {4, 0, 0, 0, 0, 0, 10},
+      {9, 0, 0, 0, 0, 0, 1},
+      {25, 0, 0, 0, 0, 0, 19},
+      {5, 0, 1, 0, 0, 0, 1},
+      {3, 0, 0, 0, 1, 0, 0},
+      {3, 0, 1, 0, 1, 0, 0},
+      {3, 0, 0, 0, 2, 0, 30},
+      {3, 0, 1, 0, 3, 0, 31},
+      {3, 0, 0, 0, 5, 0, 36},
+      {3, 0, 1, 0, 5, 0, 33},
+      {3, 0, 0, 0, 6, 0, 37},
+      {3, 0, 1, 0, 6, 0, 34},
+      {3, 0, 0, 0, 7, 0, 38},
+      {3, 0, 1, 0, 7, 0, 35},
+      {3, 0, 0, 0, 8, 0, 42},
+      {3, 0, 1, 0, 8, 0, 39},
+      {3, 0, 0, 0, 9, 0, 43},
+      {3, 0, 1, 0, 9, 0, 40},
+      {3, 0, 0, 0, 10, 0, 44},
+      {3, 0, 1, 0, 10, 0, 41},
+      {3, 0, 0, 0, 11, 0, 0},
+      {3, 0, 2, 0, 2, 0, 0},
       // The council's own uniform under settings 2 to 7; the library committee is not the council.
-      {3, 0, 0, 101, 2, 0, 45}, {3, 0, 1, 100, 7, 0, 46}, {3, 0, 0, 110, 5, 0, 45}, {3, 0, 0, 103, 2, 0, 30},
-      {5, 0, 0, 102, 0, 0, 19}, {3, 0, 0, 101, 8, 0, 42}, {3, 0, 1, 101, 1, 0, 0},
+      {3, 0, 0, 101, 2, 0, 45},
+      {3, 0, 1, 100, 7, 0, 46},
+      {3, 0, 0, 110, 5, 0, 45},
+      {3, 0, 0, 103, 2, 0, 30},
+      {5, 0, 0, 102, 0, 0, 19},
+      {3, 0, 0, 101, 8, 0, 42},
+      {3, 0, 1, 101, 1, 0, 0},
       // Boys go by their own setting, council or not.
-      {3, 1, 0, 0, 5, 0, 6}, {3, 1, 0, 0, 0, 1, 0}, {3, 1, 0, 0, 0, 2, 7}, {3, 1, 0, 101, 2, 3, 7},
-      {3, 1, 0, 0, 0, 5, 8}, {3, 1, 0, 0, 0, 6, 9}, {3, 1, 0, 0, 0, 7, 10}, {3, 1, 0, 0, 0, 8, 0},
+      {3, 1, 0, 0, 5, 0, 6},
+      {3, 1, 0, 0, 0, 1, 0},
+      {3, 1, 0, 0, 0, 2, 7},
+      {3, 1, 0, 101, 2, 3, 7},
+      {3, 1, 0, 0, 0, 5, 8},
+      {3, 1, 0, 0, 0, 6, 9},
+      {3, 1, 0, 0, 0, 7, 10},
+      {3, 1, 0, 0, 0, 8, 0},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "person " << k.n << " sex " << k.sex << " model " << k.model << " club "
@@ -58,9 +88,7 @@ TEST_F(SchoolUniform, StudentsWearTheCostumeTheSettingsChoose) {
 }
 
 TEST_F(SchoolUniform, TheMixedSettingDrawsSummerOrWinterAtEvenOdds) {
-  const struct Case {
-    int sex, model, summer;
-  } cases[] = {{0, 0, 19}, {0, 1, 1}, {1, 0, 6}};
+  const struct Case { int sex, model, summer; } cases[] = {{0, 0, 19}, {0, 1, 1}, {1, 0, 6}};
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "sex " << k.sex << " model " << k.model);
     Character& c = student(5, k.sex, k.model);
@@ -83,8 +111,8 @@ TEST_F(SchoolUniform, EveryCostumeGivenToAModelZeroOrOneStudentCountsAsUniform) 
           for (int club : {0, 101}) {
             Character& c = student(n, sex, model, club);
             dressed(c, setting, setting);
-            EXPECT_TRUE(c.isUniform(n)) << "sex " << sex << " model " << model << " setting " << setting
-                                        << " person " << n << " costume " << c.cosNo;
+            EXPECT_TRUE(c.isUniform(n)) << "sex " << sex << " model " << model << " setting " << setting << " person "
+                                        << n << " costume " << c.cosNo;
           }
 }
 
@@ -188,8 +216,8 @@ TEST_F(SchoolUniform, WhichCostumesCountAsUniform) {
   };
   Character& asker = *Main::chcc.at(0);
   for (const auto& k : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << k.kind << " sex " << k.sex << " model " << k.model
-                                    << " costume " << k.cosNo);
+    SCOPED_TRACE(testing::Message() << "kind " << k.kind << " sex " << k.sex << " model " << k.model << " costume "
+                                    << k.cosNo);
     Character& c = *Main::chcc.at(10);
     c.type = k.kind;
     c.sex = k.sex;

@@ -21,8 +21,8 @@ class InputPolls : public PlayerWorld {
   }
   std::string holds() {
     std::string s;
-    const std::pair<char, bool> all[] = {{'A', main->buttonAdown()}, {'X', main->buttonXdown()},
-                                         {'L', main->buttonLdown()}, {'R', main->buttonRdown()}};
+    const std::pair<char, bool> all[] = {
+        {'A', main->buttonAdown()}, {'X', main->buttonXdown()}, {'L', main->buttonLdown()}, {'R', main->buttonRdown()}};
     for (auto [name, on] : all)
       if (on) s += name;
     return s;

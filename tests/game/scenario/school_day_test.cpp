@@ -68,8 +68,7 @@ class SchoolDay : public test::SchoolDayWorld {
     ASSERT_GT(inLesson.size(), 10u);
     // A need (the toilet) may call one out of the lesson.
     EXPECT_GE(share(inLesson, inStates({st::gotoClassRoom})), 0.8f) << statesOf(inLesson);
-    EXPECT_GE(share(inLesson, [&](Character& c) { return c.isSitdown && atOwnDesk(c); }), kMost)
-        << statesOf(inLesson);
+    EXPECT_GE(share(inLesson, [&](Character& c) { return c.isSitdown && atOwnDesk(c); }), kMost) << statesOf(inLesson);
   }
 
   // At a later time of the day: the director's phase, and most students in the states it hands out.
@@ -107,28 +106,29 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
 
   expectSeatedMidLesson(8);
   // Out of the lesson into free time; the dispatcher ends the lesson and hands free time on.
-  expectStatesAt(8, 45, {st::finStudy, st::freetime}, {st::freetime, st::finStudy, st::actToilet, st::talking,
-                                                       st::gotoShop, st::waitShop, st::mensToilet, st::library,
-                                                       st::council, st::catchball, st::cafe});
+  expectStatesAt(8, 45, {st::finStudy, st::freetime},
+                 {st::freetime, st::finStudy, st::actToilet, st::talking, st::gotoShop, st::waitShop, st::mensToilet,
+                  st::library, st::council, st::catchball, st::cafe});
   for (int hour : {9, 10, 11}) expectSeatedMidLesson(hour);
-  expectStatesAt(11, 45, {st::gotoShop}, {st::gotoShop, st::waitShop, st::gotoShop2, st::waitShop2, st::freetime,
-                                          st::actToilet, st::talking, st::mensToilet});
+  expectStatesAt(11, 45, {st::gotoShop},
+                 {st::gotoShop, st::waitShop, st::gotoShop2, st::waitShop2, st::freetime, st::actToilet, st::talking,
+                  st::mensToilet});
   for (int hour : {13, 14}) expectSeatedMidLesson(hour);
   expectStatesAt(14, 40, {st::cleanSchool}, {st::cleanSchool});
   // Clubs: to the changing lockers and the clubs, or free time for those in none.
   expectStatesAt(15, 30,
                  {st::finStudyAll, st::toTennisClub, st::toSwimmingClub, st::toGameClub, st::toKarateClub,
                   st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub, st::toGardeningClub},
-                 {st::finStudyAll, st::gotoLocker, st::toTennisClub, st::toSwimmingClub, st::toGameClub,
-                  st::toKarateClub, st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub,
-                  st::toGardeningClub, st::toBaseBallClub, st::catchball, st::library, st::council, st::freetime,
-                  st::actToilet, st::talking, st::mensToilet, st::sadouClub});
+                 {st::finStudyAll,     st::gotoLocker,     st::toTennisClub, st::toSwimmingClub, st::toGameClub,
+                  st::toKarateClub,    st::toBaskeClub,    st::toMusicClub,  st::toSoccerClub,   st::toCookingClub,
+                  st::toGardeningClub, st::toBaseBallClub, st::catchball,    st::library,        st::council,
+                  st::freetime,        st::actToilet,      st::talking,      st::mensToilet,     st::sadouClub});
   // After school: shoes back at the lockers and goodbyes, then free time (in town too) until the
   // evening; nobody is left in a lesson, the cleaning or a club.
-  const auto schoolActivity = inStates({st::gotoClassRoom, st::cleanSchool, st::finStudyAll, st::gotoLocker,
-                                        st::toTennisClub, st::toSwimmingClub, st::toGameClub, st::toKarateClub,
-                                        st::toBaskeClub, st::toMusicClub, st::toSoccerClub, st::toCookingClub,
-                                        st::toGardeningClub, st::toBaseBallClub, st::sadouClub});
+  const auto schoolActivity =
+      inStates({st::gotoClassRoom, st::cleanSchool, st::finStudyAll, st::gotoLocker, st::toTennisClub,
+                st::toSwimmingClub, st::toGameClub, st::toKarateClub, st::toBaskeClub, st::toMusicClub,
+                st::toSoccerClub, st::toCookingClub, st::toGardeningClub, st::toBaseBallClub, st::sadouClub});
   expectStatesAt(18, 20, {st::finStudyAll, st::freetime, st::afterSchool},
                  [&](Character& c) { return !schoolActivity(c); });
   expectStatesAt(19, 30, {st::afterSchool}, {st::afterSchool, st::home, st::home2});

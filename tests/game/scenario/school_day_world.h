@@ -29,9 +29,7 @@ class SchoolDayWorld : public GameTest {
 
   void frame() { world->app.frame(kFrameMicros); }
 
-  void enterNewGame() {
-    ASSERT_TRUE(playNewGame(world->app, kFrameMicros, kMaxFramesToLoad)) << "play did not start";
-  }
+  void enterNewGame() { ASSERT_TRUE(playNewGame(world->app, kFrameMicros, kMaxFramesToLoad)) << "play did not start"; }
 
   // Steps until the clock of the first day reaches hh:mm, calling `watch` after every frame.
   void playUntil(int hour, int minute, const std::function<void()>& watch = {}) {
@@ -44,7 +42,6 @@ class SchoolDayWorld : public GameTest {
     ASSERT_EQ(main->day, 0);
     ASSERT_GE(main->datetime, until) << "the clock stopped";
   }
-
 };
 
 }  // namespace test

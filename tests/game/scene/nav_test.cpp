@@ -22,8 +22,7 @@ class WorldNav : public ::testing::Test {
   static bool reaches(const Vec3& to) {
     engine::NavPath path;
     return engine::NavMesh::calculatePath(scene::kGate, to, engine::kNavAllAreas, path) &&
-           path.status == engine::NavPathStatus::Complete &&
-           glm::distance(path.corners.back(), to) < 0.6f;
+           path.status == engine::NavPathStatus::Complete && glm::distance(path.corners.back(), to) < 0.6f;
   }
 };
 test::GameWorld* WorldNav::world = nullptr;

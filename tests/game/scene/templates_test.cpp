@@ -34,8 +34,8 @@ TEST_F(SceneTemplates, BodiesCarryTheBonesOfTheirRig) {
   };
   const std::vector<const char*> standard = {"Head", "Spine", "Hips", "RightHand", "LeftHand", "Neck", "LeftArm"};
   const std::vector<const char*> m = {"Head_M", "Spine1_M", "Root_M", "Wrist_R", "Wrist_L"};
-  const std::vector<const char*> joint = {"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand", "LeftHand",
-                                          "joint_Neck", "U_Char"};
+  const std::vector<const char*> joint = {"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand",
+                                          "LeftHand",   "joint_Neck",  "U_Char"};
   const Body bodies[] = {
       {"Velmora/f02_h_noRag", "f02_h_noRag(Clone)", standard, false, true},
       {"Velmora/f02_h_rag", "f02_h_rag(Clone)", standard, false, false},
@@ -65,7 +65,8 @@ TEST_F(SceneTemplates, BodiesCarryTheBonesOfTheirRig) {
     SceneObject* o = make(b.path);
     ASSERT_NE(o, nullptr) << b.path;
     EXPECT_EQ(o->name(), b.cloneName);
-    for (const char* bone : b.bones) EXPECT_NE(b.exactNames ? exact(o, bone) : deep(o, bone), nullptr) << b.path << " " << bone;
+    for (const char* bone : b.bones)
+      EXPECT_NE(b.exactNames ? exact(o, bone) : deep(o, bone), nullptr) << b.path << " " << bone;
     // The "_M" rig's neck is found by a part of its name; the standard rig never looks like "_M".
     if (b.exactNames) {
       EXPECT_NE(deep(o, "Neck"), nullptr) << b.path;
@@ -93,8 +94,8 @@ TEST_F(SceneTemplates, HeadlessZombieHasNoHeadAndTheLooseHeadIsItsOwnObject) {
 }
 
 TEST_F(SceneTemplates, PersonRootsCarryBalloonAndJoint) {
-  const char* balloon[] = {"characterUI", "FukidasiImage", "FukidasiText", "SmileImage", "NamidaImage", "WarnImage",
-                           "StatusText", "StatusTextOutline", "HeartParticle"};
+  const char* balloon[] = {"characterUI", "FukidasiImage", "FukidasiText",      "SmileImage",   "NamidaImage",
+                           "WarnImage",   "StatusText",    "StatusTextOutline", "HeartParticle"};
   for (const char* path : {"Velmora/npc", "Velmora/f02_h_zizade", "Velmora/p_Vuruzu"}) {
     SceneObject* o = make(path);
     ASSERT_NE(o, nullptr) << path;
@@ -157,26 +158,29 @@ TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
 }
 
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
-  for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"})
-    EXPECT_NE(make(path), nullptr) << path;
+  for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"}) EXPECT_NE(make(path), nullptr) << path;
   EXPECT_FALSE(engine::Templates::create("Velmora/nothing"));
 }
 
 TEST_F(SceneTemplates, PersonControllerKnowsEveryNameTheGameUses) {
   auto c = scene::personController();
-  for (const char* p : {"speed", "AnimSpeed", "FlyMove", "SitDown", "SitDown2", "SitDown3", "Crouch", "Zombie",
-                        "ZomWalk", "ZomCrawl", "ZomEat", "Sanity", "Bath", "typing", "Sleep", "APPREHENDED", "Hitter",
-                        "Aim", "AimP", "Swim", "Piano", "BlackBoard", "CrouchAim", "Pitcher", "ZomAttack", "Greet",
-                        "Greet2", "Joy", "Sad", "Surprised", "damage", "Punch", "Kick", "Kick2", "Pickup", "Eat",
-                        "Eat2", "Fire", "Swing", "Swing2", "Swing3", "kama", "HitterHitting", "TennisServe",
-                        "BasketShoot", "Dig", "Roll", "Nage", "Embar", "Cry", "HeartInjection", "SelfInject",
-                        "ShootArrow", "Stabbing", "Tobibako", "PitcherPitch", "Jump", "punch", "kick2"})
+  for (const char* p :
+       {"speed",         "AnimSpeed",      "FlyMove",     "SitDown",    "SitDown2", "SitDown3", "Crouch",
+        "Zombie",        "ZomWalk",        "ZomCrawl",    "ZomEat",     "Sanity",   "Bath",     "typing",
+        "Sleep",         "APPREHENDED",    "Hitter",      "Aim",        "AimP",     "Swim",     "Piano",
+        "BlackBoard",    "CrouchAim",      "Pitcher",     "ZomAttack",  "Greet",    "Greet2",   "Joy",
+        "Sad",           "Surprised",      "damage",      "Punch",      "Kick",     "Kick2",    "Pickup",
+        "Eat",           "Eat2",           "Fire",        "Swing",      "Swing2",   "Swing3",   "kama",
+        "HitterHitting", "TennisServe",    "BasketShoot", "Dig",        "Roll",     "Nage",     "Embar",
+        "Cry",           "HeartInjection", "SelfInject",  "ShootArrow", "Stabbing", "Tobibako", "PitcherPitch",
+        "Jump",          "punch",          "kick2"})
     EXPECT_GE(c->findParameter(p), 0) << p;
-  for (const char* s : {"idle", "Walk", "Run", "SitDown", "SitDown2", "SitDown3", "Seiza", "Sleep", "Sleep2", "Greet",
-                        "Greet2", "Surprised", "damage", "Hug", "Kiss", "Pose2", "Pose3", "Pose4", "Pose5", "Pose6",
-                        "Pose8", "Peace", "UsaPeace", "Dance", "Dance2", "Dance3", "Dance4", "Dance5", "CrouchIdle",
-                        "CrouchWalk", "ZomAttack", "ZomWalk", "ZomCrawl", "Punch", "Kick", "Kick2", "HitterHitting",
-                        "TennisServe", "Swim"})
+  for (const char* s :
+       {"idle",     "Walk",   "Run",    "SitDown",   "SitDown2",      "SitDown3",    "Seiza",     "Sleep",
+        "Sleep2",   "Greet",  "Greet2", "Surprised", "damage",        "Hug",         "Kiss",      "Pose2",
+        "Pose3",    "Pose4",  "Pose5",  "Pose6",     "Pose8",         "Peace",       "UsaPeace",  "Dance",
+        "Dance2",   "Dance3", "Dance4", "Dance5",    "CrouchIdle",    "CrouchWalk",  "ZomAttack", "ZomWalk",
+        "ZomCrawl", "Punch",  "Kick",   "Kick2",     "HitterHitting", "TennisServe", "Swim"})
     EXPECT_GE(c->findState(0, s), 0) << s;
   for (const char* s : {"Swing", "Swing2", "Swing3", "kama"}) EXPECT_GE(c->findState(scene::kSwingLayer, s), 0) << s;
 }

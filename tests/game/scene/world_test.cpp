@@ -26,25 +26,74 @@ class World : public ::testing::Test {
 test::GameWorld* World::world = nullptr;
 
 std::vector<std::string> scenePaths() {
-  std::vector<std::string> p = {
-      "/Main", "/Main2", "/Camera", "Directional light", "/WayPoint/Spawn", "/WayPoint/Spawn2", "/WayPoint/SpawnP",
-      "/WayPoint/SpawnZ", "/WayPoint/SpawnZ2", "/WayPoint/SpawnZ3", "/WayPoint/TopMenu", "/WayPoint/home",
-      "WayPoint/home", "WayPoint/SpawnP", "WayPoint/mob3", "/WayPoint/myDress", "/WayPoint/nurse", "/WayPoint/nurse2",
-      "/WayPoint/nurse3", "/WayPoint/nurse4", "/WayPoint/way", "/WayPoint/way2", "/WayPoint/way3", "/WayPoint/way4",
-      "/WayPoint/way5", "/WayPoint/shop2", "/WayPoint/game", "/ball", "/ball2", "/ball3",
-      "School/Toilet/Toilet03", "/School/Toilet/Toilet01", "/School/Toilet/Toilet02", "School/Toilet/MirrorCamera",
-      "/SCHOOL_ALL/RESTAURANT/cold", "/SCHOOL_ALL/RESTAURANT/cold2", "/SCHOOL_ALL/RESTAURANT/cold3", "/Beach/cold",
-      "/School/shop2", "/School/shopChair", "/SCHOOL_ALL/pool/poolNavMesh", "/SCHOOL_ALL/Menslockers/locker1",
-      "/SCHOOL_ALL/Menslockers/locker7/door", "/SCHOOL_ALL/lockers/locker3/door", "/SCHOOL_ALL/lockers/locker69/door",
-      "/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door1", "/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door8",
-      "/baseball_stadium01/baseball", "/bus", "/CarAI", "/KanranSha/hasira/axis", "/Mobiles/mountine_bike2",
-      "/Mobiles/Vespa", "/Mobiles/yacht", "/Mobiles/Jeep", "/Mobiles/Heli", "/Mobiles/Car", "/Mobiles/Bike",
-      "/Mobiles/OpenCar", "/OneRooms/OneRoomM4/home", "/OneRooms/OneRoomL5/home", "/OneRooms/OneRoomR6/home",
-      "/OneRooms/OneRoomM7/home"};
+  std::vector<std::string> p = {"/Main",
+                                "/Main2",
+                                "/Camera",
+                                "Directional light",
+                                "/WayPoint/Spawn",
+                                "/WayPoint/Spawn2",
+                                "/WayPoint/SpawnP",
+                                "/WayPoint/SpawnZ",
+                                "/WayPoint/SpawnZ2",
+                                "/WayPoint/SpawnZ3",
+                                "/WayPoint/TopMenu",
+                                "/WayPoint/home",
+                                "WayPoint/home",
+                                "WayPoint/SpawnP",
+                                "WayPoint/mob3",
+                                "/WayPoint/myDress",
+                                "/WayPoint/nurse",
+                                "/WayPoint/nurse2",
+                                "/WayPoint/nurse3",
+                                "/WayPoint/nurse4",
+                                "/WayPoint/way",
+                                "/WayPoint/way2",
+                                "/WayPoint/way3",
+                                "/WayPoint/way4",
+                                "/WayPoint/way5",
+                                "/WayPoint/shop2",
+                                "/WayPoint/game",
+                                "/ball",
+                                "/ball2",
+                                "/ball3",
+                                "School/Toilet/Toilet03",
+                                "/School/Toilet/Toilet01",
+                                "/School/Toilet/Toilet02",
+                                "School/Toilet/MirrorCamera",
+                                "/SCHOOL_ALL/RESTAURANT/cold",
+                                "/SCHOOL_ALL/RESTAURANT/cold2",
+                                "/SCHOOL_ALL/RESTAURANT/cold3",
+                                "/Beach/cold",
+                                "/School/shop2",
+                                "/School/shopChair",
+                                "/SCHOOL_ALL/pool/poolNavMesh",
+                                "/SCHOOL_ALL/Menslockers/locker1",
+                                "/SCHOOL_ALL/Menslockers/locker7/door",
+                                "/SCHOOL_ALL/lockers/locker3/door",
+                                "/SCHOOL_ALL/lockers/locker69/door",
+                                "/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door1",
+                                "/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door8",
+                                "/baseball_stadium01/baseball",
+                                "/bus",
+                                "/CarAI",
+                                "/KanranSha/hasira/axis",
+                                "/Mobiles/mountine_bike2",
+                                "/Mobiles/Vespa",
+                                "/Mobiles/yacht",
+                                "/Mobiles/Jeep",
+                                "/Mobiles/Heli",
+                                "/Mobiles/Car",
+                                "/Mobiles/Bike",
+                                "/Mobiles/OpenCar",
+                                "/OneRooms/OneRoomM4/home",
+                                "/OneRooms/OneRoomL5/home",
+                                "/OneRooms/OneRoomR6/home",
+                                "/OneRooms/OneRoomM7/home"};
   for (int k = 0; k < 6; ++k) {
     const std::string room = k == 0 ? "ClassRoom" : "ClassRoom (" + std::to_string(k) + ")";
     p.push_back("/School/" + room + "/Teacher");
-    for (int d = 1; d <= 8; ++d) p.push_back("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(k) + ")/door" + std::to_string(d));
+    for (int d = 1; d <= 8; ++d)
+      p.push_back("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(k) + ")/door" + std::to_string(d));
   }
   for (int i = 0; i < 8; ++i)
     p.push_back(i == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(i) + ")");
@@ -72,8 +121,9 @@ TEST_F(World, ListsTagsAndCountsAreWhatTheGameReads) {
     const char* holder;
     size_t atLeast;
   };
-  for (const Count& c : {Count{"/Main/points", 24}, Count{"/Main2/wayPoints", 39}, Count{"/Main2/libChairs", 1},
-                         Count{"/Main2/mensToilets", 1}, Count{"/Main2/CouncilChairs", 1}, Count{"/Main2/SeaChairs", 10}}) {
+  for (const Count& c :
+       {Count{"/Main/points", 24}, Count{"/Main2/wayPoints", 39}, Count{"/Main2/libChairs", 1},
+        Count{"/Main2/mensToilets", 1}, Count{"/Main2/CouncilChairs", 1}, Count{"/Main2/SeaChairs", 10}}) {
     SceneObject* h = world->find(c.holder);
     ASSERT_NE(h, nullptr) << c.holder;
     EXPECT_GE(h->children().size(), c.atLeast) << c.holder;

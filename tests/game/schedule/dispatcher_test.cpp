@@ -29,8 +29,8 @@ TEST_F(Dispatcher, NewGoalLeavesTheDeadTheGoneAndThePlayerWithoutAutoPlayAlone) 
     bool dispatched;
   };
   const Case cases[] = {
-      {"dead", true, false, false, false, false},          {"gone", false, true, false, false, false},
-      {"player", false, false, true, false, false},        {"player under auto-play", false, false, true, true, true},
+      {"dead", true, false, false, false, false},         {"gone", false, true, false, false, false},
+      {"player", false, false, true, false, false},       {"player under auto-play", false, false, true, true, true},
       {"anybody else", false, false, false, false, true},
   };
   for (const Case& k : cases) {
@@ -262,11 +262,8 @@ TEST_F(Dispatcher, ShopPostsAreKeptOnlyWithTheirTicket) {
     bool keepsClothes, keepsBarber;
   };
   const Case cases[] = {
-      {nullptr, false, false},
-      {"ClothTicket", true, false},
-      {"ClothUndoTicket", true, false},
-      {"HairTicket", false, true},
-      {"HairUndoTicket", false, true},
+      {nullptr, false, false},     {"ClothTicket", true, false},    {"ClothUndoTicket", true, false},
+      {"HairTicket", false, true}, {"HairUndoTicket", false, true},
   };
   for (const Case& k : cases) {
     freshWorld();

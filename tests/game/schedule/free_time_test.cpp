@@ -18,9 +18,9 @@ TEST_F(FreeTimeRoutine, OutingsAreDrawnByTheDayKind) {
     int draw, state;
   };
   const Case cases[] = {
-      {6, true, 1800, st::busStop1},  {6, false, 1800, st::liftStop1}, {5, true, 1000, st::cafeMaid},
-      {5, false, 1000, st::cafeMaid}, {5, false, 1499, st::cafeMaid},  {5, false, 1500, st::liftStop1},
-      {6, false, 2999, st::liftStop1}, {6, false, 3000, st::shrine},   {6, true, 3999, st::liftStop1},
+      {6, true, 1800, st::busStop1},   {6, false, 1800, st::liftStop1}, {5, true, 1000, st::cafeMaid},
+      {5, false, 1000, st::cafeMaid},  {5, false, 1499, st::cafeMaid},  {5, false, 1500, st::liftStop1},
+      {6, false, 2999, st::liftStop1}, {6, false, 3000, st::shrine},    {6, true, 3999, st::liftStop1},
       {6, true, 4000, st::shrine},
   };
   for (const Case& k : cases) {

@@ -41,7 +41,7 @@ class ScheduleWorld : public WorldTest {
     auto body = engine::Templates::create("Velmora/npc", at, engine::Quat{1, 0, 0, 0});
     if (!body) return nullptr;
     Character* c = &putAt(no, body);
-    world->step();  // its start step, run as an ordinary student's so that no player set-up runs
+    world->step();                        // its start step, run as an ordinary student's so that no player set-up runs
     c->bindBalloon(&c->object(), false);  // balloon and marks, as the body set-up binds them
     c->main = &director;
     c->no = no;
