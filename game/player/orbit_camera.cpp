@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/casts.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -33,7 +32,7 @@ constexpr float kCloseToAim = 0.4f;
 constexpr float kAutoTurnRate = 50;
 constexpr int kWalls = 1;          // the default layer: walls, the ground and props, not bodies
 constexpr float kEyeSkin = 0.01f;  // kept between the near plane and a surface it stops at
-constexpr float kEyeStep = 0.05f;  // how far the eye comes in at a time until its near plane is clear
+constexpr float kGrazing = 0.05f;  // a surface met this nearly along the sight line hides the whole of it
 
 struct Mode {
   float factor, low, high, radius;
@@ -42,14 +41,9 @@ struct Mode {
 // Into -180..180, as the auto-turn compares them.
 float signedYaw(float a) { return a > 180 ? a - 360 : a; }
 
-bool isSeeThrough(const std::string& n) { return n == "deckbrush" || n == "Broom" || n == "tray"; }
-bool seeThrough(const engine::RaycastHit& hit) { return hit.object && isSeeThrough(hit.object->name()); }
-
-// Whether the eye at `eye` would cut its near plane into something on the default layer.
-bool cutsIntoSurface(const Vec3& eye, float radius) {
-  for (const engine::Collider* c : engine::Physics::overlapSphere(eye, radius, kWalls))
-    if (!isSeeThrough(c->object().name())) return true;
-  return false;
+bool seeThrough(const engine::RaycastHit& hit) {
+  const std::string& n = hit.object ? hit.object->name() : std::string();
+  return n == "deckbrush" || n == "Broom" || n == "tray";
 }
 
 Character* player() { return Main::personAt(people::player); }
@@ -170,24 +164,19 @@ void TPSCamera::turnByInput() {
 }
 
 // How far from the aim point the eye may stand toward `to`: in front of the first surface on the
-// default layer that hides the aim point, and where its near plane (the sphere round the eye that
-// holds it) cuts into no surface, such as the ground seen from below or a wall just behind or met at
-// a slant. A broom, a deck brush or a tray hides nothing.
+// default layer that hides the aim point, far enough that its near plane (within the sphere round the
+// eye that holds it) stays on this side of that surface, met square or at a slant like the ground
+// seen from below. What the sight line passes by (a chair back under it, a wall beside it or behind
+// the eye) is left alone. A broom, a deck brush or a tray hides nothing.
 float TPSCamera::clearDistance(const Vec3& aim, const Vec3& to) const {
   const Vec3 toward = to - aim;
   const float length = engine::length(toward);
-  if (length < 1e-4f) return length;
-  const Vec3 dir = toward / length;
-  const float radius = cam ? cam->nearPlaneRadius() : 0;
-  float clear = length;
   engine::RaycastHit hit;
-  if (engine::Physics::lineCast(aim, to, kWalls, hit)) {
-    if (seeThrough(hit)) return length;
-    clear = std::max(hit.distance - radius - kEyeSkin, 0.0f);
-  }
-  if (radius > 0)
-    while (clear > 0 && cutsIntoSurface(aim + dir * clear, radius)) clear = std::max(clear - kEyeStep, 0.0f);
-  return clear;
+  if (length < 1e-4f || !engine::Physics::lineCast(aim, to, kWalls, hit) || seeThrough(hit)) return length;
+  const float radius = cam ? cam->nearPlaneRadius() : 0;
+  const float facing = std::abs(glm::dot(toward / length, hit.normal));
+  const float back = facing > kGrazing ? (radius + kEyeSkin) / facing : hit.distance;
+  return std::max(hit.distance - back, 0.0f);
 }
 
 void TPSCamera::pullInFrontOfWalls(const Vec3& aim) {

@@ -14,6 +14,7 @@
 namespace test {
 namespace {
 
+using engine::Quat;
 using engine::ScriptedInput;
 using engine::Vec3;
 
@@ -162,14 +163,20 @@ TEST_F(OrbitCamera, OrbitsThreeMetresBehindAndPullsInFrontOfWalls) {
   step(2);
   EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
 
-  // A wall standing just behind the orbit's end brings the eye in only until its near plane clears it.
+  // Nor does a wall along the sight line a little to its side, as in a narrow passage, nor one just
+  // behind the orbit's end: the eye's near plane lies ahead of it, toward the player.
+  const Quat orbit = engine::euler(cam.verticalAngle, cam.horizontalAngle, 0);
+  engine::SceneObject* side = world->scene.create("Wall", aim + orbit * Vec3(0.45f, 0, -1.5f)).get();
+  side->transform().setRotation(orbit);
+  side->addComponent<engine::BoxCollider>()->setSize(Vec3(0.2f, 4, 3));
+  step(2);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
   const Vec3 beyond = aim + engine::euler(cam.verticalAngle, cam.horizontalAngle, 0) * Vec3(0, 0, -3.3f);
   engine::SceneObject* back = world->scene.create("Wall", beyond).get();
   back->transform().setRotation(cam.target->transform().rotation());
   back->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
   step(2);
-  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset),
-              3.2f - cam.cam->nearPlaneRadius(), 0.06f);
+  EXPECT_NEAR(engine::distance(cam.target->transform().position(), p.transform().position() + cam.Offset), 3, 1e-3);
 }
 
 // The eye blends toward its pivot over a second or so; from wherever it comes, it never stands in or
