@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
 
@@ -249,6 +250,10 @@ void place(engine::SceneObject& ob, engine::SceneObject& bone, const Fit& f, flo
   if (f.scaling == Scale::After) t.setLocalScale(f.scale);
 }
 
+// The bones' names on the rigs, the second head's first.
+constexpr const char* kHeadBones[] = {"Head_M", "Head", "joint_Head"};
+constexpr const char* kNeckBones[] = {"Neck", "joint_Neck", nullptr};
+
 }  // namespace
 
 void Character::AcceEquip(engine::SceneObject* ob) {
@@ -259,9 +264,13 @@ void Character::AcceEquip(engine::SceneObject* ob) {
   const std::optional<Fit> fit = fitFor(ob->name(), secondHead, *this);
   if (!fit) return;
   if (ob->name() == "witchCap") magicLevel = 1.5f;
-  engine::SceneObject* bone = (ob->name() == "scarf" ? playerNeck : playerHead).get();
+  const bool neck = ob->name() == "scarf";
+  engine::SceneObject* bone = (neck ? playerNeck : playerHead).get();
+  // The look set-up dresses some people before their bones are bound: the rig's own bone then.
+  for (const char* name : neck ? kNeckBones : kHeadBones)
+    if (!bone && name) bone = engine::findDeepByName(&object(), name);
   if (!bone) {
-    // Worn things are never left behind: without the bone the accessory rides on the person's root.
+    // Worn things are never left behind: without any bone the accessory rides on the person's root.
     engine::log::once("AcceEquip/noBone", "AcceEquip: person " + std::to_string(no) + " has no bone for " + ob->name());
     bone = &object();
   }
