@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/tables.h"
@@ -38,7 +39,12 @@ struct Look {
   Vec4 colour;
   Body body = Body::Loose;
   float mass = 0.5f;
+  int layer = engine::Layers::kDefault;
 };
+
+// What is worn on the head or held overhead stays out of casts: a sight line between heads, a ground
+// probe or a roof test never meets the person's own hat or umbrella.
+constexpr int kWornLayer = engine::Layers::kIgnoreRaycast;
 
 const Look kFood{Primitive::Sphere, Vec3(0.12f), {0.95f, 0.6f, 0.25f, 1}, Body::Loose, 0.3f};
 const Look kTool{Primitive::Box, {0.06f, 0.06f, 0.8f}, {0.6f, 0.6f, 0.65f, 1}, Body::Loose, 1.5f};
@@ -46,10 +52,10 @@ const Look kGun{Primitive::Box, {0.08f, 0.18f, 0.6f}, {0.15f, 0.15f, 0.17f, 1}, 
 const Look kSmallThing{Primitive::Box, Vec3(0.15f), {0.8f, 0.3f, 0.2f, 1}, Body::Loose, 0.5f};
 const Look kBall{Primitive::Sphere, Vec3(0.22f), {0.95f, 0.95f, 0.9f, 1}, Body::Loose, 0.4f};
 const Look kStuffed{Primitive::Sphere, Vec3(0.35f), {0.85f, 0.7f, 0.55f, 1}, Body::Loose, 0.5f};
-const Look kHat{Primitive::Cylinder, {0.24f, 0.12f, 0.24f}, {0.3f, 0.35f, 0.6f, 1}, Body::Loose, 0.2f};
-const Look kHelmet{Primitive::Sphere, {0.26f, 0.2f, 0.28f}, {0.3f, 0.4f, 0.25f, 1}, Body::Loose, 1};
-const Look kFaceWear{Primitive::Box, {0.18f, 0.1f, 0.04f}, {0.95f, 0.95f, 0.95f, 1}, Body::Loose, 0.1f};
-const Look kEars{Primitive::Box, {0.18f, 0.08f, 0.03f}, {0.95f, 0.8f, 0.85f, 1}, Body::Loose, 0.1f};
+const Look kHat{Primitive::Cylinder, {0.24f, 0.12f, 0.24f}, {0.3f, 0.35f, 0.6f, 1}, Body::Loose, 0.2f, kWornLayer};
+const Look kHelmet{Primitive::Sphere, {0.26f, 0.2f, 0.28f}, {0.3f, 0.4f, 0.25f, 1}, Body::Loose, 1, kWornLayer};
+const Look kFaceWear{Primitive::Box, {0.18f, 0.1f, 0.04f}, {0.95f, 0.95f, 0.95f, 1}, Body::Loose, 0.1f, kWornLayer};
+const Look kEars{Primitive::Box, {0.18f, 0.08f, 0.03f}, {0.95f, 0.8f, 0.85f, 1}, Body::Loose, 0.1f, kWornLayer};
 const Look kCart{Primitive::Box, {0.6f, 0.9f, 0.9f}, {0.7f, 0.7f, 0.75f, 1}, Body::Loose, 8};
 const Look kSeat{Primitive::Box, {0.5f, 0.45f, 0.5f}, {0.6f, 0.45f, 0.3f, 1}, Body::Fixed};
 const Look kBench{Primitive::Box, {1.6f, 0.45f, 0.5f}, {0.75f, 0.3f, 0.25f, 1}, Body::Fixed};
@@ -60,7 +66,7 @@ const Look kMoney{Primitive::Box, {0.12f, 0.05f, 0.06f}, {0.95f, 0.8f, 0.2f, 1},
 const Look kBurgerPart{Primitive::Cylinder, {0.12f, 0.03f, 0.12f}, {0.85f, 0.55f, 0.3f, 1}, Body::Fixed};
 const Look kTray{Primitive::Box, {0.45f, 0.03f, 0.35f}, {0.8f, 0.25f, 0.2f, 1}, Body::Loose, 0.5f};
 const Look kZone{Primitive::Box, {3, 2, 3}, {0.5f, 0.45f, 0.35f, 1}, Body::Zone};
-const Look kUmbrella{Primitive::Cylinder, {1, 0.06f, 1}, {0.25f, 0.45f, 0.85f, 1}, Body::Fixed};
+const Look kUmbrella{Primitive::Cylinder, {1, 0.06f, 1}, {0.25f, 0.45f, 0.85f, 1}, Body::Fixed, 0, kWornLayer};
 
 // Looks other than the family's own, by name.
 const std::unordered_map<std::string_view, Look>& particularLooks() {
@@ -74,7 +80,8 @@ const std::unordered_map<std::string_view, Look>& particularLooks() {
                    "toiletPaper", "Cards",   "Earphone", "Dynamite", "trashcan", "teapot"})
       m.emplace(n, kSmallThing);
     for (auto n : {"sball", "bball", "snowball", "swimRing1", "swimRing2", "beachBall"}) m.emplace(n, kBall);
-    for (auto n : {"TeddyBear", "Cat", "Bear", "Bunny", "chair"}) m.emplace(n, kStuffed);
+    for (auto n : {"TeddyBear", "Cat", "Bear", "Bunny"}) m.emplace(n, kStuffed);
+    m.emplace("chair", Look{Primitive::Box, {0.45f, 0.8f, 0.45f}, {0.6f, 0.45f, 0.3f, 1}, Body::Loose, 4});
     for (auto n : {"MagicHat", "ArmyHat", "CapHat", "CowboyHat", "EarFlapsHat", "WinterHat", "PoliceCap", "XmasHat",
                    "Hat", "Hat2", "Hat3", "Tsuyu_hat", "crown", "hairpin", "SunHat", "Rin_hat", "witchCap", "nurseHat"})
       m.emplace(n, kHat);
@@ -116,6 +123,7 @@ engine::Ref<SceneObject> build(engine::Scene& scene, const std::string& name, co
     body->setMass(look.mass);
     body->setKinematic(look.body == Body::Fixed);
   }
+  setLayerDeep(*root, look.layer);
   return root;
 }
 
@@ -178,7 +186,8 @@ void registerItemTemplates() {
   addItem("hairband", "Hairband", kFaceWear);
 
   addItem("Umbrella", "Umbrella", kUmbrella);
-  addItem("Umbrella2", "Umbrella2", Look{kUmbrella.kind, kUmbrella.size, {0.95f, 0.5f, 0.7f, 1}, Body::Fixed});
+  addItem("Umbrella2", "Umbrella2",
+          Look{kUmbrella.kind, kUmbrella.size, {0.95f, 0.5f, 0.7f, 1}, Body::Fixed, 0, kWornLayer});
 }
 
 }  // namespace scene

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "game/danger/time_bomb.h"
@@ -91,6 +93,34 @@ TEST_F(ItemTemplates, ItemsCarryThePartsTheyWorkWith) {
   EXPECT_FALSE(make("hats/CapHat")->getComponent<engine::RigidBody>()->isKinematic());
   EXPECT_TRUE(make("Bench")->getComponent<engine::RigidBody>()->isKinematic());
   EXPECT_TRUE(make("fastFood/bun")->getComponent<engine::RigidBody>()->isKinematic());
+}
+
+TEST_F(ItemTemplates, WornThingsStayOutOfSightLinesAndRoofTests) {
+  struct Row {
+    const char* path;
+    bool blocks;
+  };
+  const Row table[] = {{"hats/CapHat", false},
+                       {"Velmora/Soldier_helmet", false},
+                       {"Velmora/healthMask", false},
+                       {"Neko02", false},
+                       {"hairband", false},
+                       {"Umbrella", false},
+                       {"Umbrella2", false},
+                       {"Sword", true},
+                       {"Cola", true},
+                       {"Bench", true}};
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.path);
+    auto ob = make(row.path);
+    ASSERT_TRUE(ob);
+    const engine::Vec3 at(300, 40, 300);
+    ob->transform().setPosition(at);
+    const bool hit = engine::Physics::lineCast(at + engine::Vec3(0, 2, 0), at - engine::Vec3(0, 2, 0),
+                                               1 << engine::Layers::kDefault);
+    EXPECT_EQ(hit, row.blocks);
+    engine::destroy(ob.get());
+  }
 }
 
 }  // namespace
