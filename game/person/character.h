@@ -302,7 +302,7 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
+  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
   std::vector<float> reputation;  // opinion of each person number, -100..700
   bool isKuji = false;
   bool isCommunicate = false;
@@ -334,9 +334,21 @@ class Character : public engine::Behaviour {
   std::string preTalkText;
   void setReputation(int a, int b, float v);
   void setReputation2(int a, int b, float v);
-  void stopTaklingEachOther();
+  // A conversation: state `talking` on both sides, the interrupted state saved on `stateStack`.
   void talkNearest();
+  bool Talkable(int no2);                             // this person accepts a talk from no2
+  bool startTalk(int no2, const std::string& text);   // opens this side and what the talk leads to
+  bool startTalk2(int no2, const std::string& text);  // opens this side only
+  bool openTalk(int no2, const std::string& text, int coolDownFrom, int coolDownTo);
+  void pushTalk();
+  void popTalk();
+  void stopTalking(int no2);  // ends person no2's side
+  void stopTalking();         // ends this person's own side
+  void stopTaklingEachOther();
+  engine::Routine stateTalk(int no2);  // the opener's routine: kiss, confession, rumour or chat
+  engine::Routine kiss(int no2);
   void sendEval0(int no2, float value);
+  void sendEval(int no2, int no0, float value);  // person no0 reacts to an evaluation by no2
   void LookAtMe(int no2);
   void wow(int flag);
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
