@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/world_text.h"
+#include "engine/ui/text.h"
 #include "game/scene/areas.h"
 #include "tests/game/schedule/schedule_world.h"
 
@@ -75,11 +76,18 @@ TEST_F(TalkOutcome, RumoursArePassedOnToListenersFreeToHearThem) {
     a->badRumorPower = k.aBadPower;
     b->goodRumorNo = k.bGood;
     b->goodRumorPower = k.bGoodPower;
+    Character* player = person(people::player, kind::student, scene::kGate + engine::Vec3(0, 0, 8));
+    player->gameMessage = player->object().addComponent<engine::ui::Text>();
     talk();
     const std::string told = std::string(k.told);
     const std::string said = told == "good" ? "好温柔啊" : "真是太过分了。";
+    const std::string news = told == "good" ? "传出了好的传闻(#" : "传来了坏消息(#";
     if (!told.empty()) {
       EXPECT_EQ(balloon(*a), a->getName(kS) + said) << k.what;
+      // Person numbers on the message line count from 1.
+      EXPECT_EQ(player->gameMessage->text(), a->getName(kS) + news + "6->#7)") << k.what;
+    } else {
+      EXPECT_EQ(player->gameMessage->text(), "") << k.what;
     }
     EXPECT_EQ(a->goodRumorNo, k.aGoodAfter) << k.what;
     EXPECT_EQ(a->goodRumorPower, k.aGoodPowerAfter) << k.what;
