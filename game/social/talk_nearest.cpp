@@ -19,7 +19,7 @@ using st = Character::st;
 
 constexpr float kMaxHeightGap = 0.25f;  // metres between the two people's feet
 constexpr float kNearest = 0.2f, kFarthest = 1.0f;
-// How far in front of the partner the opener tries to stand, nearest free spot first.
+// How far in front of the partner the opener tries to stand, the farthest spot near the mesh first.
 constexpr float kFrontSpots[] = {0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f};
 constexpr int kFoodAskChance = 999;   // of 10000
 constexpr float kLoveScore = 80;      // a quarter of the opinion: a student at 320 says it loves the player

@@ -143,6 +143,24 @@ TEST_F(TalkOutcome, AConfessionMakesACoupleOnlyWhenBothThinkHighlyOfEachOther) {
   }
 }
 
+TEST_F(TalkOutcome, LoversKissInAboutHalfTheirTalksAndNeverConfess) {
+  int kisses = 0, chats = 0;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    freshWorld();
+    meet();
+    a->lover = kB;
+    b->lover = kA;
+    a->reputation[kB] = b->reputation[kA] = 200;
+    talk();
+    const std::string line = balloon(*a);
+    EXPECT_NE(line, "我爱你");
+    const bool chatted = among(a->good2, line) || among(a->bad2, line) || a->talkTimer <= 4;
+    ++(chatted ? chats : kisses);
+  }
+  EXPECT_GT(kisses, 3);
+  EXPECT_GT(chats, 3);
+}
+
 TEST_F(TalkOutcome, SomeAlwaysComplimentAndDelinquentsAlwaysInsult) {
   struct Case {
     const char* what;
