@@ -119,6 +119,8 @@ TEST_F(TalkOutcome, AConfessionMakesACoupleOnlyWhenBothThinkHighlyOfEachOther) {
     for (int attempt = 0; attempt < 12 && !confessed; ++attempt) {
       freshWorld();
       meet();
+      Character* player = person(people::player, kind::student, scene::kGate + engine::Vec3(0, 0, 8));
+      player->gameMessage = player->object().addComponent<engine::ui::Text>();
       a->reputation[kB] = k.aOfB;
       b->reputation[kA] = k.bOfA;
       talk();
@@ -129,6 +131,7 @@ TEST_F(TalkOutcome, AConfessionMakesACoupleOnlyWhenBothThinkHighlyOfEachOther) {
       EXPECT_EQ(balloon(*b), k.accepted ? "当然" : "对不起") << k.bOfA;
       EXPECT_EQ(a->lover, k.accepted ? kB : -1) << k.bOfA;
       EXPECT_EQ(b->lover, k.accepted ? kA : -1) << k.bOfA;
+      EXPECT_EQ(player->gameMessage->text(), "") << "a new couple is nobody's news";
       if (!k.accepted) {
         EXPECT_GE(b->reputation[kA], k.bOfA + 5);
         EXPECT_LE(b->reputation[kA], k.bOfA + 14);
@@ -185,7 +188,11 @@ TEST_F(TalkOutcome, SomeAlwaysComplimentAndDelinquentsAlwaysInsult) {
     const int firstWait = k.noB == people::player ? kFrames / 6 : kFrames;
     world->step(firstWait - 3);
     const float mood = a->emotion;
+    const float opinionOfA = b->reputation[kA];
     world->step(5);
+    const float change = (b->reputation[kA] - opinionOfA) * (k.compliment ? 1 : -1);
+    EXPECT_GE(change, 5) << k.what;
+    EXPECT_LE(change, 14) << k.what;
     const std::string line = balloon(*a);
     if (k.compliment) {
       EXPECT_TRUE(among(k.english ? a->good2E : k.sexA == 1 ? a->b_good2 : a->good2, line)) << k.what << ": " << line;
