@@ -39,8 +39,9 @@ int chatThreshold(float opinion) {
 
 const std::string& lineOf(const std::vector<std::string>& english, const std::vector<std::string>& female,
                           const std::vector<std::string>& male, int sex) {
+  static const std::string none;
   const std::vector<std::string>& table = Main::English ? english : sex == 1 ? male : female;
-  return table[engine::Random::range(0, static_cast<int>(table.size()))];
+  return table.empty() ? none : table[engine::Random::range(0, static_cast<int>(table.size()))];
 }
 
 // One kind of rumour: the fields that carry it and how it is told.
@@ -86,6 +87,22 @@ void trigger(Character& c, const char* name) {
   if (c.anim) c.anim->setTrigger(name);
 }
 
+// a tells b it loves it; b accepts when it thinks as highly of a. Former lovers are not told.
+void confess(Character& a, Character& b) {
+  a.say("I love you", "我爱你");
+  const bool returned = static_cast<int>(b.reputation.size()) > a.no && b.reputation[a.no] * 0.5f >= kConfessScore;
+  if (returned) {
+    b.say("Of Course!", "当然");
+    trigger(b, "Greet2");
+    a.lover = b.no;
+    b.lover = a.no;
+  } else {
+    b.say("I\u2019m sorry", "对不起");
+    trigger(b, "Greet");
+    b.sendEval0(a.no, static_cast<float>(draw(5, 14)));
+  }
+}
+
 }  // namespace
 
 engine::Routine Character::stateTalk(int no2) {
@@ -107,17 +124,7 @@ engine::Routine Character::stateTalk(int no2) {
         co_return;
       }
       if (no2 != people::player && lover != no2 && b->lover != no && reputation[no2] * 0.5f >= kConfessScore) {
-        say("I love you", "我爱你");
-        if (static_cast<int>(b->reputation.size()) > no && b->reputation[no] * 0.5f >= kConfessScore) {
-          b->say("Of Course!", "当然");
-          trigger(*b, "Greet2");
-          lover = no2;
-          b->lover = no;
-        } else {
-          b->say("I\u2019m sorry", "对不起");
-          trigger(*b, "Greet");
-          b->sendEval0(no, static_cast<float>(draw(5, 14)));
-        }
+        confess(*this, *b);
         talkTimer = kConfessedTalk;
         co_await engine::waitSeconds(waitFor(kAfterWait));
         co_return;
