@@ -302,7 +302,7 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
+  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -338,8 +338,19 @@ class Character : public engine::Behaviour {
   void setReputation(int no2, int no3, float v);
   void setReputation2(int no2, int no3, float v);
   float getReputation(int no2);  // person no2's opinion of this person, 0 when it holds none
-  void stopTaklingEachOther();
+  // A conversation: state `talking` on both sides, the interrupted state saved on `stateStack`.
   void talkNearest();
+  bool Talkable(int no2);                             // this person accepts a talk from no2
+  bool startTalk(int no2, const std::string& text);   // opens this side and what the talk leads to
+  bool startTalk2(int no2, const std::string& text);  // opens this side only
+  bool openTalk(int no2, const std::string& text, int coolDownFrom, int coolDownTo);
+  void pushTalk();
+  void popTalk();
+  void stopTalking(int no2);  // ends person no2's side
+  void stopTalking();         // ends this person's own side
+  void stopTaklingEachOther();
+  engine::Routine stateTalk(int no2);  // the opener's routine: kiss, confession, rumour or chat
+  engine::Routine kiss(int no2);
   // Reactions to an evaluation by no2: mood, animation, answer line and mark, then both opinions change.
   void sendEval(int no2, float value);
   void sendEval(int no2, int no0, float value);  // person no0 reacts in place of this person
