@@ -10,7 +10,9 @@ void registerPersonTemplates();      // "Velmora/npc" and the player's whole-per
 void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
 void registerEffectTemplates();      // the floating text "point"
 void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
-// The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
+void registerWorldEffectTemplates();  // blood pools, glass shards, the blast, the coin items
+// The director's item templates by entry, as the scene gives them (1 and 2: the school bags, 39 to 41
+// the coins by value).
 std::vector<std::string> directorItemTemplates();
 
 }  // namespace scene

@@ -1,0 +1,78 @@
+// What the director's world effects make: blood pools and the blood paint, window shards, the blast
+// of a dynamite stick, and the coin items dropped as money.
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "game/scene/authoring.h"
+#include "game/scene/templates/templates.h"
+#include "game/world/blood.h"
+
+namespace scene {
+
+namespace {
+
+using engine::render::Primitive;
+
+// The pool sets its own flat scale on its first frame; the disc and the trigger are made for that
+// scale (1 m across, the trigger a few centimetres up from the floor).
+engine::Ref<SceneObject> bloodPool(engine::Scene& scene) {
+  auto root = scene.create("Blood");
+  shape(scene, "pool", root.get(), Primitive::Cylinder, Vec3(0), Vec3(1), paint("BloodPool", Vec4(0.45f, 0, 0, 1)));
+  auto* trigger = root->addComponent<engine::BoxCollider>();
+  trigger->setSize(Vec3(1, 100, 1));
+  trigger->setTrigger(true);
+  root->addComponent<engine::RigidBody>()->setKinematic(true);
+  root->addComponent<Blood>();
+  return root;
+}
+
+engine::Ref<SceneObject> glassShard(engine::Scene& scene) {
+  auto root = scene.create("GlassBreak");
+  shape(scene, "pane", root.get(), Primitive::Box, Vec3(0), Vec3(1), paint("GlassShard", Vec4(0.75f, 0.9f, 1, 0.5f)));
+  root->addComponent<engine::BoxCollider>()->setSize(Vec3(1));
+  root->addComponent<engine::RigidBody>()->setMass(0.2f);
+  return root;
+}
+
+engine::Ref<SceneObject> blastEffect(engine::Scene& scene, const char* name, const Vec4& colour, float rate) {
+  auto root = scene.create(name);
+  Material* m = paint(name, colour);
+  m->setUnlit(true);
+  shape(scene, "ball", root.get(), Primitive::Sphere, Vec3(0), Vec3(0.5f), m);
+  auto* puffs = root->addComponent<engine::render::ParticleEmitter>();
+  puffs->setRate(rate);
+  puffs->setLife(1.5f);
+  return root;
+}
+
+// Money on the ground: it falls where it is dropped and is collected on contact by its name.
+engine::Ref<SceneObject> money(engine::Scene& scene, const char* name, const Vec3& size, const Vec4& colour) {
+  auto root = scene.create(name);
+  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), size, paint(name, colour));
+  root->addComponent<engine::BoxCollider>()->setSize(size);
+  root->addComponent<engine::RigidBody>()->setMass(0.1f);
+  return root;
+}
+
+}  // namespace
+
+void registerWorldEffectTemplates() {
+  paint("BloodDecal", Vec4(0.5f, 0, 0, 0.9f));
+  engine::Templates::add("Blood", bloodPool);
+  engine::Templates::add("GlassBreak", glassShard);
+  engine::Templates::add("Smoke",
+                         [](engine::Scene& s) { return blastEffect(s, "Smoke", Vec4(0.4f, 0.4f, 0.4f, 0.6f), 30); });
+  engine::Templates::add("Explosion",
+                         [](engine::Scene& s) { return blastEffect(s, "Explosion", Vec4(1, 0.55f, 0.1f, 0.8f), 60); });
+  engine::Templates::add("items/Coin", [](engine::Scene& s) {
+    return money(s, "Coin", Vec3(0.1f, 0.02f, 0.1f), Vec4(0.85f, 0.7f, 0.2f, 1));
+  });
+  engine::Templates::add("items/Dollar_bag", [](engine::Scene& s) {
+    return money(s, "Dollar_bag", Vec3(0.3f, 0.35f, 0.3f), Vec4(0.4f, 0.55f, 0.3f, 1));
+  });
+  engine::Templates::add("items/Gold_bar", [](engine::Scene& s) {
+    return money(s, "Gold_bar", Vec3(0.25f, 0.08f, 0.1f), Vec4(1, 0.8f, 0.1f, 1));
+  });
+}
+
+}  // namespace scene
