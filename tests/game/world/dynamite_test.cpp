@@ -97,6 +97,23 @@ TEST_F(Dynamite, ThePlayerLetsGoOfTheCarriedPersonBeforeTheBlast) {
   EXPECT_EQ(p->isDakko, -1);
 }
 
+TEST_F(Dynamite, ABodyInReachIsThrownUp) {
+  Character* body = makePerson("f02_h_rag", kind::student);  // a body that has fallen limp
+  ASSERT_TRUE(body);
+  standAt(body->no, kPlayerSpot + Vec3(20, 0, 0));
+  world->step();
+  ASSERT_TRUE(body->playerTorso);
+  body->isDead = true;
+  auto* torso = body->playerTorso->getComponent<engine::RigidBody>();
+  ASSERT_TRUE(torso);
+  take(4, kPlayerSpot + Vec3(20, 0, 1));
+  const float before = torso->velocity().y;
+  main->DynamiteExplore();
+  world->step();
+  EXPECT_GT(torso->velocity().y, before + 1);
+  EXPECT_FALSE(Main::isGameOver);
+}
+
 TEST_F(Dynamite, MissingSticksAreLoggedOnceAndTheOthersStillGoOff) {
   for (int i = 0; i < 5; ++i) main->dynamiteState[i] = true;
   main->dynamites[1] = {};

@@ -38,6 +38,8 @@ TEST_F(Warp, ClearsThePlaceFlagsAndMovesThePerson) {
     EXPECT_FALSE(flag);
   ASSERT_TRUE(p->anim);
   EXPECT_EQ(p->anim->getInteger("FlyMove"), 0);
+  world->step(5);  // and it stays there
+  EXPECT_LT(glm::distance(at(*p), kTarget), 0.5f);
 }
 
 TEST_F(Warp, OnTheYachtIsRefusedButTheCardGameStillEnds) {
