@@ -11,6 +11,7 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
+#include "game/world/trump.h"
 
 namespace scene {
 
@@ -144,6 +145,7 @@ void startDirector(engine::Scene& scene) {
   // Its creation step looks up the whole world, the canvas included, so it comes last.
   auto holder = scene.find("/Main");
   if (!holder) return;
+  holder->addComponent<trump>();  // the card game, run by the director's object
   Main* main = holder->addComponent<Main>();
   main->gameItems = directorItemTemplates();
   if (auto sticks = scene.find("/Dynamites"))

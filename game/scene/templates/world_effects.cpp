@@ -14,12 +14,13 @@ namespace {
 using engine::render::Primitive;
 
 // The pool sets its own flat scale on its first frame; the disc and the trigger are made for that
-// scale (1 m across, the trigger a few centimetres up from the floor).
+// scale: 1 m across, the trigger reaching half a metre up so that a sweeping broom's head meets it.
 engine::Ref<SceneObject> bloodPool(engine::Scene& scene) {
   auto root = scene.create("Blood");
   shape(scene, "pool", root.get(), Primitive::Cylinder, Vec3(0), Vec3(1), paint("BloodPool", Vec4(0.45f, 0, 0, 1)));
   auto* trigger = root->addComponent<engine::BoxCollider>();
-  trigger->setSize(Vec3(1, 100, 1));
+  trigger->setSize(Vec3(1, 500, 1));
+  trigger->setCentre(Vec3(0, 250, 0));
   trigger->setTrigger(true);
   root->addComponent<engine::RigidBody>()->setKinematic(true);
   root->addComponent<Blood>();
