@@ -15,6 +15,7 @@ void registerTemplates() {
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
   scene::registerWorldEffectTemplates();
+  scene::registerItemTemplates();
 }
 
 void buildWorld(engine::Scene& s) {

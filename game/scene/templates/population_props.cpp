@@ -62,9 +62,9 @@ std::vector<std::string> directorItemTemplates() {
   std::vector<std::string> items(42);
   items[1] = "items/SchoolBag";
   items[2] = "items/SchoolBag2";
-  items[39] = "items/Coin";
-  items[40] = "items/Dollar_bag";
-  items[41] = "items/Gold_bar";
+  items[39] = "Coin";
+  items[40] = "Dollar_bag";
+  items[41] = "Gold_bar";
   return items;
 }
 

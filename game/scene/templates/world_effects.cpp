@@ -1,5 +1,5 @@
-// What the director's world effects make: blood pools and the blood paint, window shards, the blast
-// of a dynamite stick, and the coin items dropped as money.
+// What the director's world effects make: blood pools and the blood paint, window shards and the
+// blast of a dynamite stick.
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
@@ -46,15 +46,6 @@ engine::Ref<SceneObject> blastEffect(engine::Scene& scene, const char* name, con
   return root;
 }
 
-// Money on the ground: it falls where it is dropped and is collected on contact by its name.
-engine::Ref<SceneObject> money(engine::Scene& scene, const char* name, const Vec3& size, const Vec4& colour) {
-  auto root = scene.create(name);
-  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), size, paint(name, colour));
-  root->addComponent<engine::BoxCollider>()->setSize(size);
-  root->addComponent<engine::RigidBody>()->setMass(0.1f);
-  return root;
-}
-
 }  // namespace
 
 void registerWorldEffectTemplates() {
@@ -65,15 +56,6 @@ void registerWorldEffectTemplates() {
                          [](engine::Scene& s) { return blastEffect(s, "Smoke", Vec4(0.4f, 0.4f, 0.4f, 0.6f), 30); });
   engine::Templates::add("Explosion",
                          [](engine::Scene& s) { return blastEffect(s, "Explosion", Vec4(1, 0.55f, 0.1f, 0.8f), 60); });
-  engine::Templates::add("items/Coin", [](engine::Scene& s) {
-    return money(s, "Coin", Vec3(0.1f, 0.02f, 0.1f), Vec4(0.85f, 0.7f, 0.2f, 1));
-  });
-  engine::Templates::add("items/Dollar_bag", [](engine::Scene& s) {
-    return money(s, "Dollar_bag", Vec3(0.3f, 0.35f, 0.3f), Vec4(0.4f, 0.55f, 0.3f, 1));
-  });
-  engine::Templates::add("items/Gold_bar", [](engine::Scene& s) {
-    return money(s, "Gold_bar", Vec3(0.25f, 0.08f, 0.1f), Vec4(1, 0.8f, 0.1f, 1));
-  });
 }
 
 }  // namespace scene

@@ -20,13 +20,10 @@ TEST_F(WorldEffectsContent, EveryTemplateTheEffectsMakeExists) {
   const struct {
     const char* path;
     const char* name;
-  } templates[] = {{"Blood", "Blood(Clone)"},
-                   {"GlassBreak", "GlassBreak(Clone)"},
-                   {"Smoke", "Smoke(Clone)"},
-                   {"Explosion", "Explosion(Clone)"},
-                   {"items/Coin", "Coin(Clone)"},
-                   {"items/Dollar_bag", "Dollar_bag(Clone)"},
-                   {"items/Gold_bar", "Gold_bar(Clone)"}};
+  } templates[] = {{"Blood", "Blood(Clone)"},      {"GlassBreak", "GlassBreak(Clone)"},
+                   {"Smoke", "Smoke(Clone)"},      {"Explosion", "Explosion(Clone)"},
+                   {"Coin", "Coin(Clone)"},        {"Dollar_bag", "Dollar_bag(Clone)"},
+                   {"Gold_bar", "Gold_bar(Clone)"}};
   for (const auto& t : templates) {
     SCOPED_TRACE(t.path);
     auto made = engine::Templates::create(t.path);
@@ -42,9 +39,9 @@ TEST_F(WorldEffectsContent, EveryTemplateTheEffectsMakeExists) {
 
 TEST_F(WorldEffectsContent, TheDirectorKnowsTheCoinsTheSticksAndTheCardGame) {
   ASSERT_GE(main->gameItems.size(), 42u);
-  EXPECT_EQ(main->gameItems[39], "items/Coin");
-  EXPECT_EQ(main->gameItems[40], "items/Dollar_bag");
-  EXPECT_EQ(main->gameItems[41], "items/Gold_bar");
+  EXPECT_EQ(main->gameItems[39], "Coin");
+  EXPECT_EQ(main->gameItems[40], "Dollar_bag");
+  EXPECT_EQ(main->gameItems[41], "Gold_bar");
   ASSERT_EQ(main->dynamites.size(), 5u);
   for (const auto& stick : main->dynamites) {
     ASSERT_TRUE(stick);
