@@ -262,9 +262,10 @@ class Main : public engine::Behaviour {
   void spawnZombies(int num, engine::Vec3 point);
 
   // ---- Looks and status by kind (game/director/looks.cpp, game/items/costume.cpp, game/items/looks.cpp) ----
-  std::vector<std::string> gameItems;  // item templates; entry 3 is what the delinquents carry
-  int cosNoMax = 48;                   // highest costume of a female of model 0
-  int cosNoMax1 = 50;                  // and of model 1
+  // Item templates; entry 3 is what the delinquents carry, 39 to 41 the coins by value.
+  std::vector<std::string> gameItems;
+  int cosNoMax = 48;   // highest costume of a female of model 0
+  int cosNoMax1 = 50;  // and of model 1
   void setCharaStatus(int first);
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
   void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
@@ -393,7 +394,7 @@ class Main : public engine::Behaviour {
   int zanKnife = 0;                                               // throwing knives or arrows left
   int unfairBall = 0, strikeBall = 0, outCount = 0, homeRun = 0;  // the batting game
 
-  // ---- Music and sounds (game/director/status_line.cpp, game/world/ambience.cpp, game/ui/loop_sound.cpp) ----
+  // ---- Music and sounds (game/director/status_line.cpp, game/world/director_sounds.cpp, game/ui/loop_sound.cpp) ----
   int BGMmode = 0;
   int playMusic = -1;                         // 1 while the player sits at the piano
   std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
@@ -401,9 +402,12 @@ class Main : public engine::Behaviour {
               se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
+  std::string se34 = "explosion", se42 = "glass";
+  // The music and the director's one-shots share audioSource, whose volume is the music volume.
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
-  void playBGM(const std::string& clip);
+  void playSound(const std::string& clip);  // once, over whatever plays
+  void playBGM(const std::string& clip);    // looped, in place of the music before
   void stopSound2();
   void playSoundLoop2(const std::string& clip);
 
@@ -475,15 +479,28 @@ class Main : public engine::Behaviour {
   engine::Ref<engine::SceneObject> baseBall, bus;
   bool isGunUse = false;
   bool isSniper = false;
-  bool useDynamite = false;
-  std::vector<bool> dynamiteState;
+  bool useDynamite = false;         // the detonator prompt is up
+  std::vector<bool> dynamiteState;  // by stick of `dynamites`: taken by the player, armed
   std::vector<engine::Ref<engine::SceneObject>> inventory;
   std::vector<engine::Vec3> inventoryOrgScale;
   std::vector<int> mobiles;
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   void dance(int no);
 
-  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp) ----
+  // ---- World effects: coins, glass, dynamite, blood paint on the player and teleport (game/world/coins.cpp,
+  // glass.cpp, dynamite.cpp, blood_paint.cpp, warp.cpp) ----
+  std::vector<engine::Ref<engine::SceneObject>> dynamites;  // the scene's five sticks
+  std::string Decal = "BloodDecal";                         // the material painted on the player
+  void dropCoin(float value, engine::Vec3 pos);
+  // The shards come one per frame; the caller runs it on its own object, which takes the rest along
+  // when it goes.
+  engine::Routine GlassBreak(engine::Vec3 pos, int max);
+  void DynamiteExplore();
+  void getBloodFlush(engine::Vec3 pos, engine::SceneObject* man);
+  void fullRestore();
+  void warp(Character* cc, engine::Vec3 pos);
+
+  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 

@@ -386,6 +386,9 @@ class Character : public engine::Behaviour {
   bool isDie = false;
   void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
                   float damage);
+  // Explosions: the blast's power is a whole number.
+  void getDamage(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
+  void clearMurderNo(int no2);  // the chases and report flights of culprit no2 end
   void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
   void updateMurderNo();
   void dragDisConnect(int no2);

@@ -11,6 +11,7 @@ inline constexpr float kStoreyWall = 3.3f;  // a storey's walls end under the ne
 inline const engine::Vec3 kGate{-92, 0, -28};
 // The four family houses (persons 0 to 3) stand in a row east of the avenue.
 inline float familyHouseZ(int k) { return -46.0f - k * 12.0f; }
+inline constexpr int kDynamiteSticks = 5;  // "/Dynamites", the director's dynamite list
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);

@@ -11,6 +11,7 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
+#include "game/world/trump.h"
 
 namespace scene {
 
@@ -142,7 +143,14 @@ void buildDirector(engine::Scene& scene) {
 
 void startDirector(engine::Scene& scene) {
   // Its creation step looks up the whole world, the canvas included, so it comes last.
-  if (auto main = scene.find("/Main")) main->addComponent<Main>()->gameItems = directorItemTemplates();
+  auto holder = scene.find("/Main");
+  if (!holder) return;
+  holder->addComponent<trump>();  // the card game, run by the director's object
+  Main* main = holder->addComponent<Main>();
+  main->gameItems = directorItemTemplates();
+  if (auto sticks = scene.find("/Dynamites"))
+    for (SceneObject* stick : sticks->children())
+      if (stick->name() == "Dynamite") main->dynamites.push_back(stick);
 }
 
 }  // namespace scene

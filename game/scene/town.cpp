@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/vocab/vehicles.h"
@@ -118,6 +120,22 @@ void buildVehicles(engine::Scene& scene) {
       paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)), Solid::None, 90);
 }
 
+// Five sticks of dynamite on a crate by the car park, in the order of the director's list.
+void buildDynamiteCrate(engine::Scene& scene) {
+  SceneObject* holder = scene.create("Dynamites", Vec3(-96, 0, -46)).get();
+  box(scene, "crate", holder, Vec3(0, 0.25f, 0), Vec3(1, 0.5f, 0.6f), paint("CrateWood", Vec4(0.6f, 0.45f, 0.25f, 1)),
+      Solid::None);
+  Material* red = paint("DynamiteRed", Vec4(0.8f, 0.1f, 0.1f, 1));
+  for (int i = 0; i < kDynamiteSticks; ++i) {
+    SceneObject* stick =
+        box(scene, "Dynamite", holder, Vec3(-0.3f + i * 0.15f, 0.55f, 0), Vec3(0.05f, 0.05f, 0.2f), red, Solid::None);
+    auto* trigger = stick->addComponent<engine::BoxCollider>();
+    trigger->setSize(Vec3(1));
+    trigger->setTrigger(true);
+    stick->addComponent<engine::RigidBody>()->setKinematic(true);
+  }
+}
+
 }  // namespace
 
 void buildTown(engine::Scene& scene) {
@@ -128,6 +146,7 @@ void buildTown(engine::Scene& scene) {
   buildCafe(scene, town);
   buildFerrisWheelPlace(scene);
   buildVehicles(scene);
+  buildDynamiteCrate(scene);
 }
 
 }  // namespace scene

@@ -1,15 +1,7 @@
-// Music, snow on the materials and the school's lights.
-#include "engine/audio/audio_source.h"
+// Snow on the materials and the school's lights.
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "game/director/main.h"
-
-void Main::playBGM(const std::string& clip) {
-  if (!audioSource) return;
-  audioSource->setClip(clip);
-  audioSource->setLoop(true);
-  audioSource->play();
-}
 
 void Main::setSnow(float amount) {
   for (const std::string& name : snowMaterials)

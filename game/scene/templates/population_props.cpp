@@ -58,7 +58,15 @@ const SeaCreature kSeaCreatures[] = {
 
 }  // namespace
 
-std::vector<std::string> directorItemTemplates() { return {"", "items/SchoolBag", "items/SchoolBag2"}; }
+std::vector<std::string> directorItemTemplates() {
+  std::vector<std::string> items(42);
+  items[1] = "items/SchoolBag";
+  items[2] = "items/SchoolBag2";
+  items[39] = "Coin";
+  items[40] = "Dollar_bag";
+  items[41] = "Gold_bar";
+  return items;
+}
 
 void registerPopulationTemplates() {
   engine::Templates::add("items/SchoolBag",

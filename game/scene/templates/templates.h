@@ -5,15 +5,17 @@
 
 namespace scene {
 
-void registerBodyTemplates();        // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
-void registerPersonTemplates();      // "Velmora/npc" and the player's whole-person templates
-void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
-void registerEffectTemplates();      // the floating text "point"
-void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
+void registerBodyTemplates();         // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
+void registerPersonTemplates();       // "Velmora/npc" and the player's whole-person templates
+void registerPropTemplates();         // desks, chairs, the armband, the zombie's loose head
+void registerEffectTemplates();       // the floating text "point"
+void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
+void registerWorldEffectTemplates();  // blood pools, glass shards, the blast of a dynamite stick
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
 // registered last, so the particular templates above keep their paths.
 void registerItemTemplates();
-// The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
+// The director's item templates by entry, as the scene gives them (1 and 2: the school bags, 39 to 41
+// the money dropped, by value).
 std::vector<std::string> directorItemTemplates();
 
 }  // namespace scene

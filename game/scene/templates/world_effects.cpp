@@ -1,0 +1,61 @@
+// What the director's world effects make: blood pools and the blood paint, window shards and the
+// blast of a dynamite stick.
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "game/scene/authoring.h"
+#include "game/scene/templates/templates.h"
+#include "game/world/blood.h"
+
+namespace scene {
+
+namespace {
+
+using engine::render::Primitive;
+
+// The pool sets its own flat scale on its first frame; the disc and the trigger are made for that
+// scale: 1 m across, the trigger reaching half a metre up so that a sweeping broom's head meets it.
+engine::Ref<SceneObject> bloodPool(engine::Scene& scene) {
+  auto root = scene.create("Blood");
+  shape(scene, "pool", root.get(), Primitive::Cylinder, Vec3(0), Vec3(1), paint("BloodPool", Vec4(0.45f, 0, 0, 1)));
+  auto* trigger = root->addComponent<engine::BoxCollider>();
+  trigger->setSize(Vec3(1, 500, 1));
+  trigger->setCentre(Vec3(0, 250, 0));
+  trigger->setTrigger(true);
+  root->addComponent<engine::RigidBody>()->setKinematic(true);
+  root->addComponent<Blood>();
+  return root;
+}
+
+engine::Ref<SceneObject> glassShard(engine::Scene& scene) {
+  auto root = scene.create("GlassBreak");
+  shape(scene, "pane", root.get(), Primitive::Box, Vec3(0), Vec3(1), paint("GlassShard", Vec4(0.75f, 0.9f, 1, 0.5f)));
+  root->addComponent<engine::BoxCollider>()->setSize(Vec3(1));
+  root->addComponent<engine::RigidBody>()->setMass(0.2f);
+  return root;
+}
+
+engine::Ref<SceneObject> blastEffect(engine::Scene& scene, const char* name, const Vec4& colour, float rate) {
+  auto root = scene.create(name);
+  Material* m = paint(name, colour);
+  m->setUnlit(true);
+  shape(scene, "ball", root.get(), Primitive::Sphere, Vec3(0), Vec3(0.5f), m);
+  auto* puffs = root->addComponent<engine::render::ParticleEmitter>();
+  puffs->setRate(rate);
+  puffs->setLife(1.5f);
+  return root;
+}
+
+}  // namespace
+
+void registerWorldEffectTemplates() {
+  paint("BloodDecal", Vec4(0.5f, 0, 0, 0.9f));
+  engine::Templates::add("Blood", bloodPool);
+  engine::Templates::add("GlassBreak", glassShard);
+  engine::Templates::add("Smoke",
+                         [](engine::Scene& s) { return blastEffect(s, "Smoke", Vec4(0.4f, 0.4f, 0.4f, 0.6f), 30); });
+  engine::Templates::add("Explosion",
+                         [](engine::Scene& s) { return blastEffect(s, "Explosion", Vec4(1, 0.55f, 0.1f, 0.8f), 60); });
+}
+
+}  // namespace scene

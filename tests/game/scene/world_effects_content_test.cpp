@@ -1,0 +1,54 @@
+// The templates and scene objects the director's world effects look up.
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+#include "game/director/main.h"
+#include "game/world/blood.h"
+#include "game/world/trump.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+class WorldEffectsContent : public test::GameTest {
+ protected:
+  void makeWorld() override { buildWorld(); }
+};
+
+TEST_F(WorldEffectsContent, EveryTemplateTheEffectsMakeExists) {
+  const struct {
+    const char* path;
+    const char* name;
+  } templates[] = {{"Blood", "Blood(Clone)"},      {"GlassBreak", "GlassBreak(Clone)"},
+                   {"Smoke", "Smoke(Clone)"},      {"Explosion", "Explosion(Clone)"},
+                   {"Coin", "Coin(Clone)"},        {"Dollar_bag", "Dollar_bag(Clone)"},
+                   {"Gold_bar", "Gold_bar(Clone)"}};
+  for (const auto& t : templates) {
+    SCOPED_TRACE(t.path);
+    auto made = engine::Templates::create(t.path);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name(), t.name);
+  }
+  auto pool = engine::Templates::create("Blood");
+  EXPECT_TRUE(pool->getComponent<Blood>());
+  ASSERT_TRUE(pool->getComponent<engine::Collider>());
+  EXPECT_TRUE(pool->getComponent<engine::Collider>()->isTrigger());
+  EXPECT_TRUE(engine::render::Materials::find(main->Decal));
+}
+
+TEST_F(WorldEffectsContent, TheDirectorKnowsTheCoinsTheSticksAndTheCardGame) {
+  ASSERT_GE(main->gameItems.size(), 42u);
+  EXPECT_EQ(main->gameItems[39], "Coin");
+  EXPECT_EQ(main->gameItems[40], "Dollar_bag");
+  EXPECT_EQ(main->gameItems[41], "Gold_bar");
+  ASSERT_EQ(main->dynamites.size(), 5u);
+  for (const auto& stick : main->dynamites) {
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick->name(), "Dynamite");
+    ASSERT_TRUE(stick->getComponent<engine::Collider>());
+  }
+  EXPECT_TRUE(world->find("/Main")->getComponent<trump>());
+}
+
+}  // namespace
