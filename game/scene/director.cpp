@@ -10,6 +10,7 @@
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/hairs.h"
 #include "game/scene/templates/templates.h"
 
 namespace scene {
@@ -142,7 +143,11 @@ void buildDirector(engine::Scene& scene) {
 
 void startDirector(engine::Scene& scene) {
   // Its creation step looks up the whole world, the canvas included, so it comes last.
-  if (auto main = scene.find("/Main")) main->addComponent<Main>()->gameItems = directorItemTemplates();
+  if (auto main = scene.find("/Main")) {
+    Main* director = main->addComponent<Main>();
+    director->gameItems = directorItemTemplates();
+    fillLookMaterials(*director);
+  }
 }
 
 }  // namespace scene
