@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -42,8 +43,11 @@ Mat4 poseMatrix(const Vec3& position, const Vec3& eulerDegrees, const Vec3& scal
   return glm::translate(Mat4(1), position) * glm::mat4_cast(engine::euler(eulerDegrees)) * glm::scale(Mat4(1), scale);
 }
 
-// The blobs merged into one mesh in the frame of an object placed at `placedAt` under the head.
+// The blobs merged into one mesh in the frame of an object placed at `placedAt` under the head, made
+// once per name so everyone wearing a style shares its mesh.
 MeshPtr bake(const std::string& name, const std::vector<Blob>& blobs, const Mat4& placedAt) {
+  static std::map<std::string, MeshPtr> baked;
+  if (auto it = baked.find(name); it != baked.end()) return it->second;
   const Mat4 intoObject = glm::inverse(placedAt);
   std::vector<Vec3> positions, normals;
   std::vector<uint32_t> indices;
@@ -58,7 +62,7 @@ MeshPtr bake(const std::string& name, const std::vector<Blob>& blobs, const Mat4
     }
     for (uint32_t i : source.indices()) indices.push_back(base + i);
   }
-  return engine::render::makeMesh(name, std::move(positions), std::move(normals), std::move(indices));
+  return baked[name] = engine::render::makeMesh(name, std::move(positions), std::move(normals), std::move(indices));
 }
 
 // The crown every style starts from, fuller or flatter by style.
