@@ -15,6 +15,7 @@ void registerTemplates() {
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
   scene::registerHairTemplates();
+  scene::registerItemTemplates();
 }
 
 void buildWorld(engine::Scene& s) {

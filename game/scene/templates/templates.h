@@ -5,13 +5,16 @@
 
 namespace scene {
 
-void registerBodyTemplates();    // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
-void registerPersonTemplates();  // "Velmora/npc" and the player's whole-person templates
-void registerPropTemplates();    // desks, chairs, the armband, the zombie's loose head
-void registerEffectTemplates();  // the floating text "point"
-void registerPopulationTemplates();
-void registerHairTemplates();  // hair styles and glasses ("hairs/Hair001", "hairs/megane"), the toon shaders  // school
-                               // bags, the Ferris wheel's arms, traffic cars, sea creatures
+void registerBodyTemplates();        // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
+void registerPersonTemplates();      // "Velmora/npc" and the player's whole-person templates
+void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
+void registerEffectTemplates();      // the floating text "point"
+void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
+// Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
+void registerHairTemplates();
+// Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
+// registered last, so the particular templates above keep their paths.
+void registerItemTemplates();
 // The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
 std::vector<std::string> directorItemTemplates();
 
