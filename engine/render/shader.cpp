@@ -22,6 +22,4 @@ Shader* Shaders::find(std::string_view name) {
   return it == table().end() ? nullptr : it->second.get();
 }
 
-void Shaders::clear() { table().clear(); }
-
 }  // namespace engine::render

@@ -32,7 +32,6 @@ class Shaders {
   // Makes a style, or gives the existing one of that name.
   static Shader* create(std::string_view name);
   static Shader* find(std::string_view name);  // null when missing
-  static void clear();
 };
 
 }  // namespace engine::render

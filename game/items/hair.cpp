@@ -44,8 +44,9 @@ void destroyPart(engine::SceneObject* o) {
   if (o) engine::destroy(o);
 }
 
-// A new object from the template under the head, at the given place.
+// A new object from the template under the head, at the given place; nothing without a head.
 engine::SceneObject* createUnderHead(const std::string& path, engine::SceneObject* head, const looks::Placement& at) {
+  if (!head) return nullptr;
   auto made = engine::Templates::create(path, Vec3(0), engine::kIdentity, head);
   if (!made) return nullptr;
   removeCloneSuffix(made.get());
