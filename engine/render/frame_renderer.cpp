@@ -15,6 +15,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_world.h"
+#include "engine/render/shader.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/window.h"
@@ -68,7 +69,8 @@ FrameRenderer::FrameRenderer()
     : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment),
-      text_("text", shaders::kTextVertex, shaders::kTextFragment) {
+      text_("text", shaders::kTextVertex, shaders::kTextFragment),
+      outline_("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyArray_);
 
@@ -206,8 +208,9 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
     if (!frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale)) continue;
 
     Material* material = r->material() ? r->material() : Materials::fallback();
-    auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material}, batches_.size());
-    if (isNew) batches_.push_back({mesh, material, {}});
+    const bool mirrored = glm::determinant(linear) < 0;
+    auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material, mirrored}, batches_.size());
+    if (isNew) batches_.push_back({mesh, material, mirrored, {}});
     // A flattened object (scale 0 on an axis) has no inverse; its normals hardly matter.
     const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
     batches_[it->second].instances.push_back({model, normal});
@@ -279,22 +282,8 @@ void FrameRenderer::drawBatches(bool transparent) {
   glActiveTexture(GL_TEXTURE0);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = first * sizeof(Instance);
-    for (int column = 0; column < 4; ++column) {
-      const int loc = kFirstInstanceAttribute + column;
-      glEnableVertexAttribArray(loc);
-      glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
-      glVertexAttribDivisor(loc, 1);
-    }
-    for (int column = 0; column < 3; ++column) {
-      const int loc = kFirstInstanceAttribute + 4 + column;
-      glEnableVertexAttribArray(loc);
-      glVertexAttribPointer(loc, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Vec3)));
-      glVertexAttribDivisor(loc, 1);
-    }
+    bindInstances(first);
+    glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Material& m = *batch->material;
     lit_.set("uColour", m.colour());
     lit_.set("uUnlit", m.unlit() ? 1 : 0);
@@ -304,6 +293,60 @@ void FrameRenderer::drawBatches(bool transparent) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch->instances.size()));
   }
+  glFrontFace(GL_CW);
+}
+
+void FrameRenderer::bindInstances(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t base = first * sizeof(Instance);
+  for (int column = 0; column < 4; ++column) {
+    const int loc = kFirstInstanceAttribute + column;
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(Vec4)));
+    glVertexAttribDivisor(loc, 1);
+  }
+  for (int column = 0; column < 3; ++column) {
+    const int loc = kFirstInstanceAttribute + 4 + column;
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, normal) + column * sizeof(Vec3)));
+    glVertexAttribDivisor(loc, 1);
+  }
+}
+
+void FrameRenderer::drawOutlines(const Mat4& viewProjection) {
+  packed_.clear();
+  std::vector<std::pair<const Batch*, size_t>> draws;
+  for (const Batch& b : batches_) {
+    const Shader* shader = b.material->shader();
+    if (b.instances.empty() || b.material->transparent() || !shader || !shader->outlined()) continue;
+    draws.emplace_back(&b, packed_.size());
+    packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
+  }
+  if (draws.empty() || !outline_.valid()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
+               GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glDisable(GL_BLEND);
+  outline_.use();
+  outline_.set("uViewProjection", viewProjection);
+  for (auto [batch, first] : draws) {
+    if (!batch->mesh->bind()) continue;
+    bindInstances(first);
+    glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
+    const Shader& shader = *batch->material->shader();
+    outline_.set("uWidth", shader.outlineWidth());
+    outline_.set("uColour", shader.outlineColour());
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch->instances.size()));
+  }
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
 }
 
 void FrameRenderer::drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection) {
@@ -403,6 +446,7 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
     setLighting(world, camera);
     glDisable(GL_BLEND);
     drawBatches(false);
+    drawOutlines(viewProjection);
   }
   if (showSky) drawSky(camera, viewProjection);
   if (lit_.valid()) {

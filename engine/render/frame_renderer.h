@@ -50,19 +50,22 @@ class FrameRenderer {
     Mat4 model;
     glm::mat3 normal;
   };
+  // A mirrored instance (negative scale on an odd number of axes) turns its faces the other way.
   struct Batch {
     Mesh* mesh;
     Material* material;
+    bool mirrored;
     std::vector<Instance> instances;
   };
   struct BatchKey {
     const Mesh* mesh;
     const Material* material;
+    bool mirrored;
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
-      return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material);
+      return (std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material)) * 2 + k.mirrored;
     }
   };
 
@@ -73,6 +76,10 @@ class FrameRenderer {
   void collectBatches(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
   void setLighting(RenderWorld& world, const Camera& camera);
   void drawBatches(bool transparent);
+  // The hulls of the opaque batches whose material's shader is outlined.
+  void drawOutlines(const Mat4& viewProjection);
+  // Points the instance attributes at the packed instances from `first` on.
+  void bindInstances(size_t first);
   void callWillRender(const SceneObject& object);
   void drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
   // After the world, so the depth it left hides what stands behind it.
@@ -84,6 +91,7 @@ class FrameRenderer {
   GpuProgram sky_;
   GpuProgram effect_;
   GpuProgram text_;
+  GpuProgram outline_;
   uint32_t framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
   uint32_t instanceBuffer_ = 0, effectArray_ = 0, effectBuffer_ = 0, emptyArray_ = 0;
   uint32_t textArray_ = 0, textBuffer_ = 0, fontAtlas_ = 0;

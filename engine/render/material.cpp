@@ -22,6 +22,18 @@ float Material::getFloat(std::string_view name, float fallback) const {
   return it == floats_.end() ? fallback : it->second;
 }
 
+void Material::setColor(std::string_view name, const Vec4& value) {
+  auto it = colours_.find(name);
+  if (it == colours_.end()) colours_.emplace(std::string(name), value);
+  else
+    it->second = value;
+}
+
+Vec4 Material::getColor(std::string_view name, const Vec4& fallback) const {
+  auto it = colours_.find(name);
+  return it == colours_.end() ? fallback : it->second;
+}
+
 Material* Materials::create(std::string_view name, const Vec4& colour) {
   auto& slot = table()[std::string(name)];
   if (slot) slot->setColour(colour);

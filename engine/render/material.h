@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace engine::render {
@@ -25,6 +26,13 @@ class Material {
   bool unlit() const { return unlit_; }
   void setUnlit(bool on) { unlit_ = on; }
   bool transparent() const { return colour_.a < 0.999f; }
+  // The shading style; none draws plain.
+  const Shader* shader() const { return shader_; }
+  void setShader(const Shader* s) { shader_ = s; }
+
+  // Named colours for the game's own parameters (a shade colour); a colour never set reads as `fallback`.
+  void setColor(std::string_view name, const Vec4& value);
+  Vec4 getColor(std::string_view name, const Vec4& fallback = Vec4(1)) const;
 
   // Named floats for the game's own parameters; a float never set reads as `fallback`.
   void setFloat(std::string_view name, float value);
@@ -36,6 +44,8 @@ class Material {
   Vec4 colour_;
   TexturePtr texture_;
   bool unlit_ = false;
+  const Shader* shader_ = nullptr;
+  std::map<std::string, Vec4, std::less<>> colours_;
   std::map<std::string, float, std::less<>> floats_;
   friend class Materials;
 };

@@ -10,6 +10,18 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, Material* material) {
   variants_[0].material = material;
 }
 
+std::vector<Material*> MeshRenderer::sharedMaterials() const {
+  std::vector<Material*> slots{material()};
+  slots.insert(slots.end(), laterSlots_.begin(), laterSlots_.end());
+  return slots;
+}
+
+void MeshRenderer::setSharedMaterials(const std::vector<Material*>& materials) {
+  if (materials.empty()) return;
+  setMaterial(materials.front());
+  laterSlots_.assign(materials.begin() + 1, materials.end());
+}
+
 int MeshRenderer::addVariant(std::string_view name, MeshPtr mesh, Material* material) {
   int index = variantIndex(name);
   if (index < 0) {

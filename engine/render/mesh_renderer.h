@@ -22,6 +22,11 @@ class MeshRenderer : public Component {
   void setMesh(MeshPtr mesh) { variants_[current_].mesh = std::move(mesh); }
   void setMaterial(Material* material) { variants_[current_].material = material; }
 
+  // Material slots as a model's parts list them: slot 0 is the current variant's material, the one
+  // drawn; our meshes are one part each, so later slots are kept for the game to read and swap.
+  std::vector<Material*> sharedMaterials() const;
+  void setSharedMaterials(const std::vector<Material*>& materials);
+
   // Variant 0 is the one made with the renderer, named "". Adding a name that exists replaces it.
   int addVariant(std::string_view name, MeshPtr mesh, Material* material);
   int variantIndex(std::string_view name) const;  // -1 when missing
@@ -49,6 +54,7 @@ class MeshRenderer : public Component {
     Material* material = nullptr;
   };
   std::vector<Variant> variants_{Variant{}};
+  std::vector<Material*> laterSlots_;
   int current_ = 0;
   Ref<MeshRenderer> main_;
   bool wasVisible_ = false;

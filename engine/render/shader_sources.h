@@ -23,6 +23,30 @@ void main() {
 }
 )";
 
+// Outline hulls: the mesh pushed out along its world normals, drawn one colour with its front faces
+// culled, so only a rim shows around the lit mesh in front of it.
+inline constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+uniform mat4 uViewProjection;
+uniform float uWidth;
+void main() {
+  vec3 n = iNormal * aNormal;
+  float len = length(n);
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  if (len > 1e-6) world.xyz += n / len * uWidth;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+uniform vec4 uColour;
+out vec4 fragColour;
+void main() { fragColour = vec4(uColour.rgb, 1.0); }
+)";
+
 inline constexpr const char* kLitFragment = R"(#version 330 core
 const int kMaxPointLights = 8;
 in vec3 vWorld;

@@ -32,6 +32,7 @@ class Transform;
 namespace render {
 class Camera;
 class Light;
+class Material;
 class ParticleEmitter;
 }  // namespace render
 namespace ui {
@@ -261,20 +262,31 @@ class Main : public engine::Behaviour {
   void setStartPos(int kind, int i);
   void spawnZombies(int num, engine::Vec3 point);
 
-  // ---- Looks and status by kind (game/director/looks.cpp, game/items/costume.cpp, game/items/looks.cpp) ----
+  // ---- Looks and status by kind (game/director/looks.cpp, game/items/costume.cpp, game/items/hair.cpp,
+  // game/items/outline.cpp) ----
   // Item templates; entry 3 is what the delinquents carry, 39 to 41 the coins by value.
   std::vector<std::string> gameItems;
   int cosNoMax = 48;   // highest costume of a female of model 0
   int cosNoMax1 = 50;  // and of model 1
+  // Look materials by colour index, shared by everyone who wears them (the scene fills them).
+  using MaterialTable = std::vector<engine::render::Material*>;
+  MaterialTable hairMaterials, NakahairMaterials;  // girls' hair, and the inner layer of hairs 7 to 13
+  MaterialTable hair01, hair02, hair03, hair04, hair05, hair06, hair07, hair08, hair09, hair10, hair11;
+  MaterialTable maleHairFace, maleHair02, maleHair03;
+  MaterialTable costuneMaterials, maleCos, faceMaterials;
   void setCharaStatus(int first);
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
   void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
   void setOutline();
 
-  // ---- The hair-colour editor (game/items/looks.cpp) ----
+  // ---- The hair-colour editor (game/items/hair_colour_editor.cpp) ----
   float colorRed = 1, colorGreen = 1, colorBlue = 1;
   float ScolorRed = 1, ScolorGreen = 1, ScolorBlue = 1;  // the hair's shade colour
+  // The player's own copies of its hair materials, taken by the editor; null until taken.
+  engine::render::Material *mat1 = nullptr, *mat2 = nullptr, *mat3 = nullptr;
   void hairColorEditSetup();
+  void hairColorEditShow();
+  void hairColorEditWindowButtonClick(int b);
 
   // ---- Look items and their lock icons (game/director/creation.cpp) ----
   inline static int unLockCount = 0;

@@ -1,6 +1,10 @@
-// Re-dressing a person: hair style, mirroring, hair and eye colour, glasses and costume.
+// Re-dressing a person's body: the costume number and the eye colour.
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/person_parts.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -10,21 +14,22 @@ bool keepsOwnLooks(int type) {
   return type == kind::divaz || type == kind::zombieMan || type == kind::zombieGirl || type == kind::zombieDivaz;
 }
 
-}  // namespace
-
-void Main::setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo) {
-  Character* c = personAt(no);
-  if (!c || keepsOwnLooks(c->type)) return;
-  c->hairNo = hairNo;
-  c->rev = rev;
-  c->hairColor = hairColor;
-  c->megane = megane;
-  costumeEyeChange(no, cosNo, eyeColor, 0);
+// A girl's eyes take the face material of her eye colour; men's eyes are painted into their hair-and-face
+// texture and keep it.
+void colourEyes(Main& m, Character& c) {
+  if (c.sex != 0 || m.faceMaterials.empty() || !c.playerHead) return;
+  engine::render::Material* face =
+      m.faceMaterials[std::clamp(c.eyeColor, 0, static_cast<int>(m.faceMaterials.size()) - 1)];
+  for (const char* eye : {"eye_Left", "eye_Right"})
+    if (auto* r = rendererOf(Character::FindDeep(c.playerHead.get(), eye))) r->setMaterial(face);
 }
+
+}  // namespace
 
 void Main::costumeEyeChange(int no, int cosNo, int eyeColor, int /*flag*/) {
   Character* c = personAt(no);
   if (!c || keepsOwnLooks(c->type)) return;
   c->cosNo = cosNo;
   c->eyeColor = eyeColor;
+  colourEyes(*this, *c);
 }

@@ -10,6 +10,7 @@
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/hairs.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/trump.h"
 
@@ -148,6 +149,7 @@ void startDirector(engine::Scene& scene) {
   holder->addComponent<trump>();  // the card game, run by the director's object
   Main* main = holder->addComponent<Main>();
   main->gameItems = directorItemTemplates();
+  fillLookMaterials(*main);
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())
       if (stick->name() == "Dynamite") main->dynamites.push_back(stick);

@@ -21,6 +21,7 @@ void setText(const char* path, const std::string& text) {
 void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
   engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+  if (a == window::hairColor) return hairColorEditWindowButtonClick(b);
   // The confirm window and the lottery play no click; the look items decide it themselves.
   if (a == window::kakunin) {
     kakuninButtonClick(b);

@@ -125,12 +125,6 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   if (l.cap)
     part(HumanBone::Head, "cap", Primitive::Cylinder, Vec3(0, 0.25f, 0), Vec3(0.26f, 0.04f, 0.26f),
          tint(spec.name, "cap", Vec4(0.1f, 0.12f, 0.3f, 1)));
-  // Glasses come with every head and stay off until the dresser picks a pair.
-  Material* frame = paint("GlassesFrame", Vec4(0.1f, 0.1f, 0.1f, 1));
-  for (const char* g : {"megane", "megane2", "megane3", "megane4"})
-    part(HumanBone::Head, g, Primitive::Box, Vec3(0, 0.12f, 0.12f), Vec3(0.18f, 0.04f, 0.01f), frame)
-        ->getComponent<MeshRenderer>()
-        ->setEnabled(false);
 }
 
 void addProps(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& spec) {

@@ -1,7 +1,8 @@
-// The body models by family. Families are told apart at a glance: the two girls' bodies by hair and
-// skirt colour, the boy by his black jacket, the delinquent by his white shirt and bleached hair,
-// the officer by his cap and navy uniform, the maid by her apron, Divaz by a long purple robe, and
-// the zombies by their grey-green skin.
+// The body models by family. The people the dresser gives hair (the girls, the boy, the officer and
+// the maid) come without any; their hair and glasses are templates of their own. Families are told
+// apart at a glance: the two girls' bodies by skirt colour, the boy by his black jacket, the delinquent by his white
+// shirt and bleached hair, the officer by his cap and navy uniform, the maid by her apron, Divaz by a long purple robe,
+// and the zombies by their grey-green skin.
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -22,16 +23,19 @@ BodyLook girl0() {
           .bottom = {0.1f, 0.12f, 0.3f, 1},
           .height = 1.55f,
           .skirt = true,
-          .longHair = true};
+          .bald = true};
 }
 BodyLook girl1() {
   return {.hair = {0.08f, 0.06f, 0.06f, 1},
           .top = {0.85f, 0.88f, 0.95f, 1},
           .bottom = {0.45f, 0.15f, 0.2f, 1},
           .height = 1.5f,
-          .skirt = true};
+          .skirt = true,
+          .bald = true};
 }
-BodyLook boy() { return {.hair = {0.05f, 0.05f, 0.05f, 1}, .top = {0.08f, 0.08f, 0.1f, 1}, .height = 1.68f}; }
+BodyLook boy() {
+  return {.hair = {0.05f, 0.05f, 0.05f, 1}, .top = {0.08f, 0.08f, 0.1f, 1}, .height = 1.68f, .bald = true};
+}
 BodyLook badBoy() {
   return {.hair = {0.9f, 0.75f, 0.3f, 1},
           .top = {0.95f, 0.95f, 0.92f, 1},
@@ -43,6 +47,7 @@ BodyLook officer() {
           .top = {0.12f, 0.15f, 0.35f, 1},
           .bottom = {0.1f, 0.12f, 0.3f, 1},
           .height = 1.8f,
+          .bald = true,
           .cap = true};
 }
 BodyLook maid() {
@@ -51,7 +56,7 @@ BodyLook maid() {
           .bottom = {0.05f, 0.05f, 0.08f, 1},
           .height = 1.6f,
           .skirt = true,
-          .longHair = true,
+          .bald = true,
           .apron = true};
 }
 BodyLook robed() {

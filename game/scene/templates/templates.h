@@ -11,6 +11,8 @@ void registerPropTemplates();         // desks, chairs, the armband, the zombie'
 void registerEffectTemplates();       // the floating text "point"
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, the blast of a dynamite stick
+// Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
+void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
 // registered last, so the particular templates above keep their paths.
 void registerItemTemplates();

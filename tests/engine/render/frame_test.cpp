@@ -175,3 +175,71 @@ TEST(RenderWithoutWindow, FramesAreSkippedWithOneLogLineAndCaptureFails) {
 }
 
 }  // namespace
+
+TEST(RenderShaders, MaterialsNameTheirShaderAndKeepNamedColours) {
+  Shader* outlined = Shaders::create("Test/Outline");
+  outlined->setOutline(0.05f, Vec4(0, 0, 0, 1));
+  EXPECT_EQ(Shaders::create("Test/Outline"), outlined);
+  EXPECT_EQ(Shaders::find("Test/None"), nullptr);
+  EXPECT_TRUE(outlined->outlined());
+  EXPECT_FALSE(Shaders::create("Test/Plain")->outlined());
+
+  Material m("Hair");
+  EXPECT_EQ(m.shader(), nullptr);
+  m.setShader(outlined);
+  m.setColor("_SColor", Vec4(0.5f, 0.25f, 0, 1));
+  Material copy = m;  // a renderer's own copy keeps the style and the colours
+  EXPECT_EQ(copy.shader(), outlined);
+  EXPECT_EQ(copy.getColor("_SColor"), Vec4(0.5f, 0.25f, 0, 1));
+  EXPECT_EQ(copy.getColor("_Missing", Vec4(2)), Vec4(2));
+}
+
+TEST_F(RenderFrame, MaterialSlotsKeepLaterSlotsAndDrawTheFirst) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  MeshRenderer* box = addBox(Vec3(0, 0, 5), unlit("Red", kRed));
+  Material* green = unlit("Green", Vec3(0, 1, 0));
+  box->setSharedMaterials({green, unlit("Blue", Vec3(0, 0, 1))});
+  ASSERT_EQ(box->sharedMaterials().size(), 2u);
+  EXPECT_EQ(box->sharedMaterials()[0], green);
+  EXPECT_EQ(box->material(), green);
+  EXPECT_TRUE(test::near(frame().atScreen(camera->worldToScreen(Vec3(0, 0, 5))), Vec3(0, 1, 0)));
+}
+
+TEST_F(RenderFrame, OutlinedShaderDrawsADarkRimAroundTheMesh) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  const Vec3 background(0.9f, 0.9f, 0.9f);
+  camera->setBackground(Vec4(background, 1));
+  Material* red = unlit("Red", kRed);
+  addBox(Vec3(0, 0, 5), red);
+  // Just outside the box's left edge, in the rim the hull adds.
+  const Vec3 edge = camera->worldToScreen(Vec3(-0.5f, 0, 4.5f));
+  const auto rim = [&](const test::Image& image) {
+    return image.at(static_cast<int>(edge.x) - 2, static_cast<int>(edge.y));
+  };
+  EXPECT_TRUE(test::near(rim(frame()), background));
+
+  Shader* outlined = Shaders::create("Test/Rim");
+  outlined->setOutline(0.1f, Vec4(0, 0, 0, 1));
+  red->setShader(outlined);
+  const test::Image image = frame();
+  EXPECT_TRUE(test::near(rim(image), Vec3(0)));
+  EXPECT_TRUE(test::near(image.atScreen(camera->worldToScreen(Vec3(0, 0, 5))), kRed));  // the face stays lit
+
+  red->setShader(Shaders::create("Test/Flat"));  // a style without an outline takes the rim away
+  EXPECT_TRUE(test::near(rim(frame()), background));
+}
+
+TEST_F(RenderFrame, MirroredMeshesAreSeenFromOutsideOnly) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  MeshRenderer* box = addBox(Vec3(0, 0, 0), unlit("Red", kRed));
+  box->transform().setLocalScale(Vec3(-4, 4, 4));
+  const Vec3 centre(kWidth / 2, kHeight / 2, 0);
+  EXPECT_TRUE(test::near(frame().atScreen(centre), Vec3(0)));
+  box->transform().setPosition(Vec3(0, 0, 10));
+  EXPECT_TRUE(test::near(frame().atScreen(centre), kRed));
+}

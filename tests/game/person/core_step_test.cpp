@@ -31,6 +31,8 @@ class CoreStep : public PopulationTest {
 
 TEST_F(CoreStep, StudentsAboveTheStudentCountAreParkedButNeverThePlayer) {
   make(12);
+  // At the highest quality far girls with their hair on are not hidden, so only the parking shows.
+  main->env1.quality = 2;
   main->env1.studentMax = 10;
   for (int n : {10, 11}) person(n).onFrame();
   EXPECT_TRUE(drawn(person(10)));

@@ -105,7 +105,7 @@ TEST_F(SceneTemplates, PersonRootsCarryBalloonAndJoint) {
   }
   SceneObject* player = make("Velmora/f02_h_zizade");
   for (const char* part : {"RIK", "LIK", "GunTarget", "writing_implements01_pen", "chalk01_white", "f02_h_Merged",
-                           "eyebrow_b_Left", "eyebrow_b_Right", "Hair000", "megane4"})
+                           "eyebrow_b_Left", "eyebrow_b_Right"})
     EXPECT_NE(deep(player, part), nullptr) << part;
   SceneObject* boy = make("Velmora/m01_h_satosi");
   EXPECT_NE(deep(boy, "m01_schoolwear_000_h"), nullptr);
