@@ -1,4 +1,4 @@
-// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: a blow takes hit
+// Damage, death, forgetting dead culprits and fleeing: a blow takes hit
 // points once per cool-down, and a person without any dies without blood.
 #include <string>
 
@@ -55,13 +55,6 @@ void Character::updateMurderNo() {
     const Character* culprit = Main::personAt(person->murderNo);
     if (!culprit || culprit->isDead || kind::isZombie(culprit->type)) person->murderNo = -1;
   }
-}
-
-void Character::dragDisConnect(int no2) {
-  if (no2 < 0) return;
-  if (playerRightHand)
-    if (auto* joint = playerRightHand->getComponent<engine::FixedJoint>()) joint->setConnectedBody(nullptr);
-  dragPart.clear();
 }
 
 engine::Routine Character::stateEscape2() {

@@ -343,7 +343,7 @@ class Character : public engine::Behaviour {
   std::string information0(int no2);
   void informationUpdate();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, game_over.cpp, game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -369,12 +369,26 @@ class Character : public engine::Behaviour {
                   float damage);
   void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
   void updateMurderNo();
-  void dragDisConnect(int no2);
   engine::Routine stateEscape2();
   float lastDamageTime = -1;  // seconds since start of the last damage taken
-  void restoreRagDoll(int no2, bool flag, bool flag2);
   void GameOver();
   void GameOver0();
+
+  // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
+  // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
+  // drops it as a ragdoll. A person with a model child swaps it for the other model of its pair, the
+  // pose copied bone by bone; a single rig switches its bones' physics in place.
+  void restoreRagDoll(int no2, bool flag, bool flag2);
+  void restoreRagDoll2(int no2, bool flag, bool flag2);  // the old man's "joint" rig in place
+  void restoreRagDoll3(int no2, bool flag, bool flag2);  // the "_M" rig in place
+  // The bone under the person's object whose name holds the name: drag, kinematic, and its capsule and
+  // sphere colliders triggers or solid.
+  void ResetSpring(const std::string& boneName, bool kinematic, bool trigger);
+  engine::Routine DelaySetup(ObjectRef model, int no2);  // binds the new animated model again a frame on
+  engine::Routine DelaySetup2(int no2);                  // binds the new ragdoll again a frame on
+  // On the player's person: person no2's body part goes into the right hand, and lets go again.
+  void dragConnect(int no2, const std::string& part);
+  void dragDisConnect(int no2);
 
   // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
   // game/danger/turn_to_object.cpp) ----

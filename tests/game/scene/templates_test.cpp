@@ -32,7 +32,9 @@ TEST_F(SceneTemplates, BodiesCarryTheBonesOfTheirRig) {
     bool exactNames;
     bool animated;
   };
-  const std::vector<const char*> standard = {"Head", "Spine", "Hips", "RightHand", "LeftHand", "Neck", "LeftArm"};
+  // "PelvisRoot" is where a ragdoll swap copies the standard body's pose from.
+  const std::vector<const char*> standard = {"Head",     "Spine", "Hips",    "RightHand",
+                                             "LeftHand", "Neck",  "LeftArm", "PelvisRoot"};
   const std::vector<const char*> m = {"Head_M", "Spine1_M", "Root_M", "Wrist_R", "Wrist_L"};
   const std::vector<const char*> joint = {"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand",
                                           "LeftHand",   "joint_Neck",  "U_Char"};
