@@ -475,7 +475,8 @@ class Character : public engine::Behaviour {
   void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
-  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, game/danger/item_drop.cpp) ----
+  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, torso_drop.cpp,
+  // game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -511,7 +512,9 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();  // lets the held item fall at once
+  void ItemDrop();   // lets the held item fall at once, armed
+  void ItemDrop2();  // the same for the item on the torso
+  void AimWeaponOff();
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();
