@@ -32,6 +32,7 @@ class Transform;
 namespace render {
 class Camera;
 class Light;
+class Material;
 class ParticleEmitter;
 }  // namespace render
 namespace ui {
@@ -196,6 +197,7 @@ class Main : public engine::Behaviour {
   inline static bool isZombie = false;
   inline static bool noZombie = false;
   inline static int humanKillerCount = 0;
+  engine::render::Material* black = nullptr;  // charred skin (game/danger/burning.cpp)
 
   // ---- Language, the translation table and captions (game/ui/language.cpp, fixed_captions.cpp,
   // live_captions.cpp) ----

@@ -343,7 +343,8 @@ class Character : public engine::Behaviour {
   std::string information0(int no2);
   void informationUpdate();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, death.cpp, death_routines.cpp, burning.cpp,
+  // game_over.cpp, game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -367,7 +368,15 @@ class Character : public engine::Behaviour {
   bool isDie = false;
   void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
                   float damage);
-  void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
+  // The two deaths: bloody and bloodless. Their bookkeeping happens at the call; the death routine,
+  // which drops the body as a ragdoll thrown by push * power + up * power / 2, waits the delay (at
+  // least until the next frame). A second death does nothing.
+  void kill(engine::Vec3 push, float attackPower, float delay = 0);
+  void noBloodkill(engine::Vec3 push, float attackPower, float delay = 0);
+  engine::Routine stateBlood(engine::Vec3 push, float attackPower, float delay);
+  engine::Routine stateNoBlood(engine::Vec3 push, float attackPower, float delay);
+  void shake0();            // sets the torso on fire and starts the burning
+  engine::Routine shake();  // the burning, for the caller to start: ten jolts 1 s apart, then charred skin
   void updateMurderNo();
   engine::Routine stateEscape2();
   float lastDamageTime = -1;  // seconds since start of the last damage taken

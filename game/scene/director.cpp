@@ -142,7 +142,11 @@ void buildDirector(engine::Scene& scene) {
 
 void startDirector(engine::Scene& scene) {
   // Its creation step looks up the whole world, the canvas included, so it comes last.
-  if (auto main = scene.find("/Main")) main->addComponent<Main>()->gameItems = directorItemTemplates();
+  auto main = scene.find("/Main");
+  if (!main) return;
+  auto* director = main->addComponent<Main>();
+  director->gameItems = directorItemTemplates();
+  director->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
 }
 
 }  // namespace scene

@@ -82,4 +82,21 @@ TEST_F(ItemDrop, EmptyHandsDropNothing) {
   EXPECT_EQ(c.isItemHave2, 5);
 }
 
+TEST_F(ItemDrop, TheDeadLetGoOfBothHands) {
+  for (bool isPlayer : {false, true}) {
+    SCOPED_TRACE(isPlayer ? "the player, whose game is over" : "a student");
+    freshWorld();
+    Character& c = isPlayer ? *player() : spawned(kind::student);
+    auto bat = heldItem(world->scene, "Bat", *c.playerRightHand);
+    auto bag = heldItem(world->scene, "bag", *c.playerTorso);
+    c.holdItem = bat;
+    c.holdItem2 = bag;
+    c.noBloodkill(c.transform().forward(), 10);
+    world->step();
+    expectLoose(*bat);
+    expectLoose(*bag);
+    EXPECT_FALSE(c.holdItem || c.holdItem2);
+  }
+}
+
 }  // namespace

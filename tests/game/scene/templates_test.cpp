@@ -7,6 +7,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/scene/templates/person_controller.h"
 #include "tests/support/game_world.h"
@@ -157,6 +158,12 @@ TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
     EXPECT_LT(mouth.y, eyeL.y);
     for (const engine::Vec3& p : {eyeL, eyeR, browL, browR, mouth}) EXPECT_GT(p.z, centre.z + 0.08f);
   }
+}
+
+TEST_F(SceneTemplates, TheFireOnABurningBodyFlames) {
+  SceneObject* fire = make("Eff_Fire_Fix");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_NE(fire->getComponent<engine::render::ParticleEmitter>(), nullptr);
 }
 
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
