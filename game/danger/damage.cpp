@@ -1,5 +1,5 @@
-// Damage, death, forgetting dead culprits, letting go of a dragged body and fleeing: a blow takes hit
-// points once per cool-down, and a person without any dies without blood.
+// Damage, forgetting dead culprits and fleeing: a blow takes hit points once per cool-down, and a
+// person without any dies without blood.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -15,8 +15,7 @@
 namespace {
 
 constexpr double kDamageCoolDown = 0.4;  // seconds; one blow lands once however many parts it touches
-constexpr float kZombieBodyLife = 600;
-constexpr float kFleeStartle = 0.5f;  // seconds frozen before running
+constexpr float kFleeStartle = 0.5f;     // seconds frozen before running
 
 }  // namespace
 
@@ -34,34 +33,12 @@ void Character::getDamage2(int /*attacker*/, std::string /*part*/, engine::Vec3 
   }
 }
 
-void Character::noBloodkill(engine::Vec3 /*forward*/, float /*attackPower*/, float /*delay*/) {
-  if (isDead) return;
-  if (lastSittingChair && lastSittingChair->reserveNo == no) lastSittingChair->reserveNo = -1;
-  if (main) {
-    if (main->Toilet01 == no) main->Toilet01 = -1;
-    if (main->Toilet02 == no) main->Toilet02 = -1;
-  }
-  stopTaklingEachOther();
-  stopAllRoutines();
-  isDead = true;
-  if (no == playerNo) Main::isGameOver = true;
-  if (kind::isSpawnedZombie(type)) ztimer = kZombieBodyLife;
-  restoreRagDoll(no, false, false);
-}
-
 void Character::updateMurderNo() {
   for (auto& person : Main::chcc) {
     if (!person || person->isDead || person->murderNo < 0) continue;
     const Character* culprit = Main::personAt(person->murderNo);
     if (!culprit || culprit->isDead || kind::isZombie(culprit->type)) person->murderNo = -1;
   }
-}
-
-void Character::dragDisConnect(int no2) {
-  if (no2 < 0) return;
-  if (playerRightHand)
-    if (auto* joint = playerRightHand->getComponent<engine::FixedJoint>()) joint->setConnectedBody(nullptr);
-  dragPart.clear();
 }
 
 engine::Routine Character::stateEscape2() {

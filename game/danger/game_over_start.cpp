@@ -5,9 +5,7 @@
 #include "game/person/character.h"
 
 void Character::GameOver0() {
-  if (holdItem) holdItem->transform().setParent(nullptr);
-  holdItem = {};
-  isItemHave = -1;
+  ItemDrop();
   if (anim) anim->setBool("APPREHENDED", true);
   showMessage("");
   showActionText("");

@@ -1,15 +1,11 @@
-// Letting go of the held item at once: it falls where the hand was.
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
+// Letting go of the held item at once: it falls where the hand was, armed.
+#include "game/items/item_release.h"
 #include "game/person/character.h"
 
 void Character::ItemDrop() {
-  if (holdItem) {
-    engine::SceneObject& item = *holdItem;
-    item.transform().setParent(nullptr, true);
-    for (auto* c : item.getComponents<engine::Collider>()) c->setTrigger(false);
-    if (auto* rb = item.getComponent<engine::RigidBody>()) rb->setKinematic(false);
-  }
+  if (!holdItem) return;
+  releaseHeldItem(*holdItem);
+  if (no == playerNo && isAimWeapon()) AimWeaponOff();
   holdItem = {};
   isItemHave = -1;
 }

@@ -8,8 +8,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/danger/ragdoll_parts.h"
 #include "game/devtools/frame_counter.h"
-#include "game/devtools/ragdoll_parts.h"
 
 namespace {
 
@@ -67,27 +67,5 @@ void test3::flyCamera() {
 
 void test3::restoreRagDoll(engine::SceneObject& target, bool kinematic, bool trigger) {
   if (auto* rb = target.getComponent<engine::RigidBody>()) rb->setKinematic(kinematic);
-  for (std::string_view core : devtools::kRagdollCore)
-    devtools::setCorePart(FindDeep(target, core), kinematic, trigger, ragDrag);
-  for (size_t i = 0; i < devtools::kRagdollLimbs.size(); ++i) {
-    if (i < devtools::kFirstRightArmLimb) ResetSpring(target, devtools::kRagdollLimbs[i], kinematic, trigger);
-    else
-      ResetSpring2(target, devtools::kRagdollLimbs[i], kinematic, trigger);
-  }
-}
-
-void test3::ResetSpring(engine::SceneObject& target, std::string_view boneName, bool kinematic, bool trigger) {
-  devtools::setLimb(FindDeep(target, boneName), kinematic, trigger, ragDrag);
-}
-
-void test3::ResetSpring2(engine::SceneObject& target, std::string_view boneName, bool kinematic, bool trigger) {
-  devtools::setLimb(FindDeep2(target, boneName), kinematic, trigger, ragDrag);
-}
-
-engine::SceneObject* test3::FindDeep(engine::SceneObject& from, std::string_view part) {
-  return engine::findDeepByNamePart(&from, part);
-}
-
-engine::SceneObject* test3::FindDeep2(engine::SceneObject& from, std::string_view name) {
-  return engine::findDeepByName(&from, name);
+  ragdoll::switchHipsRig(target, kinematic, trigger, ragDrag);
 }

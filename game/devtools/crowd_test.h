@@ -27,13 +27,8 @@ class test3 : public engine::Behaviour {
   void onStart() override;
   void onFrame() override;
 
-  // As the ragdoll pose test switches its own body, on the given one.
+  // The given body's "Hips" rig switched as a person's single rig is.
   void restoreRagDoll(engine::SceneObject& target, bool kinematic, bool trigger);
-  void ResetSpring(engine::SceneObject& target, std::string_view boneName, bool kinematic, bool trigger);
-  void ResetSpring2(engine::SceneObject& target, std::string_view boneName, bool kinematic, bool trigger);
-  // Depth-first among active objects: the first whose name contains `part`, or equals `name`.
-  static engine::SceneObject* FindDeep(engine::SceneObject& from, std::string_view part);
-  static engine::SceneObject* FindDeep2(engine::SceneObject& from, std::string_view name);
 
  private:
   void seatCrowd();

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
-#include "game/devtools/ragdoll_parts.h"
+#include "game/danger/ragdoll_parts.h"
 
 namespace Velmora {
 
@@ -18,21 +18,21 @@ void test2::onStart() {
 
 void test2::restoreRagDoll(bool kinematic, bool trigger) {
   if (auto* rb = object().getComponent<engine::RigidBody>()) rb->setKinematic(kinematic);
-  for (std::string_view core : devtools::kRagdollCore)
-    devtools::setCorePart(FindDeep(object(), core), kinematic, trigger, ragDrag);
-  for (size_t i = 0; i < devtools::kFirstRightArmLimb; ++i) ResetSpring(devtools::kRagdollLimbs[i], kinematic, trigger);
+  for (std::string_view core : ragdoll::kRagdollCore)
+    ragdoll::setCorePart(FindDeep(object(), core), kinematic, trigger, ragDrag);
+  for (size_t i = 0; i < ragdoll::kFirstRightArmLimb; ++i) ResetSpring(ragdoll::kRagdollLimbs[i], kinematic, trigger);
   // The right arm is looked up under the spine.
   if (engine::SceneObject* spine = FindDeep(object(), "Spine"))
-    for (size_t i = devtools::kFirstRightArmLimb; i < devtools::kRagdollLimbs.size(); ++i)
-      ResetSpring(devtools::kRagdollLimbs[i], *spine, kinematic, trigger);
+    for (size_t i = ragdoll::kFirstRightArmLimb; i < ragdoll::kRagdollLimbs.size(); ++i)
+      ResetSpring(ragdoll::kRagdollLimbs[i], *spine, kinematic, trigger);
 }
 
 void test2::ResetSpring(std::string_view boneName, bool kinematic, bool trigger) {
-  devtools::setLimb(FindDeep(object(), boneName), kinematic, trigger, ragDrag);
+  ragdoll::setLimb(FindDeep(object(), boneName), kinematic, trigger, ragDrag);
 }
 
 void test2::ResetSpring(std::string_view boneName, engine::SceneObject& parent, bool kinematic, bool trigger) {
-  devtools::setLimb(FindDeep(parent, boneName), kinematic, trigger, ragDrag);
+  ragdoll::setLimb(FindDeep(parent, boneName), kinematic, trigger, ragDrag);
 }
 
 engine::SceneObject* test2::FindDeep(engine::SceneObject& from, std::string_view name) {

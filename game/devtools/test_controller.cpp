@@ -13,7 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/devtools/ragdoll_parts.h"
+#include "game/danger/ragdoll_parts.h"
 
 namespace Velmora {
 
@@ -89,13 +89,13 @@ void test::probeNavMesh() {
 
 void test::restoreRagDoll(bool kinematic, bool trigger) {
   if (auto* rb = object().getComponent<engine::RigidBody>()) rb->setKinematic(kinematic);
-  for (std::string_view core : devtools::kRagdollCore)
-    devtools::setCorePart(FindDeep(object(), core), kinematic, trigger);
-  for (std::string_view limb : devtools::kRagdollLimbs) ResetSpring(limb, kinematic, trigger);
+  for (std::string_view core : ragdoll::kRagdollCore)
+    ragdoll::setCorePart(FindDeep(object(), core), kinematic, trigger);
+  for (std::string_view limb : ragdoll::kRagdollLimbs) ResetSpring(limb, kinematic, trigger);
 }
 
 void test::ResetSpring(std::string_view boneName, bool kinematic, bool trigger) {
-  devtools::setLimb(FindDeep(object(), boneName), kinematic, trigger);
+  ragdoll::setLimb(FindDeep(object(), boneName), kinematic, trigger);
 }
 
 engine::SceneObject* test::GetBone(engine::SceneObject& object, std::string_view name) {

@@ -197,6 +197,7 @@ class Main : public engine::Behaviour {
   inline static bool isZombie = false;
   inline static bool noZombie = false;
   inline static int humanKillerCount = 0;
+  engine::render::Material* black = nullptr;  // charred skin (game/danger/burning.cpp)
 
   // ---- Language, the translation table and captions (game/ui/language.cpp, fixed_captions.cpp,
   // live_captions.cpp) ----
@@ -588,6 +589,9 @@ class Main : public engine::Behaviour {
   static void ToggleActive(engine::SceneObject* parent, const std::string& name);
   static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
   static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
+  static void AllDestroy(engine::SceneObject* o);  // its direct children, then the object
+  // dst takes src's local pose, and so on down every child name the two share.
+  static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
 
   // ---- Online chat, ghosts and commands (game/ui/online_pollers.cpp) ----

@@ -362,7 +362,8 @@ class Character : public engine::Behaviour {
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, death.cpp, death_routines.cpp, burning.cpp,
+  // game_over.cpp, game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -389,14 +390,36 @@ class Character : public engine::Behaviour {
   // Explosions: the blast's power is a whole number.
   void getDamage(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
   void clearMurderNo(int no2);  // the chases and report flights of culprit no2 end
-  void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
+  // The two deaths: bloody and bloodless. Their bookkeeping happens at the call; the death routine,
+  // which drops the body as a ragdoll thrown by push * power + up * power / 2, waits the delay (at
+  // least until the next frame). A second death does nothing.
+  void kill(engine::Vec3 push, float attackPower, float delay = 0);
+  void noBloodkill(engine::Vec3 push, float attackPower, float delay = 0);
+  engine::Routine stateBlood(engine::Vec3 push, float attackPower, float delay);
+  engine::Routine stateNoBlood(engine::Vec3 push, float attackPower, float delay);
+  void shake0();            // sets the torso on fire and starts the burning
+  engine::Routine shake();  // the burning, for the caller to start: ten jolts 1 s apart, then charred skin
   void updateMurderNo();
-  void dragDisConnect(int no2);
   engine::Routine stateEscape2();
   float lastDamageTime = -1;  // seconds since start of the last damage taken
-  void restoreRagDoll(int no2, bool flag, bool flag2);
   void GameOver();
   void GameOver0();
+
+  // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
+  // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
+  // drops it as a ragdoll. A person with a model child swaps it for the other model of its pair, the
+  // pose copied bone by bone; a single rig switches its bones' physics in place.
+  void restoreRagDoll(int no2, bool flag, bool flag2);
+  void restoreRagDoll2(int no2, bool flag, bool flag2);  // the old man's "joint" rig in place
+  void restoreRagDoll3(int no2, bool flag, bool flag2);  // the "_M" rig in place
+  // The bone under the person's object whose name holds the name: drag, kinematic, and its capsule and
+  // sphere colliders triggers or solid.
+  void ResetSpring(const std::string& boneName, bool kinematic, bool trigger);
+  engine::Routine DelaySetup(ObjectRef model, int no2);  // binds the new animated model again a frame on
+  engine::Routine DelaySetup2(int no2);                  // binds the new ragdoll again a frame on
+  // On the player's person: person no2's body part goes into the right hand, and lets go again.
+  void dragConnect(int no2, const std::string& part);
+  void dragDisConnect(int no2);
 
   // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
   // game/danger/turn_to_object.cpp) ----
@@ -483,7 +506,8 @@ class Character : public engine::Behaviour {
   void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
-  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, game/danger/item_drop.cpp) ----
+  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, torso_drop.cpp,
+  // game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -519,7 +543,9 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();  // lets the held item fall at once
+  void ItemDrop();   // lets the held item fall at once, armed
+  void ItemDrop2();  // the same for the item on the torso
+  void AimWeaponOff();
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();

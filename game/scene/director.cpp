@@ -150,6 +150,7 @@ void startDirector(engine::Scene& scene) {
   Main* main = holder->addComponent<Main>();
   main->gameItems = directorItemTemplates();
   fillLookMaterials(*main);
+  main->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())
       if (stick->name() == "Dynamite") main->dynamites.push_back(stick);

@@ -1,4 +1,5 @@
-// Showing and hiding windows by name, and the depth-first name searches everyone uses.
+// Showing and hiding windows by name, the depth-first name searches everyone uses, and removing or
+// re-posing a whole hierarchy.
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,19 @@ engine::SceneObject* Main::FindDeep2(engine::SceneObject* self, const std::strin
   if (auto* o = self ? engine::findDeepByName(self, name) : nullptr) return o;
   engine::log::warn("finddeep:Notfound name=" + name);
   return nullptr;
+}
+
+void Main::AllDestroy(engine::SceneObject* o) {
+  if (!o) return;
+  for (auto* child : o->children()) engine::destroy(child);
+  engine::destroy(o);
+}
+
+void Main::CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst) {
+  dst.transform().setLocalPosition(src.transform().localPosition());
+  dst.transform().setLocalRotation(src.transform().localRotation());
+  for (auto* child : src.children())
+    if (auto* match = directChild(&dst, child->name())) CopyTransformRecursively(*child, *match);
 }
 
 void Main::allWindowFalse() {

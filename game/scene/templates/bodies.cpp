@@ -36,10 +36,11 @@ void addBodyVariants(MeshRenderer& body, Material* full) {
     body.addVariant(n, fullDetail, full);
 }
 
-// Where a rig keeps the hips: the standard rig's hips are the bone itself; the other rigs hang the
-// skeleton from a named carrier at hip height, so its rigid body moves the whole body.
+// Where a rig keeps the hips: the standard rig's hips are the bone itself, under the pelvis root
+// that a ragdoll swap copies the pose from; the other rigs hang the skeleton from a named carrier at
+// hip height, so its rigid body moves the whole body.
 engine::SceneObject* hipCarrier(engine::Scene& scene, engine::SceneObject& root, Rig rig, float hipsHeight) {
-  if (rig == Rig::Standard) return &root;
+  if (rig == Rig::Standard) return marker(scene, "PelvisRoot", &root, Vec3(0));
   return marker(scene, rig == Rig::M ? "Root_M" : "joint_HipMaster", &root, Vec3(0, hipsHeight, 0));
 }
 
@@ -171,9 +172,21 @@ engine::RigidBody* addBone(SceneObject& o, float radius, float length, float mas
   return rb;
 }
 
+// The standard rig's hips carry a box, which the in-place switch of a single rig makes a trigger.
+engine::RigidBody* addHips(SceneObject& hips, const BodySpec& spec, float k) {
+  if (spec.rig != Rig::Standard) return addBone(hips, 0.16f * k, 0.35f * k, kBodyMass * 0.3f, !spec.ragdoll, 0);
+  auto* box = hips.addComponent<engine::BoxCollider>();
+  box->setSize(Vec3(0.18f, 0.2f, 0.2f) * k);
+  box->setCentre(Vec3(0, -0.096f, -0.016f) * k);
+  auto* rb = hips.addComponent<engine::RigidBody>();
+  rb->setMass(kBodyMass * 0.3f);
+  rb->setKinematic(!spec.ragdoll);
+  return rb;
+}
+
 void addPhysics(const engine::Skeleton& s, SceneObject& hips, const BodySpec& spec, float k) {
   // The hips always carry a body: the person's fixed joint holds on to it.
-  engine::RigidBody* hipBody = addBone(hips, 0.16f * k, 0.35f * k, kBodyMass * 0.3f, !spec.ragdoll, 0);
+  engine::RigidBody* hipBody = addHips(hips, spec, k);
   if (!spec.ragdoll) return;
   for (const auto& limb : kRagdoll) {
     if (spec.headless && limb.bone == HumanBone::Head) continue;

@@ -1,4 +1,5 @@
 // Short-lived effect objects made by the game at run time.
+#include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/scene/templates/templates.h"
@@ -12,6 +13,18 @@ void registerEffectTemplates() {
     auto root = scene.create("point");
     root->addComponent<engine::render::WorldText>()->setSize(0.18f);
     root->addComponent<point>();
+    return root;
+  });
+  // The fire on a burning body: orange flames going up from the torso.
+  engine::Templates::add("Eff_Fire_Fix", [](engine::Scene& scene) {
+    auto root = scene.create("Eff_Fire_Fix");
+    auto* flames = root->addComponent<engine::render::ParticleEmitter>();
+    flames->setRate(60);
+    flames->setLife(0.6f);
+    flames->setSpeed(1.2f);
+    flames->setSpread(25);
+    flames->setSize(0.08f);
+    flames->setColour(engine::Vec4(1, 0.45f, 0.1f, 0.9f));
     return root;
   });
 }

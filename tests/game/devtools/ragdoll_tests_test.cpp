@@ -6,9 +6,9 @@
 #include "engine/input/scripted.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "game/danger/ragdoll_parts.h"
 #include "game/devtools/crowd_test.h"
 #include "game/devtools/ragdoll_impulse.h"
-#include "game/devtools/ragdoll_parts.h"
 #include "game/devtools/ragdoll_pose_test.h"
 #include "game/devtools/test_controller.h"
 #include "tests/game/devtools/demo_world.h"
@@ -19,13 +19,13 @@ using engine::SceneObject;
 
 // Every ragdoll part of the body is kinematic (or not) and its colliders triggers (or not).
 void expectParts(SceneObject& body, bool kinematic, bool trigger) {
-  for (auto part : devtools::kRagdollCore) {
+  for (auto part : ragdoll::kRagdollCore) {
     SceneObject* o = engine::findDeepByName(&body, part);
     ASSERT_NE(o, nullptr) << part;
     EXPECT_EQ(o->getComponent<engine::RigidBody>()->isKinematic(), kinematic) << part;
     EXPECT_EQ(o->getComponent<engine::BoxCollider>()->isTrigger(), trigger) << part;
   }
-  for (auto limb : devtools::kRagdollLimbs) {
+  for (auto limb : ragdoll::kRagdollLimbs) {
     SceneObject* o = engine::findDeepByName(&body, limb);
     ASSERT_NE(o, nullptr) << limb;
     EXPECT_EQ(o->getComponent<engine::RigidBody>()->isKinematic(), kinematic) << limb;

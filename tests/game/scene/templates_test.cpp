@@ -7,6 +7,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/scene/templates/person_controller.h"
 #include "tests/support/game_world.h"
@@ -32,7 +33,9 @@ TEST_F(SceneTemplates, BodiesCarryTheBonesOfTheirRig) {
     bool exactNames;
     bool animated;
   };
-  const std::vector<const char*> standard = {"Head", "Spine", "Hips", "RightHand", "LeftHand", "Neck", "LeftArm"};
+  // "PelvisRoot" is where a ragdoll swap copies the standard body's pose from.
+  const std::vector<const char*> standard = {"Head",     "Spine", "Hips",    "RightHand",
+                                             "LeftHand", "Neck",  "LeftArm", "PelvisRoot"};
   const std::vector<const char*> m = {"Head_M", "Spine1_M", "Root_M", "Wrist_R", "Wrist_L"};
   const std::vector<const char*> joint = {"joint_Head", "joint_Torso", "joint_HipMaster", "RightHand",
                                           "LeftHand",   "joint_Neck",  "U_Char"};
@@ -155,6 +158,12 @@ TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
     EXPECT_LT(mouth.y, eyeL.y);
     for (const engine::Vec3& p : {eyeL, eyeR, browL, browR, mouth}) EXPECT_GT(p.z, centre.z + 0.08f);
   }
+}
+
+TEST_F(SceneTemplates, TheFireOnABurningBodyFlames) {
+  SceneObject* fire = make("Eff_Fire_Fix");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_NE(fire->getComponent<engine::render::ParticleEmitter>(), nullptr);
 }
 
 TEST_F(SceneTemplates, FurnitureAndArmBand) {

@@ -1,6 +1,7 @@
 #pragma once
-// The parts the ragdoll tests switch between animated (kinematic, trigger colliders) and physical:
-// the hips and spine, each with a box collider, then the limbs in the order they are treated.
+// The parts of a "Hips" rig that carry rigid bodies all the time, switched between animated
+// (kinematic, trigger colliders) and physical: the hips and spine, each with a box collider, then the
+// limbs in the order they are treated.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -9,13 +10,13 @@ namespace engine {
 class SceneObject;
 }
 
-namespace devtools {
+namespace ragdoll {
 
 inline constexpr std::array<std::string_view, 2> kRagdollCore{"Hips", "Spine"};
 inline constexpr std::array<std::string_view, 11> kRagdollLimbs{"Head",        "LeftUpLeg", "LeftLeg",     "LeftFoot",
                                                                 "RightUpLeg",  "RightLeg",  "RightFoot",   "LeftArm",
                                                                 "LeftForeArm", "RightArm",  "RightForeArm"};
-// The limbs from "RightArm" on are looked up apart by two of the tests.
+// The limbs from "RightArm" on are looked up apart, by their whole names.
 inline constexpr size_t kFirstRightArmLimb = 9;
 
 // Kinematic on the part's body, the drag when one is given, trigger on its box collider (core) or
@@ -23,4 +24,8 @@ inline constexpr size_t kFirstRightArmLimb = 9;
 void setCorePart(engine::SceneObject* part, bool kinematic, bool trigger, std::optional<float> drag = {});
 void setLimb(engine::SceneObject* part, bool kinematic, bool trigger, std::optional<float> drag = {});
 
-}  // namespace devtools
+// The whole rig under body: the hips and spine by whole name, the limbs by part of the name but the
+// right arm's two by whole name.
+void switchHipsRig(engine::SceneObject& body, bool kinematic, bool trigger, float drag);
+
+}  // namespace ragdoll

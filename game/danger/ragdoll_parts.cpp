@@ -1,10 +1,11 @@
-#include "game/devtools/ragdoll_parts.h"
+#include "game/danger/ragdoll_parts.h"
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
-namespace devtools {
+namespace ragdoll {
 namespace {
 void setBody(engine::SceneObject& part, bool kinematic, std::optional<float> drag) {
   auto* rb = part.getComponent<engine::RigidBody>();
@@ -27,4 +28,13 @@ void setLimb(engine::SceneObject* part, bool kinematic, bool trigger, std::optio
   if (auto* sphere = part->getComponent<engine::SphereCollider>()) sphere->setTrigger(trigger);
 }
 
-}  // namespace devtools
+void switchHipsRig(engine::SceneObject& body, bool kinematic, bool trigger, float drag) {
+  for (std::string_view core : kRagdollCore) setCorePart(engine::findDeepByName(&body, core), kinematic, trigger, drag);
+  for (size_t i = 0; i < kRagdollLimbs.size(); ++i) {
+    const std::string_view limb = kRagdollLimbs[i];
+    setLimb(i < kFirstRightArmLimb ? engine::findDeepByNamePart(&body, limb) : engine::findDeepByName(&body, limb),
+            kinematic, trigger, drag);
+  }
+}
+
+}  // namespace ragdoll

@@ -1,0 +1,32 @@
+#include "game/items/item_release.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/object.h"
+#include "game/danger/mime.h"
+#include "game/danger/time_bomb.h"
+#include "game/world/fire_works.h"
+
+namespace {
+constexpr float kFireWorksDelay = 5;  // seconds from the drop to the launch
+}
+
+void releaseHeldItem(engine::SceneObject& item) {
+  const std::string& name = item.name();
+  if (name == "TimeBomb" || name == "BigTimeBomb") {
+    if (auto* bomb = item.getComponent<TimeBomb>()) bomb->trigger = true;
+  } else if (name == "Mine" || name == "BigMine") {
+    if (auto* mine = item.getComponent<Mime>()) mine->trigger = true;
+  } else if (name == "FireWorks") {
+    if (auto* fireWorks = item.getComponent<FireWorks>()) fireWorks->timer = kFireWorksDelay;
+  }
+  item.transform().setParent(nullptr, true);
+  if (auto* rb = item.getComponent<engine::RigidBody>()) {
+    rb->setUseGravity(true);
+    rb->setKinematic(false);
+  }
+  engine::Collider* solid = item.getComponent<engine::BoxCollider>();
+  if (!solid) solid = item.getComponent<engine::CapsuleCollider>();
+  if (!solid) solid = item.getComponent<engine::SphereCollider>();
+  if (solid) solid->setTrigger(false);
+}
