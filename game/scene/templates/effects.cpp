@@ -1,6 +1,9 @@
 // Short-lived effect objects made by the game at run time.
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
+#include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/point.h"
 
@@ -12,6 +15,26 @@ void registerEffectTemplates() {
     auto root = scene.create("point");
     root->addComponent<engine::render::WorldText>()->setSize(0.18f);
     root->addComponent<point>();
+    return root;
+  });
+  // A burst of blood where a blow lands; the damage code removes it after a few seconds.
+  engine::Templates::add("Eff_Blood_1", [](engine::Scene& scene) {
+    auto root = scene.create("Eff_Blood_1");
+    auto* spray = root->addComponent<engine::render::ParticleEmitter>();
+    spray->setRate(0);
+    spray->setColour(Vec4(0.6f, 0, 0, 1));
+    spray->setSpeed(2);
+    spray->setSpread(60);
+    spray->setGravity(9.8f);
+    spray->setLife(0.8f);
+    spray->emit(40);
+    return root;
+  });
+  // A pool of blood on the ground.
+  engine::Templates::add("Blood", [](engine::Scene& scene) {
+    auto root = scene.create("Blood");
+    shape(scene, "pool", root.get(), engine::render::Primitive::Cylinder, Vec3(0, 0.01f, 0), Vec3(0.8f, 0.005f, 0.8f),
+          paint("Blood", Vec4(0.45f, 0, 0, 1)));
     return root;
   });
 }

@@ -8,7 +8,7 @@ namespace scene {
 void registerBodyTemplates();        // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
 void registerPersonTemplates();      // "Velmora/npc" and the player's whole-person templates
 void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
-void registerEffectTemplates();      // the floating text "point"
+void registerEffectTemplates();      // the floating text "point", the blood spray and the blood pool
 void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 // The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
 std::vector<std::string> directorItemTemplates();

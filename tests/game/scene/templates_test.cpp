@@ -7,6 +7,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "game/scene/templates/person_controller.h"
 #include "tests/support/game_world.h"
@@ -160,6 +161,13 @@ TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
   for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"}) EXPECT_NE(make(path), nullptr) << path;
   EXPECT_FALSE(engine::Templates::create("Velmora/nothing"));
+}
+
+TEST_F(SceneTemplates, BloodSprayAndPool) {
+  SceneObject* spray = make("Eff_Blood_1");
+  ASSERT_NE(spray, nullptr);
+  EXPECT_NE(spray->getComponent<engine::render::ParticleEmitter>(), nullptr);
+  EXPECT_NE(make("Blood"), nullptr);
 }
 
 TEST_F(SceneTemplates, PersonControllerKnowsEveryNameTheGameUses) {
