@@ -197,6 +197,12 @@ class Main : public engine::Behaviour {
   inline static bool noZombie = false;
   inline static int humanKillerCount = 0;
 
+  // ---- Everyone's opinion of one person (game/social/reputation.cpp) ----
+  void setAllReputation(int b, float v);
+
+  // ---- World effects (game/world/effects.cpp) ----
+  void dropCoin(float value, engine::Vec3 pos);  // one coin item near the point, its template by value
+
   // ---- Language, the translation table and captions (game/ui/language.cpp, fixed_captions.cpp,
   // live_captions.cpp) ----
   // Not stored; play starts in Chinese.
@@ -395,6 +401,7 @@ class Main : public engine::Behaviour {
               se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
+  std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playBGM(const std::string& clip);

@@ -302,7 +302,7 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
+  // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp) ----
   std::vector<float> reputation;  // opinion of each person number, -100..700
   bool isKuji = false;
   bool isCommunicate = false;
@@ -342,8 +342,12 @@ class Character : public engine::Behaviour {
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();
+  void ThankYou(int no2);  // person no2 thanks the player a second later
+  engine::Routine thanks();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
+  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, ragdoll.cpp, game_over.cpp,
+  // game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -365,13 +369,33 @@ class Character : public engine::Behaviour {
   int NPCfireTarget = 0;
   float dropPositionY = 0;
   bool isDie = false;
+  // The four ways to be hurt, each on the victim: blows, melee, close shots of the player, falls and cars;
+  // the player's shots from 30 m on; shots of computer-driven people; explosions and fast thrown objects.
+  // One call per cool-down (timer3) lands; a fatal one performs the death, and for the player the game over.
   void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
                   float damage);
+  void getDamage2b(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
+                   float damage);
+  void getDamage3(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
+  void getDamage(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
+  void killedVoice(int no2);  // the cry of person no2
+  void killedVoice(engine::SceneObject* person);
+  void splash(const std::string& part);          // blood spray at the body part
+  void SplashBlood(engine::SceneObject* place);  // a blood pool that stays
+  // The bloody death; the death routine's first frame waits `delay` seconds.
+  void kill(engine::Vec3 push, float attackPower, float delay = 0);
   void noBloodkill(engine::Vec3 forward, float attackPower, float delay);
+  // The culprit's flags last a second at most; during the zombie alarm none can be raised.
+  void setNowMurder();
+  void setNowSwing();
+  void resetMurderSwingFlag();
+  void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   void dragDisConnect(int no2);
+  engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
+  engine::Routine stateEscape();
   engine::Routine stateEscape2();
-  float lastDamageTime = -1;  // seconds since start of the last damage taken
+  engine::Routine stateGotoCapture();
   void restoreRagDoll(int no2, bool flag, bool flag2);
   void GameOver();
   void GameOver0();
