@@ -7,8 +7,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/math.h"
 #include "engine/ui/text.h"
+#include "game/director/save_data.h"
 #include "game/vocab/activities.h"
 #include "tests/game/danger/damage_world.h"
+#include "tests/support/shared_state.h"
 
 namespace test {
 namespace {
@@ -224,6 +226,8 @@ TEST_F(Damage, ThePlayersZombieKillsCompleteTheirMissions) {
     hit(people::player, "Head", 200);
     EXPECT_TRUE(z.isDead);
     EXPECT_EQ(main->env1.zombieKillerCount, k.killedBefore + 1);
+    restartStores();
+    EXPECT_EQ(SaveData::GetClass("env1", Main::envData{}).zombieKillerCount, k.killedBefore + 1);
     EXPECT_EQ(player().zombieKillCount, 1);
     for (int m = 6; m <= 10; ++m) {
       const bool expected = std::find(k.achieved.begin(), k.achieved.end(), m) != k.achieved.end();
