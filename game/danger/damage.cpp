@@ -89,7 +89,7 @@ void Character::getDamage2(int attacker, std::string part, engine::Vec3 point, e
     }
     hp -= d;
     emotion -= 30;
-    if (by && by->type <= kind::lecturer && main) main->setAllReputation(a, d / 60);
+    if (by && by->type <= kind::lecturer) Main::setAllReputation(a, d / 60);
     if (hp > 0 && existHead) {
       damage::zombieWound(*this, by, d);
       return;

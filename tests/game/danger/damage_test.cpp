@@ -271,7 +271,9 @@ TEST_F(Damage, AZombieTakesTheBodyFactorAnywhereAndCrawls) {
   hit(people::player, "Head", 10);
   EXPECT_FLOAT_EQ(z.hp, 100 - 13);
   EXPECT_TRUE(z.isCrouch);
-  EXPECT_EQ(floatingTexts(), Texts{"-13hp"});
+  // Everyone thinks better of the player, who fights zombies.
+  EXPECT_EQ(floatingTexts(), (Texts{"+1评价", "-13hp"}));
+  EXPECT_FLOAT_EQ(person(0).reputation[people::player], 13.0f / 60);
   EXPECT_TRUE(Main::isZombie);  // fighting zombies raises the alarm
   EXPECT_FALSE(player().nowMurder);
 }
