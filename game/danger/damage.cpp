@@ -21,10 +21,6 @@ constexpr float kCoolDown = 0.4f;  // seconds; one blow lands once however many 
 constexpr float kZombieBodyLife = 600;
 constexpr const char* kTeddyBear = "TeddyBear";  // hurts without aiming at any part
 
-}  // namespace
-
-namespace {
-
 // What a wounded human does about its attacker a (-1 none).
 void reactToBlow(Character& v, int a) {
   using st = Character::st;
@@ -33,7 +29,7 @@ void reactToBlow(Character& v, int a) {
                           v.clubNo == activity::safetyCommittee;
   if (fightsBack) {
     damage::chase(v, a);
-  } else if ((v.type >= kind::crowd && v.type <= kind::hairdresser) || v.type == kind::naoko) {
+  } else if (kind::isTownsperson(v.type)) {
     damage::stepAside(v);
   } else if (v.type == kind::vuruzu) {
     if (v.state == st::gotoCapture && (a < 0 || v.murderNo == a)) return;

@@ -28,7 +28,7 @@ void reactToShot(Character& v, int a) {
     v.state = st::gotoCapture;
     v.murderNo = a;
     v.newGoal();
-  } else if ((v.type >= kind::crowd && v.type <= kind::hairdresser) || v.type == kind::naoko) {
+  } else if (kind::isTownsperson(v.type)) {
     damage::stepAside(v);
   } else if (v.type == kind::vuruzu) {
     if (v.murderNo != a) {
