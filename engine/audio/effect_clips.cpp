@@ -139,6 +139,8 @@ const Recipe kRecipes[] = {
      0.5f},
     {"scream", [] { return glide(0.8f, 900, 1200, 2); }, 0.6f},
     {"cry", [] { return glide(0.6f, 500, 350, 3); }, 0.6f},
+    {"shriek", [] { return glide(0.7f, 1300, 1700, 2); }, 0.6f},
+    {"yell", [] { return glide(0.6f, 260, 200, 3); }, 0.6f},
     {"growl", [] { return noise(0.9f, 2, 0.04f, 89); }, 0.8f},
     {"meow", [] { return glide(0.4f, 700, 500, 4); }, 0.5f},
     {"bleat", [] { return glide(0.5f, 420, 380, 4); }, 0.5f},

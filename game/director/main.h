@@ -417,6 +417,7 @@ class Main : public engine::Behaviour {
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
+  std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playSound(const std::string& clip);  // once, over whatever plays

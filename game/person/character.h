@@ -302,7 +302,7 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
+  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -361,9 +361,12 @@ class Character : public engine::Behaviour {
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
+  void ThankYou(int no2);    // person no2 thanks the player a second later
+  engine::Routine thanks();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, death.cpp, death_routines.cpp, burning.cpp,
-  // game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
+  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
+  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -385,11 +388,19 @@ class Character : public engine::Behaviour {
   int NPCfireTarget = 0;
   float dropPositionY = 0;
   bool isDie = false;
+  // The four ways to be hurt, each on the victim: blows, melee, close shots of the player, falls and cars;
+  // the player's shots from 30 m on; shots of computer-driven people; explosions and fast thrown objects.
+  // One call per cool-down (timer3) lands; a fatal one performs the death, and for the player the game over.
   void getDamage2(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
                   float damage);
-  // Explosions: the blast's power is a whole number.
+  void getDamage2b(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, float attackPower,
+                   float damage);
+  void getDamage3(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
   void getDamage(int attacker, std::string part, engine::Vec3 point, engine::Vec3 push, int attackPower, float damage);
-  void clearMurderNo(int no2);  // the chases and report flights of culprit no2 end
+  void killedVoice(int no2);  // the cry of person no2
+  void killedVoice(engine::SceneObject* person);
+  void splash(const std::string& part);          // blood spray at the body part
+  void SplashBlood(engine::SceneObject* place);  // a blood pool that stays
   // The two deaths: bloody and bloodless. Their bookkeeping happens at the call; the death routine,
   // which drops the body as a ragdoll thrown by push * power + up * power / 2, waits the delay (at
   // least until the next frame). A second death does nothing.
@@ -399,9 +410,16 @@ class Character : public engine::Behaviour {
   engine::Routine stateNoBlood(engine::Vec3 push, float attackPower, float delay);
   void shake0();            // sets the torso on fire and starts the burning
   engine::Routine shake();  // the burning, for the caller to start: ten jolts 1 s apart, then charred skin
+  // The culprit's flags last a second at most; during the zombie alarm none can be raised.
+  void setNowMurder();
+  void setNowSwing();
+  void resetMurderSwingFlag();
+  void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
+  engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
+  engine::Routine stateEscape();
   engine::Routine stateEscape2();
-  float lastDamageTime = -1;  // seconds since start of the last damage taken
+  engine::Routine stateGotoCapture();
   void GameOver();
   void GameOver0();
 

@@ -40,6 +40,9 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
   // Every state not listed has no routine of its own.
   switch (state) {
     case st::freetime: return person.stateFreeTime();
+    case st::escape: return person.stateEscape();
+    case st::escape2: return person.stateEscape2();
+    case st::gotoCapture: return person.stateGotoCapture();
     case st::gotoLocker: return person.stateLocker();
     case st::gotoLocker2: return person.stateLocker2();
     case st::gotoGate: return person.stateGotoGate();

@@ -45,6 +45,8 @@ constexpr bool isStaff(int k) { return k >= classTeacher && k <= lecturer; }
 constexpr bool isTimetabled(int k) { return k >= 0 && k <= lastTimetabled; }
 constexpr bool isCrowd(int k) { return k == crowd || k == crowd2; }
 constexpr bool isDelinquent(int k) { return k == badGirl || k == badBoy; }
+// The crowd, the hairdresser and the shop staff: townspeople who keep out of trouble.
+constexpr bool isTownsperson(int k) { return (k >= crowd && k <= hairdresser) || k == naoko; }
 // A zombie that was a human (kinds 51 to 57 but the zombie girl).
 constexpr bool isTurnedZombie(int k) { return k > zombieMan && k != zombieGirl; }
 

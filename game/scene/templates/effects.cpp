@@ -2,6 +2,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
+#include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/point.h"
 
@@ -25,6 +26,19 @@ void registerEffectTemplates() {
     flames->setSpread(25);
     flames->setSize(0.08f);
     flames->setColour(engine::Vec4(1, 0.45f, 0.1f, 0.9f));
+    return root;
+  });
+  // A burst of blood where a blow lands; the damage code removes it after a few seconds.
+  engine::Templates::add("Eff_Blood_1", [](engine::Scene& scene) {
+    auto root = scene.create("Eff_Blood_1");
+    auto* spray = root->addComponent<engine::render::ParticleEmitter>();
+    spray->setRate(0);
+    spray->setColour(Vec4(0.6f, 0, 0, 1));
+    spray->setSpeed(2);
+    spray->setSpread(60);
+    spray->setGravity(9.8f);
+    spray->setLife(0.8f);
+    spray->emit(40);
     return root;
   });
 }

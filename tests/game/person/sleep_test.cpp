@@ -46,7 +46,7 @@ TEST_F(Sleep, FallDamageOnLanding) {
     const char* what;
     float startHeight;
     bool dragged;
-    float damage;
+    float damage;  // before the factors of a hit on the trunk
     bool getsUp;
   } cases[] = {
       {"2.5 m", 2.5f, false, 8, true},
@@ -63,11 +63,11 @@ TEST_F(Sleep, FallDamageOnLanding) {
     c.freeze = true;
     c.state = st::escape;
     c.hp = 100;
-    c.lastDamageTime = -1;
+    c.timer3 = 0;
     c.dropPositionY = k.startHeight + object(3).transform().position().y;
     person(people::player).isDrag2 = k.dragged ? 3 : -1;
     EXPECT_TRUE(c.sleepUpdate());
-    EXPECT_FLOAT_EQ(c.hp, 100 - k.damage);
+    EXPECT_FLOAT_EQ(c.hp, 100 - k.damage * 1.3f * 1.5f);
     EXPECT_EQ(!c.freeze, k.getsUp);
     if (k.getsUp) {
       EXPECT_EQ(c.state, st::freetime);

@@ -171,6 +171,13 @@ TEST_F(SceneTemplates, FurnitureAndArmBand) {
   EXPECT_FALSE(engine::Templates::create("Velmora/nothing"));
 }
 
+TEST_F(SceneTemplates, BloodSprayAndPool) {
+  SceneObject* spray = make("Eff_Blood_1");
+  ASSERT_NE(spray, nullptr);
+  EXPECT_NE(spray->getComponent<engine::render::ParticleEmitter>(), nullptr);
+  EXPECT_NE(make("Blood"), nullptr);
+}
+
 TEST_F(SceneTemplates, PersonControllerKnowsEveryNameTheGameUses) {
   auto c = scene::personController();
   for (const char* p :
