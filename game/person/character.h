@@ -98,9 +98,13 @@ class Character : public engine::Behaviour {
   Ref<engine::render::MeshRenderer> armBand;
   int mySadohNo = 0;  // place at the tea ceremony
   int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
+  // Names and name tags (game/social/names.cpp, name_tag.cpp; TL and bug in game/ui/language.cpp).
   std::string getName(int no2);
   std::string getFname(int no2);
   std::string getLname(int no2);
+  void UpdateStatusName(int no2);  // person no2's tag; the form without a number is this person's own
+  std::string TL(const std::string& text);
+  void bug(int a);
 
   // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, game/person/goal_guard.cpp) ----
   ObjectRef goal;
@@ -579,7 +583,8 @@ class Character : public engine::Behaviour {
       principalDesk;
   ObjectRef ball, ball2, ball3;
 
-  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
+  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp,
+  // game/social/name_tag.cpp) ----
   void showTalkText(const std::string& text);
   void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
   void BaloonUpdate();
