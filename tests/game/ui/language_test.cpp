@@ -66,15 +66,19 @@ TEST_F(Language, DamagedTableLinesAreSkippedAndReadingAgainReplaces) {
   EXPECT_EQ(Main::MultiLang.size(), 2u);
 }
 
-TEST_F(Language, EverySceneLoadReadsTheShippedTableAfresh) {
-  Main::loadMultiLang();
-  const size_t lines = Main::qq.size();
+TEST_F(Language, EverySceneLoadReadsTheShippedTableAfreshAndStartsInChinese) {
+  const size_t lines = Main::qq.size(), keys = Main::MultiLang.size();
   ASSERT_GT(lines, 100u);
   EXPECT_FALSE(engine::log::contains("has no comma"));
   for (int load = 0; load < 2; ++load) {
-    freshWorld();
+    // A reload keeps the statics that the shared-state reset between tests would put back.
+    world.reset();
+    spanish();
+    buildWorld(1);
     EXPECT_EQ(Main::qq.size(), lines);
-    EXPECT_FALSE(Main::English || Main::Spanish);  // every load starts in Chinese
+    EXPECT_EQ(Main::MultiLang.size(), keys);
+    EXPECT_FALSE(Main::English || Main::Spanish);
+    EXPECT_EQ(Main::Lang, 1);
   }
   spanish();
   for (const char* english : {"Morning", "FreeTime", "Save Game1", "Good morning", "I'm hungry."})
