@@ -117,6 +117,7 @@ TEST_F(Language, CycleGoesChineseSpanishEnglishAndRewritesCaptionsAndTags) {
     EXPECT_EQ(textAt("/Canvas/SetupMenu/Button18/Text"), s.returnCaption);
     EXPECT_EQ(textAt("/Canvas/SetupMenu/Button39/Text"),
               s.english ? "Talk waiting\nhalf time(30min)" : "等待时间減少(30分)");  // never translated
+    EXPECT_EQ(textAt("/Canvas/SetupMenu/Button31/Text"), "<< 服装");            // no English of its own
     EXPECT_NE(engine::find("/Canvas/SetupMenu"), nullptr);
     EXPECT_EQ(p->StatusText->text(), p->getName(2) + s.tagEnd);
   }
