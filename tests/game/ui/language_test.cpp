@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,6 +21,19 @@ std::string textAt(const char* path) {
 }
 
 void spanish() { Main::English = Main::Spanish = true; }
+
+// Every caption under a window, by the caption object's name below its button, hidden ones included.
+void captionsUnder(engine::SceneObject* o, const std::string& path, std::map<std::string, std::string>& out) {
+  if (auto* t = o->getComponent<engine::ui::Text>()) out[path] = t->text();
+  for (auto* c : o->children()) captionsUnder(c, path + "/" + c->name(), out);
+}
+
+std::map<std::string, std::string> moveCaptions() {
+  std::map<std::string, std::string> out;
+  if (auto canvas = engine::find("/Canvas"))
+    if (auto* move = canvas->child("Move")) captionsUnder(move, "Move", out);
+  return out;
+}
 
 TEST_F(Language, TableLinesMapTheirFirstPartToTheSecond) {
   Main::readMultiLang(
@@ -108,18 +122,25 @@ TEST_F(Language, CycleGoesChineseSpanishEnglishAndRewritesCaptionsAndTags) {
       {true, false, "English", "Return to Game", "\n(Class1 #3)"},
       {false, false, "Japanese", "回到游戏", "(1班#3)"},
   };
+  std::map<std::string, std::string> move[3];  // Spanish, English, Chinese
   for (const auto& s : steps) {
     SCOPED_TRACE(s.button);
     main->nextLanguage();
+    move[&s - steps] = moveCaptions();
     EXPECT_EQ(Main::English, s.english);
     EXPECT_EQ(Main::Spanish, s.isSpanish);
     EXPECT_EQ(textAt("/Canvas/SetupMenu/Button23/Text"), s.button);
     EXPECT_EQ(textAt("/Canvas/SetupMenu/Button18/Text"), s.returnCaption);
     EXPECT_EQ(textAt("/Canvas/SetupMenu/Button39/Text"),
               s.english ? "Talk waiting\nhalf time(30min)" : "等待时间減少(30分)");  // never translated
-    EXPECT_EQ(textAt("/Canvas/SetupMenu/Button31/Text"), "<< 服装");            // no English of its own
+    EXPECT_EQ(textAt("/Canvas/SetupMenu/Button31/Text"), "<< 服装");                 // no English of its own
     EXPECT_NE(engine::find("/Canvas/SetupMenu"), nullptr);
     EXPECT_EQ(p->StatusText->text(), p->getName(2) + s.tagEnd);
+  }
+  // The table has a Spanish text for every caption of the move menu that has an English one.
+  for (const auto& [path, english] : move[1]) {
+    if (english == move[2][path]) continue;
+    EXPECT_NE(move[0][path], english) << path;
   }
 }
 
