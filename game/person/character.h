@@ -102,7 +102,8 @@ class Character : public engine::Behaviour {
   std::string getName(int no2);
   std::string getFname(int no2);
   std::string getLname(int no2);
-  void UpdateStatusName(int no2);  // person no2's tag; the form without a number is this person's own
+  void UpdateStatusName();         // this person's own name tag
+  void UpdateStatusName(int no2);  // person no2's name tag
   std::string TL(const std::string& text);
   void bug(int a);
 
@@ -583,8 +584,7 @@ class Character : public engine::Behaviour {
       principalDesk;
   ObjectRef ball, ball2, ball3;
 
-  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp,
-  // game/social/name_tag.cpp) ----
+  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp) ----
   void showTalkText(const std::string& text);
   void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
   void BaloonUpdate();
@@ -594,7 +594,6 @@ class Character : public engine::Behaviour {
   void showActionText2(const std::string& text);
   void showActionStatic(const std::string& text);
   void pointText(const std::string& text, const engine::Vec4& colour);
-  void UpdateStatusName();
   void information(int no2);
   void playSound(const std::string& clip);
   void LineRender();
