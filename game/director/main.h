@@ -506,6 +506,10 @@ class Main : public engine::Behaviour {
   void SetMissionComplete(int no);
   void loadMission();
 
+  // ---- Item codes by the director's short lists (game/items/item_codes.cpp) ----
+  // The code of the catalogue's format for a name in foods, weapons or items; -1 for none.
+  int getItemNo(const std::string& name) const;
+
   // ---- Bags (game/items/bag_drop.cpp) ----
   static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"
 

@@ -1,5 +1,5 @@
-// Putting things on a person: an accessory on the head, an item in the right hand. Worn things ride
-// along kinematically and never push their wearer.
+// Putting things on a person: an item in the right hand, and a new accessory from its template. Worn
+// things ride along kinematically and never push their wearer.
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
@@ -19,10 +19,6 @@ void attachTo(engine::SceneObject& item, engine::SceneObject* bone, engine::Scen
 }
 
 }  // namespace
-
-void Character::AcceEquip(engine::SceneObject* acce) {
-  if (acce) attachTo(*acce, playerHead.get(), object());
-}
 
 void Character::itemEquipRightHand(engine::SceneObject* item) {
   if (!item) return;

@@ -14,6 +14,7 @@ void registerTemplates() {
   scene::registerCanvasTemplates();
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
+  scene::registerItemTemplates();
 }
 
 void buildWorld(engine::Scene& s) {
