@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -211,7 +212,12 @@ class Main : public engine::Behaviour {
   // The English or the Chinese of a text pair, by `English`; Spanish translation is `TL`'s.
   static std::string pickText(const std::string& english, const std::string& chinese);
   static void loadMultiLang();
+  static void readMultiLang(std::string_view text);  // the table's text; replaces what was read before
+  // The settings menu's language button: Chinese -> Spanish -> English -> Chinese, then the captions
+  // and every name tag in the new language.
+  void nextLanguage();
   void setupJapanese();
+  void setupEnglish();
   void setButton();
   void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
 

@@ -12,15 +12,15 @@
 
 namespace {
 
+// An activity word in Chinese and in English; Spanish is the English through the translation table.
 struct Words {
-  const char* chinese;
-  const char* english;
-  const char* spanish;
+  std::string chinese;
+  std::string english;
 };
 
-constexpr Words kMorningWords{"早上", "Morning", "mañana"};
-constexpr Words kLunchWords{"午休", "LunchTime", "hora del almuerzo"};
-constexpr Words kAfterSchoolWords{"放学后", "AfterSchool", "despues de clases"};
+const Words kMorningWords{"早上", "Morning"};
+const Words kLunchWords{"午休", "LunchTime"};
+const Words kAfterSchoolWords{"放学后", "AfterSchool"};
 
 enum Music { kOrdinary, kChase, kZombieNear, kSeaside, kPiano, kGameOver };
 
@@ -34,31 +34,31 @@ std::string Main::numberName(int num) {
 
 void Main::updateStatusText() {
   using st = ScheduleStates;
-  const auto pick = [](const Words& w) -> std::string { return Spanish ? w.spanish : English ? w.english : w.chinese; };
   const int weekday = day % 7;
 
-  std::string word;
+  Words words;
   if (weekday >= 5) {
-    word = English ? "Holiday" : "假日";
+    words = {"假日", "Holiday"};
   } else {
     const std::string lesson = engine::text::number(static_cast<int>(timeSchedule) - 1);
     switch (state) {
-      case st::gotoClassRoom: word = (English ? "Study #" : "上课中 #") + lesson; break;
+      case st::gotoClassRoom: words = {"上课中 #" + lesson, "Study #" + lesson}; break;
       case st::gotoSchool:
-      case st::gotoGate: word = pick(kMorningWords); break;
-      case st::cleanSchool: word = pick({"打扫时间", "SanityTime", ""}); break;
-      case st::finStudyAll: word = pick({"社团活动时间", "ClubTime", "hora de ir al club"}); break;
-      case st::allSchoolMeetings: word = pick({"全校集会", "AllMeetings", ""}); break;
-      case st::physicalMeasure: word = pick({"身体测量", "PhysicalMeasure", ""}); break;
+      case st::gotoGate: words = kMorningWords; break;
+      case st::cleanSchool: words = {"打扫时间", "SanityTime"}; break;
+      case st::finStudyAll: words = {"社团活动时间", "ClubTime"}; break;
+      case st::allSchoolMeetings: words = {"全校集会", "AllMeetings"}; break;
+      case st::physicalMeasure: words = {"身体测量", "PhysicalMeasure"}; break;
       case st::finStudy:
-      case st::freetime: word = pick({"自由时间", "FreeTime", "tiempo libre"}); break;
+      case st::freetime: words = {"自由时间", "FreeTime"}; break;
       default: break;
     }
     const TimetableRow& lunch = weekdayRowOf(&Main::lunchTime);
-    if (datetime >= lunch.from && timeSchedule == lunch.next) word = pick(kLunchWords);
-    if (datetime < weekdayRowOf(&Main::GotoSchool).from && word.empty()) word = pick(kMorningWords);
-    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) word = pick(kAfterSchoolWords);
+    if (datetime >= lunch.from && timeSchedule == lunch.next) words = kLunchWords;
+    if (datetime < weekdayRowOf(&Main::GotoSchool).from && words.english.empty()) words = kMorningWords;
+    if (datetime >= weekdayRowOf(&Main::AfterSchool).from) words = kAfterSchoolWords;
   }
+  const std::string word = English ? TL(words.english) : words.chinese;
 
   const std::string time = getDatetime();
   std::string line;
@@ -92,18 +92,20 @@ void Main::updateStatusText() {
   }
 
   const bool police = polCount > 0, zombies = zomCount > 0;
+  // The count patterns are translated whole, before the numbers go in.
+  const auto pattern = [](const char* english, const char* chinese) { return English ? TL(english) : chinese; };
   std::string counts;
   if (police && (zombies || iOS))
-    counts = engine::text::format(English ? "\nStu{0} Tea{1} Pol{2} Zom{3}" : "\n学生{0} 教师{1} 警察{2} 僵尸{3}",
+    counts = engine::text::format(pattern("\nStu{0} Tea{1} Pol{2} Zom{3}", "\n学生{0} 教师{1} 警察{2} 僵尸{3}"),
                                   stuCount, teaCount, polCount, zomCount);
   else if (police)
-    counts = engine::text::format(English ? "\nStu{0} Tea{1} Pol{2}" : "\n学生{0} 教师{1} 警察{2}", stuCount, teaCount,
+    counts = engine::text::format(pattern("\nStu{0} Tea{1} Pol{2}", "\n学生{0} 教师{1} 警察{2}"), stuCount, teaCount,
                                   polCount);
   else if (zombies)
-    counts = engine::text::format(English ? "\nStu{0} Tea{1} Zom{2}" : "\n学生{0} 教师{1} 僵尸{2}", stuCount, teaCount,
+    counts = engine::text::format(pattern("\nStu{0} Tea{1} Zom{2}", "\n学生{0} 教师{1} 僵尸{2}"), stuCount, teaCount,
                                   zomCount);
   else
-    counts = engine::text::format(English ? "\nStu{0} Tea{1}" : "\n学生{0} 教师{1}", stuCount, teaCount);
+    counts = engine::text::format(pattern("\nStu{0} Tea{1}", "\n学生{0} 教师{1}"), stuCount, teaCount);
   label += counts;
   if (vr == 1 || UImode > 0) label.clear();
   if (StatusText) StatusText->setText(label);

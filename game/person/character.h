@@ -98,9 +98,14 @@ class Character : public engine::Behaviour {
   Ref<engine::render::MeshRenderer> armBand;
   int mySadohNo = 0;  // place at the tea ceremony
   int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
+  // Names and name tags (game/social/names.cpp, name_tag.cpp; TL and bug in game/ui/language.cpp).
   std::string getName(int no2);
   std::string getFname(int no2);
   std::string getLname(int no2);
+  void UpdateStatusName();         // this person's own name tag
+  void UpdateStatusName(int no2);  // person no2's name tag
+  std::string TL(const std::string& text);
+  void bug(int a);
 
   // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, game/person/goal_guard.cpp) ----
   ObjectRef goal;
@@ -645,7 +650,7 @@ class Character : public engine::Behaviour {
       principalDesk;
   ObjectRef ball, ball2, ball3;
 
-  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp, name_tag.cpp) ----
+  // ---- Texts over people, the player's screen lines and sounds (game/person/texts.cpp) ----
   void showTalkText(const std::string& text);
   void say(const std::string& english, const std::string& chinese);  // a balloon in the current language
   void BaloonUpdate();
@@ -655,7 +660,6 @@ class Character : public engine::Behaviour {
   void showActionText2(const std::string& text);
   void showActionStatic(const std::string& text);
   void pointText(const std::string& text, const engine::Vec4& colour);
-  void UpdateStatusName();
   void information(int no2);
   void playSound(const std::string& clip);
   void LineRender();

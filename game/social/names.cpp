@@ -7,6 +7,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/social/name_mask.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 
@@ -18,10 +19,6 @@ struct Pair {
 };
 
 std::string pick(const Pair& p) { return Main::pickText(p.english, p.chinese); }
-
-bool isMasked(const Character& c) {
-  return c.holdItem2 && (c.holdItem2->name() == "Anbumask" || c.holdItem2->name() == "Anbumask2");
-}
 
 // The labels shared by given and family names: kinds that are named by what they are.
 const Pair* kindLabel(int type) {
@@ -63,7 +60,7 @@ const std::string* chosenName(const Character& self, int no2) {
 std::optional<std::string> nameBeforeTables(const Character& self, int no2, const Pair& boysOwn) {
   const Character* c = Main::personAt(no2);
   if (!c) return std::string();
-  if (no2 == self.playerNo && isMasked(*c)) return pick({"Unknown", "不明"});
+  if (no2 == self.playerNo && wearsNameMask(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(self, no2)) return *chosen;
   if (no2 == self.playerNo && c->sex == 1) return pick(boysOwn);
   return std::nullopt;
@@ -104,7 +101,7 @@ std::string Character::getFname(int no2) {
 std::string Character::getName(int no2) {
   const Character* c = Main::personAt(no2);
   if (!c) return "";
-  if (isMasked(*c)) return pick({"Unknown", "不明"});
+  if (wearsNameMask(*c)) return pick({"Unknown", "不明"});
   if (const std::string* chosen = chosenName(*this, no2)) return *chosen;
   switch (c->type) {
     case kind::vuruzu:

@@ -31,7 +31,9 @@ TEST_F(ClockTest, StatusLineSaysDayWeekdayActivityAndTime) {
       {kChinese, 2, at(9, 12), 3, st::gotoClassRoom, "第3天(周三) 上课中 #2 09:12"},
       {kEnglish, 5, at(10), 1, st::afterSchool, "6th day(Sat) Holiday 10:00"},
       {kEnglish, 20, at(10), 1, st::afterSchool, "21th day(Sun) Holiday 10:00"},
-      {kSpanish, 1, at(14, 35), 8, st::cleanSchool, "2nd 星期(Tue)  14:35"},
+      {kSpanish, 1, at(14, 35), 8, st::cleanSchool, "2nd 星期(Tue) hora de limpieza 14:35"},
+      {kSpanish, 2, at(9, 12), 3, st::gotoClassRoom, "3rd 星期(Wed) Clase #2 09:12"},
+      {kSpanish, 5, at(10), 1, st::afterSchool, "6th 星期(Sat) Festivo 10:00"},
       {kSpanish, 1, at(8, 31) + 40, 2, st::finStudy, "2nd 星期(Tue) tiempo libre 08:31"},
       {kEnglish, 1, at(11, 30), 5, st::gotoShop, "2nd day(Tue) LunchTime 11:30"},
       {kChinese, 1, at(11, 30), 5, st::gotoShop, "第2天(周二) 午休 11:30"},
@@ -56,18 +58,21 @@ struct CountCase {
   bool english, iOS;
   int police, zombies;
   const char* counts;
+  bool spanish = false;
 };
 
 TEST_F(ClockTest, CountLineNamesOnlyThePresentForces) {
   // The director's creation made students 0 to 2; the count line follows the first.
   const CountCase cases[] = {
-      {false, false, 0, 0, "\n学生3 教师0"},       {true, false, 0, 0, "\nStu3 Tea0"},
-      {false, false, 2, 0, "\n学生3 教师0 警察2"}, {true, true, 2, 0, "\nStu3 Tea0 Pol2 Zom0"},
-      {true, false, 0, 1, "\nStu3 Tea0 Zom1"},     {false, false, 2, 1, "\n学生3 教师0 警察2 僵尸1"},
+      {false, false, 0, 0, "\n学生3 教师0"},          {true, false, 0, 0, "\nStu3 Tea0"},
+      {false, false, 2, 0, "\n学生3 教师0 警察2"},    {true, true, 2, 0, "\nStu3 Tea0 Pol2 Zom0"},
+      {true, false, 0, 1, "\nStu3 Tea0 Zom1"},        {false, false, 2, 1, "\n学生3 教师0 警察2 僵尸1"},
+      {true, false, 0, 1, "\nEst3 Prof0 Zom1", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.counts);
     Main::English = c.english;
+    Main::Spanish = c.spanish;
     Main::iOS = c.iOS;
     int n = static_cast<int>(Main::ch.size());
     std::vector<int> added;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "tests/game/director/population_fixture.h"
@@ -81,6 +82,52 @@ TEST_F(NamesTest, FixedGivenNamesAndEmptySlots) {
   EXPECT_EQ(person(0).getName(5), "");
   EXPECT_EQ(person(0).getName(99), "");
   EXPECT_EQ(main->getFname(7), Main::fnames[person(7).fname]);
+}
+
+TEST_F(NamesTest, GivenAndFamilyNamesInBothLanguages) {
+  struct Case {
+    const char* what;
+    int no;
+    std::function<void()> setUp;
+    const char* given[2];   // English, Chinese
+    const char* family[2];  // "" for the table's entry
+  };
+  const Case cases[] = {
+      {"fixed given name", 14, [] {}, {"Asato", "朝人"}, {"", ""}},
+      {"the police", 1, [this] { person(1).type = kind::vuruzu; }, {"樱花", "樱花"}, {"樱花", "樱花"}},
+      {"Naoko", 1, [this] { person(1).type = kind::zombieNaoko; }, {"直子", "直子"}, {"直子", "直子"}},
+      {"the lover's chosen name",
+       1,
+       [this] {
+         player().lover = 1;
+         main->env1.loverName = "Dear";
+       },
+       {"Dear", "Dear"},
+       {"Dear", "Dear"}},
+      {"the masked player", 2, [this] { wear(2, "Anbumask2"); }, {"Unknown", "不明"}, {"Unknown", "不明"}},
+      {"the boy player", 2, [this] { player().sex = 1; }, {"Satoshi", "智"}, {"Zuzu", "伊藤"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshWorld();
+    populate(15);
+    for (int n = 0; n < 15; ++n) person(n).main = main;
+    person(14).lname = 3;  // a fixed name holds whatever was drawn
+    c.setUp();
+    for (int lang = 0; lang < 2; ++lang) {
+      Main::English = lang == 0;
+      const std::string family =
+          *c.family[lang] ? c.family[lang] : (Main::English ? Main::fnamesE : Main::fnames)[person(c.no).fname];
+      EXPECT_EQ(person(0).getLname(c.no), c.given[lang]);
+      EXPECT_EQ(person(0).getFname(c.no), family);
+    }
+  }
+  // The girl player with no typed name takes both names from the tables.
+  freshWorld();
+  populate(3);
+  Main::English = false;
+  EXPECT_EQ(person(0).getLname(2), Main::lnames[player().lname]);
+  EXPECT_EQ(person(0).getFname(2), Main::fnames[player().fname]);
 }
 
 }  // namespace

@@ -23,24 +23,24 @@ TEST_F(NameTag, TagByKindInBothColumns) {
   ASSERT_TRUE(c->StatusText && c->StatusTextOutline);
   const Tag table[] = {
       {kind::student, true, "\n(Class1 #4)", "(1班#4)"},
-      {kind::classTeacher, true, "\n(Class1 teacher)", "(1班主任)"},
-      {kind::clerk, true, "\n(Clerk)", "(行政人员)"},
+      {kind::classTeacher, true, "\n(Class1 teacher)", "(1班班主任)"},
+      {kind::clerk, true, "\n(Clerk)", "(事务)"},
       {kind::principal, true, "\n(Principal)", "(校长)"},
-      {kind::nurse, true, "\n(Nurse)", "(保健人员)"},
+      {kind::nurse, true, "\n(Nurse)", "(保健)"},
       {kind::lecturer, true, "(Lecturer)", "(讲师)"},
       {kind::hairdresser, true, "\n(Hairdresser)", "(美容师)"},
-      {kind::vuruzu, false, "Vuruzu", "樱花"},
+      {kind::vuruzu, false, "Vuruzu", "Vuruzu"},
       {kind::badGirl, false, "Bad girl", "女不良"},
-      {kind::naoko, false, "Naoko", "直子"},
+      {kind::naoko, false, "Naoko", "Naoko"},
       {kind::badBoy, false, "Bad boy", "不良"},
       {kind::divaz, false, "Divaz", "灵梦"},
-      {kind::zombieMan, false, "Zombie", "僵尸"},
-      {kind::zombified, true, "\n(Zombie)", "(僵尸)"},
-      {kind::zombieVuruzu, false, "Vuruzu\n(Zombie)", "樱花(僵尸)"},
-      {kind::zombieNaoko, false, "Naoko\n(Zombie)", "直子(僵尸)"},
-      {kind::zombieGirl, false, "ZombieGirl", "僵尸女孩"},
-      {kind::zombieBadBoy, false, "Bad boy\n(Zombie)", "不良(僵尸)"},
-      {kind::zombieDivaz, false, "Divaz\n(Zombie)", "灵梦(僵尸)"},
+      {kind::zombieMan, false, "Zombie", "丧尸"},
+      {kind::zombified, true, "\n(Zombie)", "(丧尸)"},
+      {kind::zombieVuruzu, false, "Vuruzu\n(Zombie)", "Vuruzu(丧尸)"},
+      {kind::zombieNaoko, false, "Naoko\n(Zombie)", "Naoko(丧尸)"},
+      {kind::zombieGirl, false, "ZombieGirl", "丧尸女孩"},
+      {kind::zombieBadBoy, false, "Bad boy\n(Zombie)", "不良(丧尸)"},
+      {kind::zombieDivaz, false, "Divaz\n(Zombie)", "灵梦(丧尸)"},
       {kind::zombieBadGirl, true, "\n(crowd)", "(路人)"},
       {kind::crowd, true, "\n(crowd)", "(路人)"},
   };
@@ -82,13 +82,48 @@ TEST_F(NameTag, MaskedPlayerIsUnknownWhateverItsKind) {
   }
 }
 
-TEST_F(NameTag, PhotoBoothEmptiesTheTag) {
+TEST_F(NameTag, PhotoBoothEmptiesEveryRewrittenTag) {
   Character* p = player();
   ASSERT_TRUE(p);
+  Character* other = Main::personAt(1);
   main->inPrecra = true;
-  p->UpdateStatusName();
-  EXPECT_EQ(p->StatusText->text(), "");
-  EXPECT_EQ(p->StatusTextOutline->text(), "");
+  for (bool english : {false, true}) {
+    Main::English = english;
+    p->UpdateStatusName();
+    p->UpdateStatusName(1);
+    for (Character* c : {p, other}) {
+      EXPECT_EQ(c->StatusText->text(), "");
+      EXPECT_EQ(c->StatusTextOutline->text(), "");
+    }
+  }
+}
+
+TEST_F(NameTag, AnyPersonRewritesAnotherByNumber) {
+  ASSERT_TRUE(player());
+  while (Main::ch.size() < 10) spawn(kind::student);
+  world->step();
+  Character* student9 = Main::personAt(9);
+  ASSERT_TRUE(student9 && student9->StatusText);
+  Main::English = true;
+  Main::personAt(0)->UpdateStatusName(9);
+  EXPECT_EQ(student9->StatusText->text(), student9->getName(9) + "\n(Class2 #10)");
+  Main::English = false;
+  Main::personAt(0)->UpdateStatusName(9);
+  EXPECT_EQ(student9->StatusTextOutline->text(), student9->getName(9) + "(2班#10)");
+  Main::personAt(0)->UpdateStatusName(99);  // nobody there: nothing to write
+}
+
+TEST_F(NameTag, OnlyThePlayersMaskHidesTheTagsName) {
+  Character* p = player();
+  ASSERT_TRUE(p);
+  Character* other = Main::personAt(1);
+  other->holdItem2 = engine::Scene::current().create("Anbumask");
+  other->UpdateStatusName(1);
+  // Another masked face is not the player: its tag keeps the class, behind an unknown name.
+  EXPECT_EQ(other->StatusText->text(), "不明(1班#2)");
+  p->holdItem2 = engine::Scene::current().create("Anbumask2");
+  other->UpdateStatusName(2);
+  EXPECT_EQ(p->StatusText->text(), "不明");
 }
 
 }  // namespace
