@@ -1,6 +1,5 @@
-// Putting things on a person: an accessory on the head, an item in the right hand. Worn things ride
-// along kinematically and never push their wearer.
-#include "engine/physics/collider.h"
+// Putting accessories on a person's head. Worn things ride along kinematically and never push their
+// wearer.
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -22,12 +21,6 @@ void attachTo(engine::SceneObject& item, engine::SceneObject* bone, engine::Scen
 
 void Character::AcceEquip(engine::SceneObject* acce) {
   if (acce) attachTo(*acce, playerHead.get(), object());
-}
-
-void Character::itemEquipRightHand(engine::SceneObject* item) {
-  if (!item) return;
-  attachTo(*item, playerRightHand.get(), object());
-  for (auto* c : item->getComponents<engine::Collider>()) c->setTrigger(true);
 }
 
 bool Character::wearNew(const std::string& templatePath) {

@@ -461,7 +461,8 @@ class Character : public engine::Behaviour {
   void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
-  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, game/danger/item_drop.cpp) ----
+  // right_hand.cpp, torso.cpp, attach_table.cpp, hand_joints.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp,
+  // umbrella.cpp, game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -491,6 +492,8 @@ class Character : public engine::Behaviour {
   Ref<Syringe> syr;
   ObjectRef myBag;
   void AcceEquip(engine::SceneObject* acce);
+  // Holds the item by its name's place on the body; the caller sets holdItem (but for the tray) and
+  // isItemHave.
   void itemEquipRightHand(engine::SceneObject* item);
   // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
   // template is missing.
