@@ -343,7 +343,8 @@ class Character : public engine::Behaviour {
   std::string information0(int no2);
   void informationUpdate();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp) ----
+  // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp,
+  // swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -375,6 +376,7 @@ class Character : public engine::Behaviour {
   void restoreRagDoll(int no2, bool flag, bool flag2);
   void GameOver();
   void GameOver0();
+  bool isSwingWeapon();  // the hand holds something swung at people
 
   // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
   // game/danger/turn_to_object.cpp) ----
