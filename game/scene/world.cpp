@@ -14,6 +14,7 @@ void registerTemplates() {
   scene::registerCanvasTemplates();
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
+  scene::registerUmbrellaTemplates();
 }
 
 void buildWorld(engine::Scene& s) {

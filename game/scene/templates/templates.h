@@ -10,6 +10,7 @@ void registerPersonTemplates();      // "Velmora/npc" and the player's whole-per
 void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
 void registerEffectTemplates();      // the floating text "point"
 void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
+void registerUmbrellaTemplates();    // "Umbrella" and "Umbrella2", put up in the rain
 // The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
 std::vector<std::string> directorItemTemplates();
 
