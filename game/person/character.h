@@ -508,6 +508,8 @@ class Character : public engine::Behaviour {
   bool isAimWeapon();
   bool isFoods(engine::SceneObject* item);
   void gunLine(engine::Vec3 from, engine::Vec3 to);
+  // Puts up the umbrella in the rain under open sky and takes it away under a roof, in fine weather or
+  // when what the person does rules it out.
   void updateKasa();
 
   // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,
