@@ -1,5 +1,8 @@
 #include "game/items/attach_table.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "game/person/character.h"
 
@@ -18,6 +21,8 @@ const Placement& placementFor(const AttachTable& table, std::string_view name, c
   return second ? table.secondDefault : table.standardDefault;
 }
 
+namespace {
+
 engine::SceneObject* boneOf(Character& c, Bone bone) {
   switch (bone) {
     case Bone::rightHand: return c.playerRightHand.get();
@@ -27,6 +32,17 @@ engine::SceneObject* boneOf(Character& c, Bone bone) {
     case Bone::none: break;
   }
   return nullptr;
+}
+
+}  // namespace
+
+engine::SceneObject& boneOr(Character& c, Bone bone, engine::SceneObject& fallback, std::string_view operation,
+                            std::string_view item) {
+  if (engine::SceneObject* b = boneOf(c, bone)) return *b;
+  const std::string who = std::to_string(c.no);
+  engine::log::once(std::string(operation) + who, std::string(operation) + ": person " + who + " has no bone for " +
+                                                      std::string(item) + "; it stays on " + fallback.name());
+  return fallback;
 }
 
 void placeUnder(engine::SceneObject& item, engine::SceneObject& holder, const engine::Vec3& position,

@@ -35,8 +35,9 @@ struct AttachTable {
 bool usesSecondRig(const Character& c);
 // The placement of the item name on this person's rig and sex; names are compared exactly.
 const Placement& placementFor(const AttachTable& table, std::string_view name, const Character& c);
-// The person's bone, or null while it is unbound.
-engine::SceneObject* boneOf(Character& c, Bone bone);
+// The person's bone; while it is unbound, `fallback`, with a log line naming the operation and item.
+engine::SceneObject& boneOr(Character& c, Bone bone, engine::SceneObject& fallback, std::string_view operation,
+                            std::string_view item);
 // Gives the item to `holder` keeping its world pose, then sets its local position and angles.
 void placeUnder(engine::SceneObject& item, engine::SceneObject& holder, const engine::Vec3& position,
                 const engine::Vec3& angles);

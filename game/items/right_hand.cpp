@@ -2,7 +2,6 @@
 // hand, the torso or the head. Held things ride along kinematically and never push their holder.
 #include <array>
 
-#include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
@@ -190,12 +189,7 @@ void Character::itemEquipRightHand(engine::SceneObject* ob) {
     return;
   }
   const Placement& at = placementFor(kHand, name, *this);
-  engine::SceneObject* bone = boneOf(*this, at.bone);
-  if (!bone) {
-    engine::log::once("handBone" + std::to_string(no), "itemEquipRightHand: person " + std::to_string(no) +
-                                                           " has no bone for " + name + "; it rides on the body");
-    bone = &self;
-  }
-  placeUnder(*ob, *bone, at.position, at.angles);
+  engine::SceneObject& bone = boneOr(*this, at.bone, self, "itemEquipRightHand", name);
+  placeUnder(*ob, bone, at.position, at.angles);
   if (name == "M4_Rifle") ob->transform().setLocalScale(Vec3(0.9f));
 }

@@ -138,8 +138,7 @@ void Character::itemEquipTorso(engine::SceneObject* ob) {
   if (at.bone != Bone::torso) {
     // Earphones fit a man's larger head.
     if (name == "Earphone" && standard && sex == 1) ob->transform().setLocalScale(ob->transform().localScale() * 1.1f);
-    engine::SceneObject* bone = boneOf(*this, at.bone);
-    ob->transform().setParent(bone ? &bone->transform() : &torso.transform(), true);
+    ob->transform().setParent(&boneOr(*this, at.bone, torso, "itemEquipTorso", name).transform(), true);
   }
   ob->transform().setLocalPosition(at.position);
   ob->transform().setLocalEulerAngles(at.angles);

@@ -216,6 +216,19 @@ TEST_F(Equipment, WithoutATorsoTheSecondItemOnlyTurnsKinematic) {
   EXPECT_TRUE(bag->getComponent<engine::RigidBody>()->isKinematic());
 }
 
+TEST_F(Equipment, AnUnboundBoneLeavesTheItemOnTheBody) {
+  Character* c = bound(kFemale);
+  ASSERT_TRUE(c);
+  c->playerLeftHand = nullptr;
+  c->playerHead = nullptr;
+  engine::SceneObject* bow = item("bow");
+  c->itemEquipRightHand(bow);
+  EXPECT_EQ(bow->transform().parent(), &c->object().transform());
+  engine::SceneObject* helmet = item("Helmet");
+  c->itemEquipTorso(helmet);
+  EXPECT_EQ(helmet->transform().parent(), &c->playerTorso->transform());
+}
+
 TEST_F(Equipment, AimedWeapons) {
   struct Case {
     const char* hand;  // empty: nothing held
