@@ -1,4 +1,4 @@
-// The player's right hand: a kinematic body with the joints that held items are tied to.
+// The player's right hand: a kinematic body with the joints a dragged body is tied to.
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "game/person/character.h"
@@ -18,4 +18,6 @@ void Character::playerRightHandSetJoint() {
   joint->setTwistLimits(-30, 30);
   joint->setSwingLimits(0, 0);
   joint->setEnableCollision(false);
+  // A body dragged by a running player stays at the hand instead of trailing behind it.
+  joint->setEnableProjection(true);
 }

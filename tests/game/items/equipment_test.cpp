@@ -310,6 +310,7 @@ TEST_F(Equipment, PlayersRightHandHasLooseJoints) {
   EXPECT_EQ(joint->axis(), Vec3(1, 0, 0));
   EXPECT_EQ(joint->swingAxis(), Vec3(0, 0, 1));
   EXPECT_FALSE(joint->enableCollision());
+  EXPECT_TRUE(joint->enableProjection());
   Character* other = bound(kFemale);
   ASSERT_TRUE(other && other->playerRightHand);
   EXPECT_FALSE(other->playerRightHand->getComponent<engine::CharacterJoint>()) << "only the player drags bodies";
