@@ -231,6 +231,12 @@ class Main : public engine::Behaviour {
   int chIndex = 0;
   engine::Ref<Character> cc;  // the player's person, looked up on every click
 
+  // ---- Opinions of everybody and lovers nearby (game/social/reputation.cpp, lover.cpp) ----
+  // Every other living person of kind 0 to 39 changes its opinion of no2 by v, unclamped.
+  static void setAllReputation(int no2, float v);
+  // The lover of no2 standing within 4 m, neither dragged nor carried by no2; -1 when none.
+  static int getLover(int no2);
+
   // ---- People in particular roles (game/director/looks.cpp, fixed_population.cpp) ----
   int playerNo = people::player;
   int pitcherNo = -1;               // batting game pitcher

@@ -303,7 +303,8 @@ class Character : public engine::Behaviour {
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
   // wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp) ----
-  std::vector<float> reputation;  // opinion of each person number, -100..700
+  // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
+  std::vector<float> reputation;
   bool isKuji = false;
   bool isCommunicate = false;
   bool isConfess = false;
@@ -332,16 +333,23 @@ class Character : public engine::Behaviour {
   bool isHandShake = false;
   int jankenCombo = 0;  // rock-paper-scissors streak against the player
   std::string preTalkText;
-  void setReputation(int a, int b, float v);
-  void setReputation2(int a, int b, float v);
+  // Person no2's opinion of no3 changes by v, kept within -100..700; setReputation floats the change over no3.
+  // Nothing changes for a zombie, a dead person, oneself or a number outside 0..69.
+  void setReputation(int no2, int no3, float v);
+  void setReputation2(int no2, int no3, float v);
+  float getReputation(int no2);  // person no2's opinion of this person, 0 when it holds none
   void stopTaklingEachOther();
   void talkNearest();
-  void sendEval0(int no2, float value);
+  // Reactions to an evaluation by no2: mood, animation, answer line and mark, then both opinions change.
+  void sendEval(int no2, float value);
+  void sendEval(int no2, int no0, float value);  // person no0 reacts in place of this person
+  void sendEval0(int no2, float value);          // one-sided and silent: only this person's opinion changes
+  void GetEmotionTogether(int no2, int pts);     // both moods rise, each with a floating text
   void LookAtMe(int no2);
   void wow(int flag);
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
-  void informationUpdate();
+  void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
 
   // ---- Crime, injury and death (game/danger/damage.cpp, ragdoll.cpp, game_over.cpp, game_over_start.cpp,
   // swing_weapons.cpp) ----

@@ -1,21 +1,46 @@
-// A person's relation summary: whom it likes and dislikes most, and who likes and dislikes it most.
+// A person's relation summary: whom it likes most and least, who likes it most and least, and how well it
+// is thought of on the whole. The own entry (its talk count) takes part like any other.
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+
+namespace {
+
+// Liking starts to count above this; dislike is looked for below the ceiling.
+constexpr float kLikingFloor = 10;
+constexpr float kDislikeCeiling = 10000;
+
+// Someone whose opinions count: a living, present human other than the police, with a full row.
+bool counts(const Character* c) {
+  return c && kind::isHuman(c->type) && c->type != kind::vuruzu && !c->isDead && !c->isExit &&
+         static_cast<int>(c->reputation.size()) >= people::recorded;
+}
+
+}  // namespace
 
 void Character::informationUpdate() {
-  LoveMax = HateMax = LovedMax = HatedMax = 0;
-  LoveMaxNo = HateMaxNo = LovedMaxNo = HatedMaxNo = -1;
-  for (int i = 0; i < static_cast<int>(Main::chcc.size()); ++i) {
-    const auto& other = Main::chcc[i];
-    if (i == no || !other) continue;
-    if (i < static_cast<int>(reputation.size())) {
-      if (reputation[i] > LoveMax) LoveMax = reputation[i], LoveMaxNo = i;
-      if (reputation[i] < HateMax) HateMax = reputation[i], HateMaxNo = i;
-    }
-    if (no < static_cast<int>(other->reputation.size())) {
-      const float of = other->reputation[no];
-      if (of > LovedMax) LovedMax = of, LovedMaxNo = i;
-      if (of < HatedMax) HatedMax = of, HatedMaxNo = i;
-    }
+  if (no < 0 || no >= people::recorded || !counts(this)) return;
+  int loveNo = -1, hateNo = -1, lovedNo = -1, hatedNo = -1;
+  float love = kLikingFloor, loved = kLikingFloor, hate = kDislikeCeiling, hated = kDislikeCeiling;
+  float total = 0;
+  int count = 0;
+  for (int j = 0; j < people::recorded && j < static_cast<int>(Main::chcc.size()); ++j) {
+    const Character* other = Main::chcc[j].get();
+    if (!counts(other)) continue;
+    const float mine = reputation[j];
+    const float theirs = other->reputation[no];
+    ++count;
+    total += theirs;
+    if (mine > love) loveNo = j, love = mine;
+    if (mine < hate) hateNo = j, hate = mine;
+    if (theirs > loved) lovedNo = j, loved = theirs;
+    if (theirs < hated) hatedNo = j, hated = theirs;
   }
+  LoveMaxNo = loveNo, LoveMax = love;
+  HateMaxNo = hateNo, HateMax = hate;
+  LovedMaxNo = lovedNo, LovedMax = loved;
+  HatedMaxNo = hatedNo, HatedMax = hated;
+  TotalEval = total;
+  AVGEval = count > 0 ? total / static_cast<float>(count) : 0;
 }
