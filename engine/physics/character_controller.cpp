@@ -28,13 +28,15 @@ struct SweepHit {
   Vec3 point{0};
 };
 
-// What the controller's own object carries (a collider and body beside the controller) moves with it
-// and is never in its way.
+// What the controller's own object carries (a collider and body beside the controller, or anything
+// hung below it, such as a worn hat) moves with it and is never in its way.
 bool carriedBy(const btCollisionObject* o, const btCollisionObject* self, const SceneObject& owner) {
   if (o == self) return true;
-  if (const RigidBody* body = PhysicsWorld::bodyOf(o)) return &body->object() == &owner;
-  const Collider* c = PhysicsWorld::colliderOf(o, -1);
-  return c && &c->object() == &owner;
+  const SceneObject* carried = nullptr;
+  if (const RigidBody* body = PhysicsWorld::bodyOf(o)) carried = &body->object();
+  else if (const Collider* c = PhysicsWorld::colliderOf(o, -1))
+    carried = &c->object();
+  return carried && carried->transform().isChildOf(owner.transform());
 }
 
 // Hits on what we carry, on triggers, on layers ours does not meet, and on faces we move away from or

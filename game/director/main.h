@@ -164,7 +164,7 @@ class Main : public engine::Behaviour {
   std::optional<user2> p1b;
   user2 p2b;
   void envCopy();
-  void missionLoad();                // "mis1" into mis1; a short stored list is widened to 50 missions
+  void missionLoad();                // "mis1" into mis1; the stored list is padded or cut to 50 missions
   bool validHatNo(int hatNo) const;  // 1..the hat table's length
   void envSave();
   void missionSave();
@@ -492,13 +492,26 @@ class Main : public engine::Behaviour {
   int kujiPrize = 10000;  // the prize shown until the service answers
   std::string kujiRet;
 
-  // ---- Missions (game/items/missions.cpp, mission_complete.cpp) ----
-  int missionMax = 30;  // missions handled: n < 30 and n < missionJ.size() / 3
-  std::vector<std::string> missionJ = director_tables::missionJ();
-  std::vector<std::string> missionE = director_tables::missionE();
-  std::vector<engine::Ref<engine::SceneObject>> mission;  // mission window rows
-  void SetMissionComplete(int no);
+  // ---- Missions (game/items/missions.cpp, mission_complete.cpp, mission_rewards.cpp) ----
+  int missionMax = 30;  // missions handled: below 30 and within the table (missionCount)
+  std::vector<std::string> missionJ = director_tables::missionJ();  // text, money, GP per mission
+  std::vector<std::string> missionE = director_tables::missionE();  // only the texts are read
+  std::vector<engine::Ref<engine::SceneObject>> mission;            // mission window rows
+  std::string se29 = "chime";                                       // a mission achieved or paid
+  int missionCount() const;  // the missions that have a row: below missionMax and within the tables
+  // A row's text in the current language: the state and reward words come in that language.
+  std::string missionRowText(int n, const std::string& state, const std::string& rewardWord) const;
+  void setMissionRow(int n, const std::string& text);
+  void showMissionRow(int n);  // as the open window shows mission n in its state
   void loadMission();
+  void setMissionLang();
+  void SetMissionComplete(int no);
+  void GetMissionReward();
+  void AddMoney();  // the reward of a watched advert
+
+  // ---- Item codes by the director's short lists (game/items/item_codes.cpp) ----
+  // The code of the catalogue's format for a name in foods, weapons or items; -1 for none.
+  int getItemNo(const std::string& name) const;
 
   // ---- Bags (game/items/bag_drop.cpp) ----
   static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"

@@ -98,15 +98,13 @@ void Main::envCopy() {
 
 void Main::missionLoad() {
   const missionData stored = SaveData::GetClass("mis1", missionData{});
-  if (stored.locked.size() >= missionData{}.locked.size()) {
-    mis1 = stored;
-  } else {
-    // Every mission number below 50 must have its entry, so a short list fills a fresh record.
-    engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries widened to 50");
-    mis1 = missionData{};
-    mis1.GP = stored.GP;
-    copyElements(stored.locked, mis1.locked);
-  }
+  // Every mission number below 50 has its entry and no more, whatever length was stored.
+  mis1 = missionData{};
+  mis1.GP = stored.GP;
+  copyElements(stored.locked, mis1.locked);
+  if (stored.locked.size() != mis1.locked.size())
+    engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries taken as " +
+                      std::to_string(mis1.locked.size()));
   logHeld("missions", stored_ranges::hold(mis1));
 }
 

@@ -118,7 +118,8 @@ std::string hold(Main::envData& env, int hats) {
 std::string hold(Main::missionData& missions) {
   Changes c;
   c.hold("GP", missions.GP, -kCountCeiling, kCountCeiling);
-  c.holdEach("locked", missions.locked, 0, 2);
+  // A state no mission reaches is damage; the mission is open again rather than paid.
+  c.holdEachOrNone("locked", missions.locked, 0, 2, 0);
   return c.text;
 }
 

@@ -70,5 +70,7 @@ std::string numbered(std::string_view name, int i);
 // against mask 1 see the world and not the bodies they start and end in.
 inline constexpr int kPersonLayer = 8;
 void setLayerDeep(SceneObject& object, int layer);
+// The player's pick-up sensor meets things, never people's own bodies.
+inline constexpr int kItemSensorLayer = 9;
 
 }  // namespace scene

@@ -14,7 +14,7 @@ void registerTemplates() {
   scene::registerCanvasTemplates();
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
-  scene::registerUmbrellaTemplates();
+  scene::registerItemTemplates();
 }
 
 void buildWorld(engine::Scene& s) {

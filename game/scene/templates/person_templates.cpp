@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
+#include "game/items/item_getter.h"
 #include "game/person/character.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/bodies.h"
@@ -100,6 +101,12 @@ void addPlayerParts(engine::Scene& scene, SceneObject& root) {
   marker(scene, "RIK", &root, Vec3(0.3f, 1.0f, 0.3f));
   marker(scene, "LIK", &root, Vec3(-0.3f, 1.0f, 0.3f));
   marker(scene, "GunTarget", &root, Vec3(0, 1.4f, 10));
+  // The pick-up sensor reaches the floor in front of the feet and a table's top.
+  SceneObject* sensor = marker(scene, "itemGetter", &root, Vec3(0, 0.8f, 0.3f));
+  auto* reach = sensor->addComponent<engine::SphereCollider>();
+  reach->setRadius(0.8f);
+  reach->setTrigger(true);
+  sensor->addComponent<itemGetter>();
 }
 
 struct PlayerTemplate {
@@ -115,6 +122,8 @@ constexpr PlayerTemplate kPlayers[] = {
 
 void registerPersonTemplates() {
   engine::Layers::setName(kPersonLayer, "Person");
+  engine::Layers::setName(kItemSensorLayer, "ItemGetter");
+  engine::Layers::setCollision(kItemSensorLayer, kPersonLayer, false);
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);
@@ -137,6 +146,7 @@ void registerPersonTemplates() {
       addBalloon(scene, *root, false);
       root->addComponent<Character>();
       setLayerDeep(*root, kPersonLayer);
+      if (SceneObject* sensor = engine::findDeepByName(root.get(), "itemGetter")) sensor->setLayer(kItemSensorLayer);
       return root;
     });
   }

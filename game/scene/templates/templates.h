@@ -10,7 +10,9 @@ void registerPersonTemplates();      // "Velmora/npc" and the player's whole-per
 void registerPropTemplates();        // desks, chairs, the armband, the zombie's loose head
 void registerEffectTemplates();      // the floating text "point"
 void registerPopulationTemplates();  // school bags, the Ferris wheel's arms, traffic cars, sea creatures
-void registerUmbrellaTemplates();    // "Umbrella" and "Umbrella2", put up in the rain
+// Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
+// registered last, so the particular templates above keep their paths.
+void registerItemTemplates();
 // The director's item templates by entry, as the scene gives them (1 and 2: the school bags).
 std::vector<std::string> directorItemTemplates();
 

@@ -109,6 +109,27 @@ TEST_F(PhysicsCharacterController, WalksStraightPastTheCollidersItsOwnObjectCarr
   }
 }
 
+// Things hung below the controller's object (a hat on a kinematic body of its own, a badge with only a
+// collider) stand inside its capsule and move with it: walking keeps the pace.
+TEST_F(PhysicsCharacterController, WalksStraightPastWhatHangsBelowItsObject) {
+  ground();
+  auto* cc = walker(Vec3(0));
+  auto hat = world.scene.create("Hat", Vec3(0, 1.75f, 0.1f));
+  hat->addComponent<engine::BoxCollider>()->setSize(Vec3(0.3f, 0.15f, 0.3f));
+  hat->addComponent<engine::RigidBody>()->setKinematic(true);
+  hat->transform().setParent(&cc->transform());
+  auto badge = world.scene.create("Badge", Vec3(0.2f, 1.2f, 0.25f));
+  badge->addComponent<engine::BoxCollider>()->setSize(Vec3(0.1f));
+  badge->transform().setParent(&cc->transform());
+  steps(1);
+  const Vec3 from = cc->transform().position();
+  for (int i = 0; i < 10; ++i) {
+    cc->move(Vec3(0, -0.05f, 0.1f));
+    steps(1);
+  }
+  EXPECT_NEAR(cc->transform().position().z - from.z, 1, 0.02f);
+}
+
 TEST_F(PhysicsCharacterController, MoveOnADisabledControllerIsLogged) {
   ground();
   auto* cc = walker(Vec3(0));

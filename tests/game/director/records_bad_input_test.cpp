@@ -70,7 +70,7 @@ TEST_F(StoredSettingsAtStart, NumbersNearTheIntegerLimitAreHeldWithinTheirBounds
   EXPECT_EQ(env.vol1, 0.5f);
   EXPECT_EQ(env.uniform, 3);
   EXPECT_EQ(main->mis1.GP, kCountCeiling);
-  EXPECT_EQ(main->mis1.locked[0], 2);
+  EXPECT_EQ(main->mis1.locked[0], 0);  // no mission has that state: open again, not paid
   EXPECT_EQ(main->mis1.locked[1], 0);
   EXPECT_EQ(linesWith("settings: stored values outside their range"), 1);
   EXPECT_EQ(linesWith("missions: stored values outside their range"), 1);

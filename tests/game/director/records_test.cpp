@@ -248,7 +248,6 @@ TEST_F(SlotTest, NeverSavedSlotLoadsNothing) {
 }
 
 TEST_F(SlotTest, StoredHatsOutsideTheTableCountAsNone) {
-  engine::Templates::add("hats/" + main->hats[0], [](engine::Scene& s) { return s.create("testHat"); });
   Main::user2 acc;
   acc.hatNo[5] = 1;
   acc.hatNo[6] = 16;
@@ -257,7 +256,7 @@ TEST_F(SlotTest, StoredHatsOutsideTheTableCountAsNone) {
   SaveData::SetClass("p1b", acc);
   main->playLoad(1);
   EXPECT_EQ(person(5).hatNo, 1);
-  EXPECT_NE(engine::findDeepByName(&object(5), "testHat"), nullptr);
+  EXPECT_NE(engine::findDeepByName(&object(5), main->hats[0]), nullptr);
   EXPECT_EQ(person(6).hatNo, 0);
   EXPECT_EQ(person(7).hatNo, 0);
 }

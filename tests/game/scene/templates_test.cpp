@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -161,15 +160,6 @@ TEST_F(SceneTemplates, HeadsHaveEyesBrowsAndAMouthOnTheirFront) {
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
   for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"}) EXPECT_NE(make(path), nullptr) << path;
   EXPECT_FALSE(engine::Templates::create("Velmora/nothing"));
-}
-
-TEST_F(SceneTemplates, UmbrellasAreMadeWithoutColliders) {
-  for (const char* path : {"Umbrella", "Umbrella2"}) {
-    SceneObject* made = make(path);
-    ASSERT_NE(made, nullptr) << path;
-    EXPECT_EQ(made->name(), std::string(path) + "(Clone)");
-    EXPECT_TRUE(made->getComponentsInChildren<engine::Collider>().empty()) << path << " must never stop anyone";
-  }
 }
 
 TEST_F(SceneTemplates, PersonControllerKnowsEveryNameTheGameUses) {
