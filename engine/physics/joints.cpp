@@ -160,4 +160,24 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::makeConstraint(btRigidBody& a
   return cone;
 }
 
+void CharacterJoint::beforeStep() {
+  if (!projection_) return;
+  auto* cone = static_cast<btConeTwistConstraint*>(constraint());
+  btRigidBody& a = constraint()->getRigidBodyA();
+  btRigidBody& b = constraint()->getRigidBodyB();
+  btRigidBody* moved = !b.isStaticOrKinematicObject() ? &b : !a.isStaticOrKinematicObject() ? &a : nullptr;
+  if (!moved) return;
+  const btVector3 pinA = a.getWorldTransform() * cone->getAFrame().getOrigin();
+  const btVector3 pinB = b.getWorldTransform() * cone->getBFrame().getOrigin();
+  // The gap as seen from the moved body's pin.
+  const btVector3 gap = moved == &b ? pinB - pinA : pinA - pinB;
+  const float length = gap.length();
+  if (length <= projectionDistance_) return;
+  btTransform t = moved->getWorldTransform();
+  t.setOrigin(t.getOrigin() - gap * ((length - projectionDistance_) / length));
+  moved->setWorldTransform(t);
+  moved->setInterpolationWorldTransform(t);
+  moved->activate(true);
+}
+
 }  // namespace engine

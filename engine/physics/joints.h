@@ -115,12 +115,22 @@ class CharacterJoint : public Joint {
   // Degrees; Bullet's twist limit is symmetric, so the wider side of the two is used.
   void setTwistLimits(float low, float high);
   void setSwingLimits(float swing1, float swing2);
+  // With projection on, a moving body that has drifted further than `projectionDistance` metres from
+  // the joint's pin is put back at that distance before each step (the connected body when it moves,
+  // else the joint's own), so a body dragged by a fast hand never stretches far behind it.
+  bool enableProjection() const { return projection_; }
+  void setEnableProjection(bool on) { projection_ = on; }
+  float projectionDistance() const { return projectionDistance_; }
+  void setProjectionDistance(float metres) { projectionDistance_ = metres; }
 
  protected:
   std::unique_ptr<btTypedConstraint> makeConstraint(btRigidBody& a, btRigidBody& b, const btTransform& inA,
                                                     const btTransform& inB) override;
+  void beforeStep() override;
 
  private:
+  bool projection_ = false;
+  float projectionDistance_ = 0.1f;
   Vec3 swingAxis_{0, 1, 0};
   float twistLow_ = -20, twistHigh_ = 70;
   float swing1_ = 40, swing2_ = 40;

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anim/animator.h"
+#include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/vehicles.h"
 
@@ -16,4 +18,13 @@ bool Character::isAimWeapon() {
   for (std::string_view gun : kAimedGuns)
     if (holdItem->name() == gun) return true;
   return false;
+}
+
+// Leaving gun aim: the aiming pose and the director's gun mode end.
+void Character::AimWeaponOff() {
+  if (main) main->isGunUse = false;
+  if (anim) {
+    anim->setBool("Aim", false);
+    anim->setBool("AimP", false);
+  }
 }

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
@@ -15,19 +14,8 @@ namespace {
 
 // The two bag templates sit at these entries of the director's item templates.
 constexpr size_t kBagItem = 1, kOtherBagItem = 2;
-// Hung a little behind the torso bone, so it rides on the back.
-const engine::Vec3 kBackOffset(0, 0, -0.18f);
 
 }  // namespace
-
-void Character::itemEquipTorso(engine::SceneObject* item) {
-  if (!item) return;
-  if (auto* rb = item->getComponent<engine::RigidBody>()) rb->setKinematic(true);
-  engine::SceneObject& holder = playerTorso ? *playerTorso : object();
-  item->transform().setParent(&holder.transform(), false);
-  item->transform().setLocalPosition(kBackOffset);
-  item->transform().setLocalRotation(engine::kIdentity);
-}
 
 void carryOnTheBack(Character& person, const engine::Ref<engine::SceneObject>& bag) {
   person.itemEquipTorso(bag.get());

@@ -1,30 +1,7 @@
-// Putting things on a person: an item in the right hand, and a new accessory from its template. Worn
-// things ride along kinematically and never push their wearer.
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/scene/object.h"
+// A new accessory from its template, put on as the person's head accessories are.
 #include "engine/scene/scene.h"
 #include "game/director/object_names.h"
 #include "game/person/character.h"
-
-namespace {
-
-// Hangs the object under the bone (the person's root while the bone is not bound) at the bone's origin.
-void attachTo(engine::SceneObject& item, engine::SceneObject* bone, engine::SceneObject& person) {
-  if (auto* rb = item.getComponent<engine::RigidBody>()) rb->setKinematic(true);
-  engine::SceneObject& holder = bone ? *bone : person;
-  item.transform().setParent(&holder.transform(), false);
-  item.transform().setLocalPosition(engine::Vec3(0));
-  item.transform().setLocalRotation(engine::kIdentity);
-}
-
-}  // namespace
-
-void Character::itemEquipRightHand(engine::SceneObject* item) {
-  if (!item) return;
-  attachTo(*item, playerRightHand.get(), object());
-  for (auto* c : item->getComponents<engine::Collider>()) c->setTrigger(true);
-}
 
 bool Character::wearNew(const std::string& templatePath) {
   auto made = engine::Templates::create(templatePath);

@@ -1,4 +1,7 @@
+#include "engine/render/line_renderer.h"
 #include "game/person/character.h"
 
-// No weapon draws an aim line, so there is nothing to show or hide.
-void Character::gunLine(engine::Vec3, engine::Vec3) {}
+// A line from zero to zero is how the aim line is cleared: it has no length to draw.
+void Character::gunLine(engine::Vec3 from, engine::Vec3 to) {
+  if (LR) LR->setPositions({from, to});
+}

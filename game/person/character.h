@@ -371,7 +371,7 @@ class Character : public engine::Behaviour {
 
   // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
   // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
-  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp) ----
+  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -427,6 +427,7 @@ class Character : public engine::Behaviour {
   engine::Routine stateGotoCapture();
   void GameOver();
   void GameOver0();
+  bool isSwingWeapon();  // the hand holds something swung at people
 
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
   // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
@@ -529,8 +530,8 @@ class Character : public engine::Behaviour {
   void setSchoolUniform();  // the uniform the settings choose; staff back into their work clothes
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
-  // right_hand.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp, umbrella.cpp, torso_drop.cpp,
-  // game/danger/item_drop.cpp) ----
+  // right_hand.cpp, torso.cpp, attach_table.cpp, hand_joints.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp,
+  // umbrella.cpp, torso_drop.cpp, game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -560,6 +561,8 @@ class Character : public engine::Behaviour {
   Ref<Syringe> syr;
   ObjectRef myBag;
   void AcceEquip(engine::SceneObject* acce);
+  // Holds the item by its name's place on the body; the caller sets holdItem (but for the tray) and
+  // isItemHave.
   void itemEquipRightHand(engine::SceneObject* item);
   // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
   // template is missing.
@@ -568,12 +571,14 @@ class Character : public engine::Behaviour {
   void dropBag();
   void ItemDrop();   // lets the held item fall at once, armed
   void ItemDrop2();  // the same for the item on the torso
-  void AimWeaponOff();
+  void AimWeaponOff();  // the aiming pose ends
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();
   bool isFoods(engine::SceneObject* item);
   void gunLine(engine::Vec3 from, engine::Vec3 to);
+  // Puts up the umbrella in the rain under open sky and takes it away under a roof, in fine weather or
+  // when what the person does rules it out.
   void updateKasa();
 
   // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,

@@ -48,6 +48,36 @@ TEST_F(PhysicsJoints, OwnBodyDestroyedFirstAndConnectedBodySetAndCleared) {
   EXPECT_FALSE(joint->isHolding());
 }
 
+TEST_F(PhysicsJoints, ProjectionKeepsADraggedBodyNearAFastHand) {
+  struct Case {
+    bool projection;
+    float least, most;  // where the dragged body's x is after the hand jumps 3 m along x
+  };
+  const Case cases[] = {{true, 2.85f, 3.15f}, {false, -0.1f, 2.5f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.projection ? "projected" : "left to the solver");
+    auto* hand = box("Hand", Vec3(0, 5, 0), Vec3(0.1f));
+    body(hand, true);
+    auto* part = box("Part", Vec3(0, 4.5f, 0), Vec3(0.3f));
+    auto* partBody = body(part);
+    partBody->setUseGravity(false);
+    auto* joint = hand->addComponent<engine::CharacterJoint>();
+    joint->setTwistLimits(-30, 30);
+    joint->setSwingLimits(0, 0);
+    joint->setEnableProjection(k.projection);
+    joint->setConnectedBody(partBody);
+    steps(2);
+    ASSERT_TRUE(joint->isHolding());
+    hand->transform().setPosition(Vec3(3, 5, 0));
+    steps(1);
+    EXPECT_GE(part->transform().position().x, k.least);
+    EXPECT_LE(part->transform().position().x, k.most);
+    world.scene.destroy(hand);
+    world.scene.destroy(part);
+    steps(1);
+  }
+}
+
 TEST_F(PhysicsJoints, HingeMotorTurnsAtItsTargetSpeed) {
   auto* wheel = box("Wheel", Vec3(0, 2, 0), Vec3(1, 0.2f, 1));
   auto* b = body(wheel);
