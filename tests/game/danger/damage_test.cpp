@@ -284,12 +284,13 @@ TEST_F(Damage, TheOldMansHeadComesOff) {
   Character& z = victim();
   z.type = kind::zombieMan;
   z.hp = 10000;
+  const float standing = object(3).transform().position().y;  // the falling body moves once it is a ragdoll
   hit(people::player, "Head", 1);
   EXPECT_FALSE(z.existHead);
   EXPECT_TRUE(z.isDead);
   auto head = world->find("ZomOyaji_head");
   ASSERT_TRUE(head);
-  EXPECT_NEAR(head->transform().position().y, object(3).transform().position().y + 2, 1e-3f);
+  EXPECT_NEAR(head->transform().position().y, standing + 2, 1e-3f);
 
   // Dead: the body takes the headless model.
   freshWorld();
