@@ -11,6 +11,17 @@ constexpr float kFleeStartle = 0.5f;      // seconds frozen before running
 constexpr float kWitnessFlight = 4;       // metres: how far a witness who is no student runs
 constexpr int kStareFrames[] = {20, 80};  // a witness stares at what it saw this many frames first
 
+void setOffForGoal(Character& c) {
+  c.calcPath();
+  c.isGoal = false;
+  c.isGoal2 = false;
+}
+
+void backToFreeTime(Character& c) {
+  c.state = Character::st::freetime;
+  c.newGoalTanomu = true;
+}
+
 }  // namespace
 
 engine::Routine Character::stateEscape() {
@@ -25,12 +36,9 @@ engine::Routine Character::stateEscape() {
   if (type == kind::student) getEscapeGoalPos();
   else
     goalPos = getEscapePos(kWitnessFlight);
-  calcPath();
-  isGoal = false;
-  isGoal2 = false;
+  setOffForGoal(*this);
   while (!isGoal && !isGoal2) co_await engine::nextFrame();
-  state = st::freetime;
-  newGoalTanomu = true;
+  backToFreeTime(*this);
 }
 
 engine::Routine Character::stateEscape2() {
@@ -40,10 +48,7 @@ engine::Routine Character::stateEscape2() {
   wait = false;
   if (WarnImage) WarnImage->setEnabled(false);
   getEscapeGoalPos();
-  calcPath();
-  isGoal = false;
-  isGoal2 = false;
+  setOffForGoal(*this);
   while (!isGoal && !isGoal2) co_await engine::nextFrame();
-  state = st::freetime;
-  newGoalTanomu = true;
+  backToFreeTime(*this);
 }
