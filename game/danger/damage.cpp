@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr float kCoolDown = 0.4f;  // seconds; one blow lands once however many parts it touches
-constexpr float kZombieBodyLife = 600;
+constexpr float kCoolDown = 0.4f;                // seconds; one blow lands once however many parts it touches
 constexpr const char* kTeddyBear = "TeddyBear";  // hurts without aiming at any part
 
 // What a wounded human does about its attacker a (-1 none).
@@ -157,4 +156,3 @@ void Character::getDamage2(int attacker, std::string part, engine::Vec3 point, e
   damage::sayOuch(*this);
   reactToBlow(*this, a);
 }
-

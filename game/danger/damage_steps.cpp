@@ -10,6 +10,7 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
+#include "game/vocab/missions.h"
 #include "game/vocab/people.h"
 
 namespace damage {
@@ -18,15 +19,6 @@ namespace {
 
 constexpr float kSprayLife = 3;  // seconds
 const engine::Vec4 kRed(1, 0, 0, 1);
-
-// The zombie kills that complete a mission, the highest first; every kill completes the first-kill one.
-struct KillMission {
-  int kills;
-  int mission;
-};
-constexpr KillMission kZombieKillMissions[] = {{10, 7}, {100, 8}, {200, 9}};
-constexpr int kFirstZombieKill = 6;
-constexpr int kClassmateZombieKill = 10;
 
 }  // namespace
 
@@ -107,9 +99,9 @@ void zombieWound(Character& zombie, Character* attacker, float damage) {
 void countPlayerZombieKill(Main& main, Character& player) {
   ++player.zombieKillCount;
   const int kills = ++main.env1.zombieKillerCount;
-  for (const KillMission& m : kZombieKillMissions)
+  for (const mission::KillCount& m : mission::zombieKills)
     if (kills >= m.kills) main.SetMissionComplete(m.mission);
-  main.SetMissionComplete(kFirstZombieKill);
+  main.SetMissionComplete(mission::killOneZombie);  // every kill, after the counts
   main.envSave();
 }
 
@@ -122,7 +114,7 @@ void dropKillCoins(Character& zombie) {
 
 void countClassmateZombieKill(Main& main, const Character* attacker) {
   if (attacker && attacker->type == kind::student && attacker->no != people::player)
-    main.SetMissionComplete(kClassmateZombieKill);
+    main.SetMissionComplete(mission::classmateKillsZombie);
 }
 
 void markPlayerMurder(Character& player) {

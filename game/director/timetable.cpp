@@ -18,6 +18,7 @@
 #include "game/vocab/activities.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
+#include "game/vocab/missions.h"
 #include "game/vocab/people.h"
 
 namespace {
@@ -215,8 +216,8 @@ void Main::FreeTime() {
     } else if (static_cast<int>(i) == playerNo && playerAtDesk()) {
       c->pointText("+5 智力", kWhite);
       c->inteli += 5;
-      SetMissionComplete(1);
-      if (c->inteli >= 100) SetMissionComplete(24);
+      SetMissionComplete(mission::lessonToTheEnd);
+      if (c->inteli >= 100) SetMissionComplete(mission::intelligenceOver100);
     } else if (c->taikuNo != 0) {
       c->taikuNo = 0;
       c->newGoal0(st::freetime, {});

@@ -24,7 +24,7 @@ int Main::missionCount() const {
 }
 
 std::string Main::missionRowText(int n, const std::string& state, const std::string& rewardWord) const {
-  // The placeholders have no English text; they read the same in every language.
+  // A row without an English name is an unused slot of the table, shown alike in every language.
   if (missionE[3 * n].empty()) return "[未找到]";
   const std::string& money = missionJ[3 * n + 1];
   const std::string& gp = missionJ[3 * n + 2];

@@ -9,6 +9,7 @@
 #include "game/person/character.h"
 #include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
+#include "game/vocab/missions.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ constexpr std::string_view kAnimatedModels[] = {body_models::kGirl0.animated,   
                                                 body_models::kBoy.animated,       body_models::kBadBoy.animated,
                                                 body_models::kDivaz.animated,     body_models::kOldMan.animated,
                                                 body_models::kZombieGirlAnimated, body_models::kOldManWhole};
-
-struct KillMission {
-  int mission;
-  int kills;
-};
-constexpr KillMission kKillMissions[] = {{12, 1}, {13, 5}, {14, 30}};
 
 bool isAnimatedModel(std::string_view name) {
   for (std::string_view m : kAnimatedModels)
@@ -57,7 +52,7 @@ bool Character::slowTick() {
   setupNPC2(no, false);
   updateMurderNo();
   if (main)
-    for (const KillMission& m : kKillMissions)
+    for (const mission::KillCount& m : mission::unseenKills)
       if (Main::humanKillerCount >= m.kills) main->SetMissionComplete(m.mission);
 
   const bool lovedOneChosen = LoveMax >= kHeartLove && LoveMaxNo >= 0 && LoveMaxNo != no;
