@@ -1,0 +1,128 @@
+// Onlookers who come to look, thanks to the player, the emotion marks and the player's lover.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/game/social/opinions_fixture.h"
+
+namespace test {
+namespace {
+
+using st = Character::st;
+
+class Reactions : public OpinionsTest {
+ protected:
+  bool facing(int who, int at) {
+    engine::Vec3 to = object(at).transform().position() - object(who).transform().position();
+    to.y = 0;
+    return engine::angle(to, object(who).transform().forward()) < 3;
+  }
+  // Seconds of frames, rounded up, and one more for the wait that ends in it.
+  void seconds(float s) { world->step(static_cast<int>(s * 30 + 0.999f) + 1); }
+};
+
+class EmotionMarks : public Reactions {
+ protected:
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(Reactions::makeWorld());
+    // A brow out of its rest, to see the face set back.
+    brow = world->scene.create("brow");
+    person(3).eyebrow_left = brow;
+    brow->transform().setLocalRotation(engine::euler(0, 0, 20));
+  }
+  engine::render::MeshRenderer& mark(const char* name) {
+    Character& c = person(3);
+    return std::string(name) == "Smile" ? *c.SmileImage : std::string(name) == "Namida" ? *c.NamidaImage : *c.WarnImage;
+  }
+  bool anyShown() { return mark("Smile").enabled() || mark("Namida").enabled() || mark("Warn").enabled(); }
+  bool faceReset() { return engine::angle(brow->transform().localRotation(), engine::kIdentity) < 0.01f; }
+
+  engine::Ref<engine::SceneObject> brow;
+};
+
+TEST_F(EmotionMarks, AMarkBobsSevenTimesOverTheHeadThenGoes) {
+  for (const char* name : {"Smile", "Namida", "Warn"}) {
+    SCOPED_TRACE(name);
+    freshWorld();
+    engine::render::MeshRenderer& shown = mark(name);
+    const engine::Vec3 rest = shown.transform().localPosition();
+    const float restHeight = shown.transform().position().y;
+    person(3).startRoutine(person(3).EmotionMarkMoving(name, 7));
+    EXPECT_TRUE(shown.enabled());
+    float highest = 0;
+    int tops = 0;
+    for (int frame = 1; frame < 140; ++frame) {
+      world->step();
+      if (std::abs(shown.transform().localPosition().y - (rest.y + 2)) < 1e-3f) ++tops;
+      highest = std::max(highest, shown.transform().position().y - restHeight);
+      ASSERT_TRUE(shown.enabled()) << frame;
+    }
+    EXPECT_EQ(tops, 7);
+    // Nine tenths of the way to two units up, which the balloon's scale makes a hand's breadth.
+    EXPECT_NEAR(shown.transform().localPosition().y, rest.y + 0.2f, 1e-4f);
+    EXPECT_GT(highest, 0.05f);
+    EXPECT_LT(highest, 0.2f);
+    EXPECT_FALSE(faceReset());
+    world->step();
+    EXPECT_FALSE(anyShown());
+    EXPECT_EQ(shown.transform().localPosition(), rest);
+    EXPECT_EQ(faceReset(), std::string(name) != "Warn");
+  }
+}
+
+TEST_F(EmotionMarks, TheSameMarkAgainEndsAtOnceAndAnotherTakesOver) {
+  Character& c = person(3);
+  c.startRoutine(c.EmotionMarkMoving("Smile", -1));
+  world->step(5);
+  const engine::Vec3 mid = mark("Smile").transform().localPosition();
+  auto again = c.startRoutine(c.EmotionMarkMoving("Smile", -1));
+  EXPECT_TRUE(again.done());
+  EXPECT_EQ(mark("Smile").transform().localPosition(), mid);
+
+  const float rest = mark("Namida").transform().localPosition().y;
+  auto tears = c.startRoutine(c.EmotionMarkMoving("Namida", -1));
+  EXPECT_FALSE(tears.done());
+  EXPECT_FALSE(mark("Smile").enabled());
+  EXPECT_TRUE(mark("Namida").enabled());
+  world->step();
+  EXPECT_GT(mark("Namida").transform().localPosition().y, rest);
+}
+
+TEST_F(EmotionMarks, ZombiesAndPeopleWithoutMarksShowNone) {
+  Character& c = person(3);
+  c.type = kind::zombified;
+  EXPECT_TRUE(c.startRoutine(c.EmotionMarkMoving("Smile", -1)).done());
+  EXPECT_FALSE(anyShown());
+
+  freshWorld();
+  Character& d = person(3);
+  d.WarnImage = nullptr;
+  EXPECT_TRUE(d.startRoutine(d.EmotionMarkMoving("Smile", -1)).done());
+  EXPECT_FALSE(d.SmileImage->enabled());
+}
+
+TEST_F(EmotionMarks, AConversationEndsFiveSecondsAfterTheMarkUnlessTheMarkIsGone) {
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "mark destroyed" : "mark kept");
+    freshWorld();
+    Character& c = person(3);
+    ASSERT_TRUE(c.startTalk(4, "") && person(4).startTalk2(3, ""));
+    c.talkTimer = person(4).talkTimer = 100;
+    auto shown = c.startRoutine(c.EmotionMarkMoving("Smile", -1));
+    world->step(10);
+    if (destroyed) engine::destroy(&c.SmileImage->object());
+    world->step(131);
+    seconds(4.5f);
+    EXPECT_TRUE(c.isCommunicate);
+    seconds(0.7f);
+    EXPECT_TRUE(shown.done());
+    EXPECT_EQ(c.isCommunicate, destroyed);
+    EXPECT_EQ(person(4).isCommunicate, destroyed);
+  }
+}
+
+}  // namespace
+}  // namespace test
