@@ -362,7 +362,7 @@ class Character : public engine::Behaviour {
   void sendEval0(int no2, float value);          // one-sided and silent: only this person's opinion changes
   void GetEmotionTogether(int no2, int pts);     // both moods rise, each with a floating text
   void LookAtMe(int no2);
-  void wow(int flag);
+  void wow(bool flag);
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval

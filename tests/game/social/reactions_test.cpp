@@ -24,6 +24,93 @@ class Reactions : public OpinionsTest {
   void seconds(float s) { world->step(static_cast<int>(s * 30 + 0.999f) + 1); }
 };
 
+// Everybody stands 6 m apart along +z facing +z: persons 3 and 4 see person 5 ahead, 12 and 6 m away.
+TEST_F(Reactions, OnlookersSayWowAndComeToLook) {
+  struct Case {
+    bool flag, english;
+    const char* jealous;  // what person 4, person 5's lover, says
+    const char* other;    // what person 3 says
+  } cases[] = {
+      {false, false, "哇喔", "哇喔"},
+      {true, false, "开什么玩笑", "哇喔"},
+      {true, true, "drop dead!", "wow"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << k.flag << " english " << k.english);
+    freshWorld();
+    Main::English = k.english;
+    person(4).lover = 5;
+    object(4).transform().setRotation(engine::euler(0, 30, 0));  // still sees it, turned a little away
+    const engine::Vec3 there = object(5).transform().position();
+    person(5).wow(k.flag);
+    EXPECT_EQ(balloon(4), k.jealous);
+    EXPECT_EQ(balloon(3), k.other);
+    for (int n : {3, 4}) {
+      EXPECT_TRUE(facing(n, 5)) << n;
+      EXPECT_EQ(person(n).state, st::Call) << n;
+      EXPECT_EQ(person(n).reportNo, 5) << n;
+      EXPECT_LT(engine::distance(person(n).goalPos, there), 2.5f) << n << ": where A was, spread by the walk";
+      EXPECT_EQ(person(n).goalNo, -1) << n;
+      EXPECT_FALSE(person(n).goal) << n;
+    }
+    // Too far, or facing away.
+    for (int n : {1, 6, 7}) {
+      EXPECT_EQ(balloon(n), "") << n;
+      EXPECT_NE(person(n).state, st::Call) << n;
+    }
+    EXPECT_EQ(balloon(5), "");
+  }
+}
+
+TEST_F(Reactions, SomeOnlookersOnlyLookOrDoNotReact) {
+  struct Case {
+    const char* what;
+    void (*make)(Character&);
+    bool says;
+  } cases[] = {
+      {"dead", [](Character& c) { c.isDead = true; }, false},
+      {"gone", [](Character& c) { c.isExit = true; }, false},
+      {"stone", [](Character& c) { c.isRocked = true; }, false},
+      {"asleep", [](Character& c) { c.isSleep = true; }, false},
+      {"lying", [](Character& c) { c.sleep = true; }, false},
+      {"iced", [](Character& c) { c.isIced = true; }, false},
+      {"teacher", [](Character& c) { c.type = kind::classTeacher; }, false},
+      {"lecturer", [](Character& c) { c.type = kind::lecturer; }, false},
+      {"police", [](Character& c) { c.type = kind::vuruzu; }, false},
+      {"zombie", [](Character& c) { c.type = kind::zombified; }, false},
+      {"crowd", [](Character& c) { c.type = kind::crowd; }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    freshWorld();
+    k.make(person(4));
+    person(5).wow(false);
+    EXPECT_EQ(balloon(4).empty(), !k.says);
+    EXPECT_EQ(person(4).state == st::Call, k.says);
+    EXPECT_EQ(person(3).state, st::Call) << "the others still come";
+  }
+
+  // Held in the player's arms: it exclaims and looks, but stays where it is.
+  freshWorld();
+  person(people::player).isDakko = 4;
+  person(5).wow(false);
+  EXPECT_EQ(balloon(4), "哇喔");
+  EXPECT_TRUE(facing(4, 5));
+  EXPECT_EQ(person(4).state, st::freetime);
+}
+
+TEST_F(Reactions, AWettingAccidentBringsTearsAndOnlookers) {
+  Character& c = person(5);
+  c.startRoutine(c.statePee());
+  seconds(1.9f);
+  EXPECT_EQ(person(4).state, st::freetime);
+  seconds(0.2f);
+  EXPECT_TRUE(c.NamidaImage->enabled());
+  EXPECT_EQ(balloon(4), "哇喔");
+  EXPECT_EQ(person(4).state, st::Call);
+  EXPECT_EQ(person(4).reportNo, 5);
+}
+
 class EmotionMarks : public Reactions {
  protected:
   void makeWorld() override {
