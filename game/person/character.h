@@ -366,8 +366,8 @@ class Character : public engine::Behaviour {
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
-  void ThankYou(int no2);    // person no2 thanks the player a second later
-  engine::Routine thanks();
+  // Person no2 thanks the player a second later; the routine reads nobody but no2, so any person may run it.
+  static engine::Routine ThankYou(int no2);
 
   // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
   // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,

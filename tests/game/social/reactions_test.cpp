@@ -111,6 +111,66 @@ TEST_F(Reactions, AWettingAccidentBringsTearsAndOnlookers) {
   EXPECT_EQ(person(4).reportNo, 5);
 }
 
+// Frames of 1/30 s: the thanks come at frame 30, the turning stops at frame 120, the walk goes on at 210.
+TEST_F(Reactions, TheHelpedPersonThanksThePlayerAndWalksOnLater) {
+  Character& saved = person(4);
+  saved.isNoRagDoll = true;
+  auto playerAt = [&](float x) {
+    object(people::player).transform().setPosition(object(4).transform().position() + engine::Vec3(x, 0, 1));
+  };
+  // Started on somebody else: only the number counts.
+  person(0).startRoutine(Character::ThankYou(4));
+  world->step(29);
+  EXPECT_EQ(balloon(4), "");
+  EXPECT_FALSE(saved.wait);
+  world->step();
+  EXPECT_EQ(balloon(4), "谢谢");
+  EXPECT_TRUE(saved.wait);
+  EXPECT_TRUE(saved.anim->stateIs("Greet2") || saved.anim->nextStateName() == "Greet2");
+  // It keeps turning to the player while it thanks.
+  playerAt(-5);
+  world->step(60);
+  EXPECT_TRUE(facing(4, people::player));
+  world->step(35);
+  playerAt(5);
+  world->step(10);
+  EXPECT_FALSE(facing(4, people::player)) << "the 3 s of facing are over";
+  EXPECT_TRUE(saved.wait);
+  world->step(70);
+  EXPECT_TRUE(saved.wait);
+  world->step(10);
+  EXPECT_FALSE(saved.wait);
+}
+
+TEST_F(Reactions, OnlyAStandingLivingHumanThanksAndThePlayerNever) {
+  struct Case {
+    const char* what;
+    int no;
+    void (*make)(Character&);
+  } cases[] = {
+      {"the player", people::player, [](Character&) {}},
+      {"a ragdoll", 4, [](Character& c) { c.isNoRagDoll = false; }},
+      {"dead", 4, [](Character& c) { c.isDead = true; }},
+      {"lying", 4, [](Character& c) { c.sleep = true; }},
+      {"a zombie", 4, [](Character& c) { c.type = kind::zombified; }},
+      {"gone", 4, [](Character& c) { c.isExit = true; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    freshWorld();
+    Character& c = person(k.no);
+    c.isNoRagDoll = true;
+    auto thanks = person(0).startRoutine(Character::ThankYou(k.no));
+    EXPECT_EQ(thanks.done(), k.no == people::player);
+    seconds(0.5f);
+    k.make(c);  // what the person has become by the time the second is up
+    seconds(0.6f);
+    EXPECT_TRUE(thanks.done());
+    EXPECT_EQ(balloon(k.no), "");
+    EXPECT_FALSE(c.wait);
+  }
+}
+
 class EmotionMarks : public Reactions {
  protected:
   void makeWorld() override {
