@@ -307,7 +307,8 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp) ----
+  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp,
+  // lover_routines.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -366,6 +367,10 @@ class Character : public engine::Behaviour {
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
+  // On the player: the lover who shares its bath is dressed in its own look again once the player is out.
+  engine::Routine loverAfterBath(int lover);
+  // On the player taking the kneeling pose: its lover, if within 3 m, kneels at once at its right.
+  void loverComeOn();
   // Person no2 thanks the player a second later; the routine reads nobody but no2, so any person may run it.
   static engine::Routine ThankYou(int no2);
 

@@ -271,5 +271,89 @@ TEST_F(EmotionMarks, AConversationEndsFiveSecondsAfterTheMarkUnlessTheMarkIsGone
   }
 }
 
+class Lover : public Reactions {
+ protected:
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(Reactions::makeWorld());
+    person(people::player).lover = 4;
+    person(4).lover = people::player;
+  }
+};
+
+TEST_F(Lover, TheLoverStaysInTheBathWhileThePlayerBathesThenDressesAgain) {
+  Character& player = person(people::player);
+  Character& lover = person(4);
+  lover.megane = 1;
+  player.isBath = true;
+  lover.freeze = true;
+  lover.anim->setBool("Bath", true);
+  auto after = player.startRoutine(player.loverAfterBath(4));
+  world->step(30);
+  EXPECT_TRUE(lover.freeze);
+  EXPECT_TRUE(lover.anim->getBool("Bath"));
+  EXPECT_FALSE(lover.myMegane) << "still dressed for the bath";
+  player.isBath = false;
+  world->step();
+  EXPECT_TRUE(after.done());
+  EXPECT_FALSE(lover.freeze);
+  EXPECT_FALSE(lover.anim->getBool("Bath"));
+  EXPECT_TRUE(lover.myMegane) << "its own glasses are back";
+}
+
+TEST_F(Lover, TheLoverWithinThreeMetresKneelsAtThePlayersRightAtOnce) {
+  struct Case {
+    float away;
+    bool comes;
+  } cases[] = {{3.0f, true}, {3.1f, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.away);
+    freshWorld();
+    Character& player = person(people::player);
+    player.transform().setRotation(engine::euler(0, 90, 0));
+    const engine::Vec3 at = player.transform().position();
+    const engine::Vec3 from = at + engine::Vec3(0, 0, k.away);
+    object(4).transform().setPosition(from);
+    ASSERT_EQ(player.getDistance(4) <= 3, k.comes);
+    player.loverComeOn();
+    world->step();
+    Character& lover = person(4);
+    if (!k.comes) {
+      EXPECT_EQ(object(4).transform().position(), from);
+      EXPECT_FALSE(lover.isPoseDanceAnime);
+      continue;
+    }
+    // Turned by 90°, the player's right is -z.
+    const engine::Vec3 placed = object(4).transform().position() - at;
+    EXPECT_NEAR(placed.x, 0, 1e-4f);
+    EXPECT_NEAR(placed.z, -0.5f, 1e-4f);
+    EXPECT_LT(engine::angle(object(4).transform().rotation(), player.transform().rotation()), 0.01f);
+    EXPECT_TRUE(lover.isPoseDanceAnime);
+    EXPECT_TRUE(lover.anim->stateIs("Seiza"));
+  }
+}
+
+TEST_F(Lover, NobodyComesWhenTheLoverCannot) {
+  struct Case {
+    const char* what;
+    void (*make)(Character& player, Character& lover);
+  } cases[] = {
+      {"no lover", [](Character& p, Character&) { p.lover = -1; }},
+      {"dragged", [](Character& p, Character& l) { p.isDrag2 = l.no; }},
+      {"dead", [](Character&, Character& l) { l.isDead = true; }},
+      {"asleep", [](Character&, Character& l) { l.isSleep = true; }},
+      {"a zombie", [](Character&, Character& l) { l.type = kind::zombified; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    freshWorld();
+    const engine::Vec3 from = object(people::player).transform().position() + engine::Vec3(0, 0, 1);
+    object(4).transform().setPosition(from);
+    k.make(person(people::player), person(4));
+    person(people::player).loverComeOn();
+    EXPECT_EQ(object(4).transform().position(), from);
+    EXPECT_FALSE(person(4).isPoseDanceAnime);
+  }
+}
+
 }  // namespace
 }  // namespace test
