@@ -422,6 +422,7 @@ class Main : public engine::Behaviour {
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
+  std::string se23 = "drink", se24 = "eat";
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
