@@ -537,7 +537,7 @@ class Character : public engine::Behaviour {
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
   // right_hand.cpp, torso.cpp, attach_table.cpp, hand_joints.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp,
-  // umbrella.cpp, torso_drop.cpp, game/danger/item_drop.cpp) ----
+  // umbrella.cpp, torso_drop.cpp, throw_and_roll.cpp, game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -575,13 +575,22 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();      // lets the held item fall at once, armed
-  void ItemDrop2();     // the same for the item on the torso
-  void AimWeaponOff();  // the aiming pose ends
+  void ItemDrop();   // lets the held item fall at once, armed
+  void ItemDrop2();  // the same for the item on the torso
+  // Puts the hand item down (throwMode 0) or throws it forward; the caller starts the routine.
+  engine::Routine ItemDrop(int throwMode);
+  engine::Routine ItemRolling();  // the bowling ball rolled forward
+  void AimWeaponOn();             // the aiming pose for the held gun
+  void AimWeaponOff();            // the aiming pose ends
+  // Both leave isItemHave and isItemHave2 to the caller.
+  void ItemHandToInventry();
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();
+  bool isPistol();  // aimed with one hand
   bool isFoods(engine::SceneObject* item);
+  bool isDrink(engine::SceneObject* item);
+  void EatOrDrinkSound();  // for the hand item, as it is eaten or drunk
   void gunLine(engine::Vec3 from, engine::Vec3 to);
   // Puts up the umbrella in the rain under open sky and takes it away under a roof, in fine weather or
   // when what the person does rules it out.
