@@ -307,7 +307,8 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp) ----
+  // talk_outcome.cpp, confession.cpp, account_exchange.cpp, kiss.cpp, romance.cpp, wow.cpp, emotion_marks.cpp,
+  // information.cpp, relation_summary.cpp, thanks.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -355,6 +356,10 @@ class Character : public engine::Behaviour {
   void stopTalking();         // ends this person's own side
   void stopTaklingEachOther();
   engine::Routine stateTalk(int no2);  // the opener's routine: kiss, confession, rumour or chat
+  // The player's confession and its request for an account, to the person it talks to: scenes started
+  // as routines of the player's person.
+  engine::Routine LoveYou(int no2);
+  engine::Routine GetEmail(int no2);
   engine::Routine kiss(int no2);
   // Reactions to an evaluation by no2: mood, animation, answer line and mark, then both opinions change.
   void sendEval(int no2, float value);
@@ -569,8 +574,8 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();   // lets the held item fall at once, armed
-  void ItemDrop2();  // the same for the item on the torso
+  void ItemDrop();      // lets the held item fall at once, armed
+  void ItemDrop2();     // the same for the item on the torso
   void AimWeaponOff();  // the aiming pose ends
   void ItemInventryToHand();
   void playerRightHandSetJoint();
