@@ -71,17 +71,18 @@ TEST_F(Romance, WhoSeesAConfessionReacts) {
     const char* what;
     int watcherKind;
     float x, z;
-    bool behindWall, carried;
+    bool behindWall, carried, talking;
     const char* line;
     bool comes;
   };
   const Case cases[] = {
-      {"a student in sight", kind::student, 12.5f, 0, false, false, "哇", true},
-      {"a student too far", kind::student, 13.5f, 0, false, false, "", false},
-      {"a student behind a wall", kind::student, 5, 0, true, false, "", false},
-      {"a teacher", kind::classTeacher, 2, 3, false, false, "", false},
-      {"the armed police", kind::vuruzu, 2, 3, false, false, "", false},
-      {"the person the player carries", kind::student, 0.3f, 0.3f, false, true, "哇", false},
+      {"a student in sight", kind::student, 12.5f, 0, false, false, false, "哇", true},
+      {"a student too far", kind::student, 13.5f, 0, false, false, false, "", false},
+      {"a student behind a wall", kind::student, 5, 0, true, false, false, "", false},
+      {"a student in a talk of its own", kind::student, 2, 3, false, false, true, "哇", true},
+      {"a teacher", kind::classTeacher, 2, 3, false, false, false, "", false},
+      {"the armed police", kind::vuruzu, 2, 3, false, false, false, "", false},
+      {"the person the player carries", kind::student, 0.3f, 0.3f, false, true, false, "哇", false},
   };
   for (const Case& k : cases) {
     freshWorld();
@@ -90,6 +91,11 @@ TEST_F(Romance, WhoSeesAConfessionReacts) {
     watchFrom(kW, k.x, k.z);
     if (k.behindWall) wall(3);
     if (k.carried) person(kA).isDakko = kW;
+    if (k.talking) {
+      ASSERT_TRUE(w.openTalk(6, "", 40, 100));
+      ASSERT_TRUE(person(6).openTalk(kW, "", 40, 100));
+      face(kW, kA);
+    }
     run(person(kA).LoveYou(kP));
     EXPECT_EQ(balloon(kW), k.line) << k.what;
     EXPECT_EQ(w.state, k.comes ? st::Call : st::freetime) << k.what;
@@ -97,6 +103,7 @@ TEST_F(Romance, WhoSeesAConfessionReacts) {
       EXPECT_EQ(w.reportNo, kA) << k.what;
       EXPECT_EQ(w.goalNo, -1) << k.what;
       EXPECT_FALSE(w.goal) << k.what;
+      EXPECT_FALSE(w.isCommunicate) << k.what;
       EXPECT_LT(engine::distance(w.goalPos, at(kA)), 2) << k.what << ": the dispatcher spreads the goal a little";
     }
   }
