@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/social/mood_colours.h"
@@ -58,6 +59,39 @@ void comeToLook(Character& c, const Character& a, const char* chinese) {
   c.goal = {};
   c.goalNo = -1;
   c.newGoal();
+}
+
+void beginPairScene(Character& a, Character& p) {
+  a.stopTaklingEachOther();
+  hold(a, p, true);
+  for (Character* c : {&a, &p}) {
+    c->showTalkText("");
+    c->isCrouch = false;
+    if (c->anim) c->anim->setBool("SitDown", false);
+  }
+}
+
+void playTogether(Character& a, Character& p, const char* state) {
+  for (Character* c : {&a, &p}) {
+    if (c->anim) c->anim->crossFade(state, 0);
+    c->isPoseDanceAnime = true;
+  }
+}
+
+void gain(Character& c, const Character& other, int points, int moodShare, int opinionShare) {
+  const int mood = points / moodShare;
+  c.emotion += static_cast<float>(mood);
+  c.setReputation(c.no, other.no, static_cast<float>(points / opinionShare));
+  c.pointText("+" + std::to_string(mood) + "情绪", mood_colours::kGain);
+}
+
+void endPairScene(Character& a, Character* p) {
+  for (Character* c : {&a, p}) {
+    if (!c) continue;
+    if (c->anim) c->anim->crossFade("idle", 0);
+    c->showTalkText("");
+    c->freeze = false;
+  }
 }
 
 }  // namespace romance

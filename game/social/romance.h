@@ -1,5 +1,5 @@
 #pragma once
-// What the romance scenes share: the pair held still,
+// What the romance scenes (confession, account exchange, hug and kiss) share: the pair held still,
 // mood changes shown over a person, who notices such a scene, the jealous lover and the curious
 // onlooker.
 #include "game/person/character.h"
@@ -28,5 +28,16 @@ void jealous(Character& lover, Character& a, int mission);
 
 // `c` says its surprise and, unless the player holds it in the arms, comes over to look at `a`.
 void comeToLook(Character& c, const Character& a, const char* chinese);
+
+// The hug and the kiss: two people held against each other playing one paired animation.
+// Starts it: `a` leaves its talk, both stand still, silent and upright.
+void beginPairScene(Character& a, Character& p);
+// Both cross-fade at once to the animator state; a held pose ends when the person walks.
+void playTogether(Character& a, Character& p, const char* state);
+// `c`'s mood rises by points / moodShare and its opinion of `other` by points / opinionShare (whole
+// numbers), with the mood shown over `c`.
+void gain(Character& c, const Character& other, int points, int moodShare, int opinionShare);
+// Both back to standing, silent and free; `p` may be gone by then.
+void endPairScene(Character& a, Character* p);
 
 }  // namespace romance
