@@ -174,6 +174,7 @@ class Character : public engine::Behaviour {
   engine::Routine sayGoodbyeToNearest();                 // turns to the nearest person, waves and waits for the wave
   engine::Routine waitWhileAnime(std::string name);      // lets a trigger take, then waits while it plays
   engine::Routine goToChangingLocker(ObjectRef locker);  // walks there, faces it, opens its door
+  engine::Routine changeBackAtLocker(ObjectRef locker);  // there, into the uniform (girls under a towel first)
   engine::Routine freeTimeUniformChange();
   engine::Routine freeTimeStaffLoop();
   engine::Routine freeTimeNurseLoop();
