@@ -308,8 +308,8 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp,
-  // lover_routines.cpp) ----
+  // talk_outcome.cpp, confession.cpp, account_exchange.cpp, hug.cpp, kiss.cpp, romance.cpp, wow.cpp, emotion_marks.cpp,
+  // information.cpp, relation_summary.cpp, thanks.cpp, lover_routines.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -357,6 +357,11 @@ class Character : public engine::Behaviour {
   void stopTalking();         // ends this person's own side
   void stopTaklingEachOther();
   engine::Routine stateTalk(int no2);  // the opener's routine: kiss, confession, rumour or chat
+  // The player's confession and its request for an account, to the person it talks to, and the hug
+  // and kiss of this person with no2: scenes started as routines of this person.
+  engine::Routine LoveYou(int no2);
+  engine::Routine GetEmail(int no2);
+  engine::Routine hug(int no2);
   engine::Routine kiss(int no2);
   // Reactions to an evaluation by no2: mood, animation, answer line and mark, then both opinions change.
   void sendEval(int no2, float value);

@@ -7,10 +7,9 @@
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/social/mood_colours.h"
 
 namespace {
-
-const engine::Vec4 kMoodGainColour(1, 0.5f, 0.5f, 1);
 
 const std::string& anyLine(const std::vector<std::string>& lines) {
   static const std::string none;
@@ -60,10 +59,10 @@ void Character::sendEval0(int no2, float value) {
 void Character::GetEmotionTogether(int no2, int pts) {
   const std::string text = "+" + std::to_string(pts) + "情绪";
   emotion += static_cast<float>(pts);
-  pointText(text, kMoodGainColour);
+  pointText(text, mood_colours::kGain);
   if (Character* other = Main::personAt(no2)) {
     other->emotion += static_cast<float>(pts);
-    other->pointText(text, kMoodGainColour);
+    other->pointText(text, mood_colours::kGain);
   }
 }
 

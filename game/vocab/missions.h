@@ -6,6 +6,11 @@ namespace mission {
 inline constexpr int lessonToTheEnd = 1;
 inline constexpr int killOneZombie = 6;
 inline constexpr int classmateKillsZombie = 10;
+inline constexpr int askOut = 18;
+inline constexpr int kissSomeone = 19;
+inline constexpr int makeLover = 21;
+inline constexpr int askOutBeforeLover = 22;
+inline constexpr int kissBeforeLover = 23;
 inline constexpr int intelligenceOver100 = 24;
 
 // Missions completed by a count of kills reaching a number.
