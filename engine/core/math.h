@@ -51,6 +51,9 @@ float sqrLength(const Vec3& v);
 Vec3 normalized(const Vec3& v);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
+// The direction of `from` turned toward that of `to` by at most maxDegrees, its length moved toward
+// `to`'s by at most maxLengthStep; a zero `from` gives `to`'s direction at once.
+Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxDegrees, float maxLengthStep);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal);
 
 float clamp01(float v);
