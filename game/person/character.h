@@ -445,8 +445,8 @@ class Character : public engine::Behaviour {
   void dragConnect(int no2, const std::string& part);
   void dragDisConnect(int no2);
 
-  // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
-  // game/danger/turn_to_object.cpp) ----
+  // ---- Perception, facing, faces and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
+  // game/danger/turn_to_object.cpp, faces.cpp) ----
   float getDistance(int no2);
   float getDistance(int no2, int no3);
   float getDot(int no2);  // signed distance of no2 along this person's facing
@@ -471,8 +471,19 @@ class Character : public engine::Behaviour {
   int GetNearest0(int kind);
   void personalSpace();
   int getMyClassNo(int no2);
-  void LookAtNow(engine::SceneObject* target);  // turns about the vertical only
+  // Each turns at once about the vertical only; a seated human keeps its facing but for LookAtNow2.
+  void LookAtNow(engine::SceneObject* target);
+  void LookAtNow(const engine::Transform& target);
+  void LookAtNow(engine::Vec3 point);
+  void LookAtNow2(engine::Vec3 point);
+  // The head looks at person no2 instead of whoever it would look at; -1 ends it.
+  void LookAtTarget2(int no2);
+  int emotionFace = 0;  // face:: normal, angry, scared, dead; recorded only, never drawn
   void NormalFace();
+  void AngryFace();
+  void ScaredFace();
+  void DeadFace();
+  void setEyebrow(int no2, float value);  // person no2's brows tilt 3 degrees more; the value is unused
 
   // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
   // game/player/player_control.cpp, player_frame.cpp) ----
