@@ -369,9 +369,10 @@ class Character : public engine::Behaviour {
   void ThankYou(int no2);    // person no2 thanks the player a second later
   engine::Routine thanks();
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
-  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
-  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
+  // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp,
+  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp,
+  // swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -425,6 +426,8 @@ class Character : public engine::Behaviour {
   engine::Routine stateEscape();
   engine::Routine stateEscape2();
   engine::Routine stateGotoCapture();
+  // Person no2 back to life, all in the frame it is started in; nothing for the living.
+  engine::Routine Heal(int no2);
   void GameOver();
   void GameOver0();
   bool isSwingWeapon();  // the hand holds something swung at people
