@@ -4,6 +4,7 @@
 // Main::ch / Main::chcc); every field naming another person holds such a number, -1 for none.
 // The constructor gives the values below; the director sets identity and vitals when it creates the
 // person, and the first-frame start step binds the scene references and resets the counters again.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -371,8 +372,8 @@ class Character : public engine::Behaviour {
 
   // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
   // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp,
-  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp,
-  // swing_weapons.cpp) ----
+  // going_to_accident.cpp, death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp,
+  // game_over_start.cpp, swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -388,7 +389,7 @@ class Character : public engine::Behaviour {
   bool isRagDoll = false;
   bool existHead = true;
   float ragDrag = 1;
-  int targetedTeacher = -1;
+  int targetedTeacher = -1;  // on a body: the attendant who has claimed it
   int zombieKillCount = 0;
   bool firstAttack = false;
   int NPCfireTarget = 0;
@@ -426,6 +427,9 @@ class Character : public engine::Behaviour {
   engine::Routine stateEscape();
   engine::Routine stateEscape2();
   engine::Routine stateGotoCapture();
+  // State 3: the attendant of a reported body goes to it, claims it and revives or buries it.
+  engine::Routine stateGotoAccident();
+  engine::Routine attendAccident(std::shared_ptr<int> claimed);  // its walk and its work; claimed: the body it claims
   // Person no2 back to life, all in the frame it is started in; nothing for the living.
   engine::Routine Heal(int no2);
   void GameOver();
