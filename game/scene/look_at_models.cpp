@@ -1,5 +1,6 @@
 // The figures that stand in the town for looks only: animated bodies with no person, each turning its
 // head with LookAt.
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/danger/look_at.h"
 #include "game/scene/areas.h"
@@ -33,6 +34,8 @@ void buildLookAtModels(engine::Scene& scene) {
     SceneObject* figure = marker(scene, f.name, holder, f.at, f.facing);
     buildBody(scene, *figure, *spec);
     setLayerDeep(*figure, kPersonLayer);
+    // Only for looks: the nav mesh does not know them, so nobody must bump into them.
+    for (engine::Collider* c : figure->getComponentsInChildren<engine::Collider>()) c->setTrigger(true);
     figure->addComponent<LookAt>()->head = engine::findDeepByName(figure, "Head");
   }
 }

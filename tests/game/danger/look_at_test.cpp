@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "tests/support/game_world.h"
 
@@ -57,6 +58,8 @@ TEST_F(LookAtFigure, EveryFigureOfTheSceneLooksWithItsOwnHead) {
     EXPECT_TRUE(look->isActiveAndEnabled());
     EXPECT_EQ(look->head.get(), engine::findDeepByName(model, "Head"));
     EXPECT_EQ(look->animator.get(), model->getComponent<engine::Animator>());
+    for (auto* c : model->getComponentsInChildren<engine::Collider>())
+      EXPECT_TRUE(c->isTrigger()) << "nobody bumps into it";
   }
 }
 
