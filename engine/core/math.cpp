@@ -128,6 +128,15 @@ Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
   return from + d / l * maxStep;
 }
 
+Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxDegrees, float maxLengthStep) {
+  const float length = moveTowards(glm::length(from), glm::length(to), maxLengthStep);
+  const Vec3 target = normalized(to);
+  if (sqrLength(normalized(from)) == 0) return target * length;
+  const float a = angle(from, to);
+  if (a <= maxDegrees) return target * length;
+  return glm::slerp(kIdentity, fromToRotation(from, to), maxDegrees / a) * normalized(from) * length;
+}
+
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal) {
   const float n2 = sqrLength(normal);
   if (n2 < 1e-15f) return v;

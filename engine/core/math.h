@@ -54,6 +54,9 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 // linearly from one length to the other. A zero vector has no direction, so that case is a straight lerp.
 Vec3 slerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
+// The direction of `from` turned toward that of `to` by at most maxDegrees, its length moved toward
+// `to`'s by at most maxLengthStep; a zero `from` gives `to`'s direction at once.
+Vec3 rotateTowards(const Vec3& from, const Vec3& to, float maxDegrees, float maxLengthStep);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal);
 
 float clamp01(float v);

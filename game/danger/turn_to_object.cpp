@@ -1,4 +1,5 @@
-// Turning a person toward a thing, and its face back to rest after a fright or a tear.
+// Turning a person at once toward a thing, about the vertical only, and the look target that overrides
+// the automatic one.
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -6,15 +7,26 @@
 #include "game/vocab/kinds.h"
 
 void Character::LookAtNow(engine::SceneObject* target) {
-  if (!target) return;
-  // A seated human keeps facing the way its chair faces.
-  if (kind::isHuman(type) && anim && anim->getBool("SitDown")) return;
-  const engine::Vec3 to = target->transform().position() - transform().position();
-  if (std::abs(to.x) < 1e-5f && std::abs(to.z) < 1e-5f) return;
-  transform().setRotation(engine::euler(0, std::atan2(to.x, to.z) * engine::kRad2Deg, 0));
+  if (target) LookAtNow(target->transform());
 }
 
-void Character::NormalFace() {
-  for (engine::SceneObject* brow : {eyebrow_left.get(), eyebrow_right.get()})
-    if (brow) brow->transform().setLocalRotation(engine::kIdentity);
+void Character::LookAtNow(const engine::Transform& target) { LookAtNow(target.position()); }
+
+void Character::LookAtNow(engine::Vec3 point) {
+  // A seated human keeps facing the way its chair faces.
+  if (kind::isHuman(type) && anim && anim->getBool("SitDown")) return;
+  LookAtNow2(point);
+}
+
+void Character::LookAtNow2(engine::Vec3 point) {
+  const engine::Vec3 to = point - transform().position();
+  // Straight above or below gives no heading; the same point is the same case.
+  if (to.x == 0 && to.z == 0) return;
+  transform().setRotation(engine::euler(0, glm::degrees(std::atan2(to.x, to.z)), 0));
+}
+
+void Character::LookAtTarget2(int no2) {
+  lookTarget2 = no2;
+  lookTarget = -1;
+  lookWeight = 0;
 }

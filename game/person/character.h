@@ -4,6 +4,7 @@
 // Main::ch / Main::chcc); every field naming another person holds such a number, -1 for none.
 // The constructor gives the values below; the director sets identity and vitals when it creates the
 // person, and the first-frame start step binds the scene references and resets the counters again.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -380,9 +381,10 @@ class Character : public engine::Behaviour {
   // Person no2 thanks the player a second later; the routine reads nobody but no2, so any person may run it.
   static engine::Routine ThankYou(int no2);
 
-  // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
-  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
-  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
+  // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp,
+  // going_to_accident.cpp, death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp,
+  // game_over_start.cpp, swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -398,7 +400,7 @@ class Character : public engine::Behaviour {
   bool isRagDoll = false;
   bool existHead = true;
   float ragDrag = 1;
-  int targetedTeacher = -1;
+  int targetedTeacher = -1;  // on a body: the attendant who has claimed it
   int zombieKillCount = 0;
   bool firstAttack = false;
   int NPCfireTarget = 0;
@@ -436,6 +438,11 @@ class Character : public engine::Behaviour {
   engine::Routine stateEscape();
   engine::Routine stateEscape2();
   engine::Routine stateGotoCapture();
+  // State 3: the attendant of a reported body goes to it, claims it and revives or buries it.
+  engine::Routine stateGotoAccident();
+  engine::Routine attendAccident(std::shared_ptr<int> claimed);  // its walk and its work; claimed: the body it claims
+  // Person no2 back to life, all in the frame it is started in; nothing for the living.
+  engine::Routine Heal(int no2);
   void GameOver();
   void GameOver0();
   bool isSwingWeapon();  // the hand holds something swung at people
@@ -456,8 +463,8 @@ class Character : public engine::Behaviour {
   void dragConnect(int no2, const std::string& part);
   void dragDisConnect(int no2);
 
-  // ---- Perception, facing and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
-  // game/danger/turn_to_object.cpp) ----
+  // ---- Perception, facing, faces and spatial queries (game/person/perception.cpp, nearest.cpp, facing.cpp,
+  // game/danger/turn_to_object.cpp, faces.cpp) ----
   float getDistance(int no2);
   float getDistance(int no2, int no3);
   float getDot(int no2);  // signed distance of no2 along this person's facing
@@ -482,8 +489,19 @@ class Character : public engine::Behaviour {
   int GetNearest0(int kind);
   void personalSpace();
   int getMyClassNo(int no2);
-  void LookAtNow(engine::SceneObject* target);  // turns about the vertical only
+  // Each turns at once about the vertical only; a seated human keeps its facing but for LookAtNow2.
+  void LookAtNow(engine::SceneObject* target);
+  void LookAtNow(const engine::Transform& target);
+  void LookAtNow(engine::Vec3 point);
+  void LookAtNow2(engine::Vec3 point);
+  // The head looks at person no2 instead of whoever it would look at; -1 ends it.
+  void LookAtTarget2(int no2);
+  int emotionFace = 0;  // face:: normal, angry, scared, dead; recorded only, never drawn
   void NormalFace();
+  void AngryFace();
+  void ScaredFace();
+  void DeadFace();
+  void setEyebrow(int no2, float value);  // person no2's brows tilt 3 degrees more; the value is unused
 
   // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
   // game/player/player_control.cpp, player_frame.cpp) ----

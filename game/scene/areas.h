@@ -19,6 +19,7 @@ void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);

@@ -26,6 +26,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
   scene::buildTown(s);
+  scene::buildLookAtModels(s);
   scene::buildSea(s);
   scene::buildWayPoints(s);
   scene::buildDirector(s);

@@ -42,6 +42,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::freetime: return person.stateFreeTime();
     case st::escape: return person.stateEscape();
     case st::escape2: return person.stateEscape2();
+    case st::gotoAccident: return person.stateGotoAccident();
     case st::gotoCapture: return person.stateGotoCapture();
     case st::gotoLocker: return person.stateLocker();
     case st::gotoLocker2: return person.stateLocker2();

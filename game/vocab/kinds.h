@@ -42,6 +42,8 @@ constexpr bool isSpawnedZombie(int k) { return k == zombieMan || k == zombieGirl
 constexpr bool isSchool(int k) { return k >= student && k <= lecturer; }
 // The class teachers and the school staff.
 constexpr bool isStaff(int k) { return k >= classTeacher && k <= lecturer; }
+// The class teachers, the clerk, the principal and the lecturer: the staff who leave a body to the nurse.
+constexpr bool isStaffButNurse(int k) { return isStaff(k) && k != nurse; }
 constexpr bool isTimetabled(int k) { return k >= 0 && k <= lastTimetabled; }
 constexpr bool isCrowd(int k) { return k == crowd || k == crowd2; }
 constexpr bool isDelinquent(int k) { return k == badGirl || k == badBoy; }

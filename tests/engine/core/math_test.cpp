@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 using engine::Vec3;
 
@@ -67,6 +69,16 @@ TEST(MathTest, VectorSlerpTurnsTheDirectionAndBlendsTheLength) {
   expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 0), {1, 0, 0});
   expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 1), {0, 5, 0});
   expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 2), {0, 5, 0});
+}
+
+TEST(MathTest, AVectorTurnsTowardAnotherByAtMostTheAngle) {
+  const float free = 1e9f;
+  // A quarter turn asked for, 30 degrees allowed; the length is taken at once.
+  expectNear(engine::rotateTowards(Vec3(0, 0, 1), Vec3(4, 0, 0), 30, free), {2, 0, 2 * std::sqrt(3.f)});
+  expectNear(engine::rotateTowards(Vec3(0, 0, 1), Vec3(4, 0, 0), 90, free), {4, 0, 0});
+  expectNear(engine::rotateTowards(Vec3(0, 0, 2), Vec3(0, 0, 5), 10, 1), {0, 0, 3});
+  expectNear(engine::rotateTowards(Vec3(0), Vec3(0, 3, 0), 1, free), {0, 3, 0});
+  EXPECT_NEAR(engine::angle(engine::rotateTowards(Vec3(0, 0, 1), Vec3(0, 0, -1), 45, free), Vec3(0, 0, 1)), 45, 1e-3f);
 }
 
 }  // namespace

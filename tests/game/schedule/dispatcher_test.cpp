@@ -96,10 +96,15 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     // once, which would draw the next state's speed.
     c->clubNo = activity::swimming;
     c->cosNo = 5;
-    // A chaser with a culprit to chase: without one the chase hands over at once.
+    // A chaser with a culprit to chase and an attendant with a body to see to: without one they
+    // hand over at once.
     if (k.state == st::gotoCapture) {
       person(6);
       c->murderNo = 6;
+    }
+    if (k.state == st::gotoAccident) {
+      person(6);
+      c->deadNo = 6;
     }
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
