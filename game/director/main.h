@@ -581,7 +581,9 @@ class Main : public engine::Behaviour {
     void onClick() const;
   };
   int KakuninMode = 0;  // what the confirm window's first button does; 3 enters play
-  int KakuninVAR = 0;
+  int KakuninVAR = 0;  // the look item the confirm window offers for an advert
+  // Set when the confirm window asks for the advert that unlocks look item KakuninVAR; the reward clears it.
+  bool pendingSkinRequest = false;
   engine::Ref<engine::SceneObject> canvas, shadow;
   engine::Ref<engine::SceneObject> talkWindow, MobileView;
   engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window;
