@@ -58,18 +58,21 @@ void wearOnlyHat(const Main& m, Character& p, const std::string& name, const std
   putOn(p, path);
 }
 
-// Cat ears 1..3: any pair worn comes off; otherwise the chosen pair goes on.
+// Cat ears 1..3: any pair worn comes off; otherwise two of the names are cleared first (for the first
+// two pairs their own and the third's, for the third the other two) and the chosen pair goes on.
 void catEars(const Main& m, Character& p, int number) {
   if (p.nekoMimi >= 1) {
     remove(p, {"Neko01", "Neko02", "Neko03"});
     p.nekoMimi = 0;
     return;
   }
-  static const char* const names[] = {"Neko01", "Neko02", "Neko03"};
-  for (int k = 1; k <= 3; ++k)
-    if (k != number) remove(p, names[k - 1]);
+  switch (number) {
+    case 1: remove(p, {"Neko01", "Neko03"}); break;
+    case 2: remove(p, {"Neko02", "Neko03"}); break;
+    default: remove(p, {"Neko01", "Neko02"}); break;
+  }
   p.nekoMimi = number;
-  putOn(p, number == 3 ? m.gameItems.at(10) : names[number - 1]);
+  putOn(p, number == 3 ? m.gameItems.at(10) : number == 1 ? "Neko01" : "Neko02");
 }
 
 void headphone(Character& p, int item) {
