@@ -207,7 +207,7 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
     const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     if (!frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale)) continue;
 
-    Material* material = r->material() ? r->material() : Materials::fallback();
+    Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     const bool mirrored = glm::determinant(linear) < 0;
     auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material, mirrored}, batches_.size());
     if (isNew) batches_.push_back({mesh, material, mirrored, {}});

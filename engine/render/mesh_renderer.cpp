@@ -22,14 +22,15 @@ void MeshRenderer::setSharedMaterials(const std::vector<Material*>& materials) {
   laterSlots_.assign(materials.begin() + 1, materials.end());
 }
 
-int MeshRenderer::addVariant(std::string_view name, MeshPtr mesh, Material* material) {
+int MeshRenderer::addVariant(std::string_view name, MeshPtr mesh, Material* material, std::vector<int> partSlots) {
   int index = variantIndex(name);
   if (index < 0) {
-    variants_.push_back({std::string(name), nullptr, nullptr});
+    variants_.push_back({std::string(name), nullptr, nullptr, {}});
     index = variantCount() - 1;
   }
   variants_[index].mesh = std::move(mesh);
   variants_[index].material = material;
+  variants_[index].partSlots = std::move(partSlots);
   return index;
 }
 
@@ -45,6 +46,26 @@ void MeshRenderer::setVariant(int index) {
     return;
   }
   current_ = index;
+}
+
+void MeshRenderer::setMeshVariant(int index) {
+  Material* slot0 = material();
+  setVariant(index);
+  setMaterial(slot0);
+}
+
+Material* MeshRenderer::partMaterial(int part) const {
+  if (part < 0) return nullptr;
+  const std::vector<int>& slots = variants_[current_].partSlots;
+  const size_t slot = part < static_cast<int>(slots.size()) ? slots[part] : part;
+  if (slot == 0) return material();
+  return slot - 1 < laterSlots_.size() ? laterSlots_[slot - 1] : nullptr;
+}
+
+Material* MeshRenderer::drawnMaterial() const {
+  if (const MeshRenderer* main = main_.get(); main && part_ >= 0)
+    if (Material* m = main->partMaterial(part_)) return m;
+  return material();
 }
 
 bool MeshRenderer::drawn() const {

@@ -28,18 +28,31 @@ class MeshRenderer : public Component {
   void setSharedMaterials(const std::vector<Material*>& materials);
 
   // Variant 0 is the one made with the renderer, named "". Adding a name that exists replaces it.
-  int addVariant(std::string_view name, MeshPtr mesh, Material* material);
+  // `partSlots` says which material slot each part of the variant's model takes (part k takes slot
+  // k where it says nothing), so two models may wear the same slots the other way round.
+  int addVariant(std::string_view name, MeshPtr mesh, Material* material, std::vector<int> partSlots = {});
   int variantIndex(std::string_view name) const;  // -1 when missing
   int variantCount() const { return static_cast<int>(variants_.size()); }
   int variant() const { return current_; }
   // An index out of range logs once and keeps the current variant.
   void setVariant(int index);
+  // The same, but only the mesh and its parts change: every material slot stays as it was.
+  void setMeshVariant(int index);
+  // The material of part k of the current variant's model; null where that slot is empty.
+  Material* partMaterial(int part) const;
 
   // A model drawn by several renderers hides as one: a part is drawn only while the model's main
   // renderer is enabled and active, so switching that one off takes the whole model away.
-  void drawWith(MeshRenderer* main) { main_ = main; }
+  // With a part number, this renderer is that part of the model and wears the main renderer's
+  // material for it (its own where the main one has none).
+  void drawWith(MeshRenderer* main, int part = -1) {
+    main_ = main;
+    part_ = part;
+  }
   // Enabled and active, and so is the main renderer it is drawn with.
   bool drawn() const;
+  // What it is drawn with: the main renderer's material for its part, else its own.
+  Material* drawnMaterial() const;
 
   // Whether a camera drew this renderer in the last rendered frame.
   bool wasVisible() const { return wasVisible_; }
@@ -52,11 +65,13 @@ class MeshRenderer : public Component {
     std::string name;
     MeshPtr mesh;
     Material* material = nullptr;
+    std::vector<int> partSlots;
   };
   std::vector<Variant> variants_{Variant{}};
   std::vector<Material*> laterSlots_;
   int current_ = 0;
   Ref<MeshRenderer> main_;
+  int part_ = -1;
   bool wasVisible_ = false;
   friend class FrameRenderer;
 };

@@ -146,9 +146,11 @@ void Scene::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
   }
 }
 
-void Scene::collectDue(SceneObject* o, std::vector<SceneObject*>& out) {
+void Scene::collectDue(SceneObject* o, std::vector<SceneObject*>& out, std::unordered_set<SceneObject*>& seen) {
+  // An object destroyed twice, or with a parent that goes too, goes once.
+  if (!seen.insert(o).second) return;
   out.push_back(o);
-  for (auto* ch : o->children()) collectDue(ch, out);
+  for (auto* ch : o->children()) collectDue(ch, out, seen);
 }
 
 void Scene::removeDue() {
@@ -156,18 +158,18 @@ void Scene::removeDue() {
   std::vector<SceneObject*> dueObjects;
   std::vector<Component*> dueParts;
   std::vector<Pending> keep;
+  std::unordered_set<SceneObject*> goneObjects;
   for (auto& p : pending_) {
     if (p.dueMicros > now) {
       keep.push_back(p);
       continue;
     }
-    if (p.object) collectDue(p.object.get(), dueObjects);
+    if (p.object) collectDue(p.object.get(), dueObjects, goneObjects);
     if (p.part) dueParts.push_back(p.part.get());
   }
   pending_ = std::move(keep);
   if (dueObjects.empty() && dueParts.empty()) return;
 
-  std::unordered_set<SceneObject*> goneObjects(dueObjects.begin(), dueObjects.end());
   std::unordered_set<Component*> goneParts(dueParts.begin(), dueParts.end());
   for (auto* o : dueObjects)
     for (auto& c : o->components_) goneParts.insert(c.get());

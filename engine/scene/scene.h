@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -90,7 +91,7 @@ class Scene {
  private:
   void registerComponent(Component* c);
   void removeNow(SceneObject* o);
-  void collectDue(SceneObject* o, std::vector<SceneObject*>& out);
+  void collectDue(SceneObject* o, std::vector<SceneObject*>& out, std::unordered_set<SceneObject*>& seen);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> behaviours_;

@@ -281,9 +281,20 @@ class Main : public engine::Behaviour {
   MaterialTable hair01, hair02, hair03, hair04, hair05, hair06, hair07, hair08, hair09, hair10, hair11;
   MaterialTable maleHairFace, maleHair02, maleHair03;
   MaterialTable costuneMaterials, maleCos, faceMaterials;
+  MaterialTable naokoMaterials;                    // the maid's dress by costume number
+  engine::render::Material* iced = nullptr;        // a frozen body, both slots
+  engine::render::Material* petrify = nullptr;     // and a petrified one
+  engine::render::Material* LODFaceMat = nullptr;  // the face of the low-detail girls' bodies
+  // Body meshes by index, as names of the body renderer's mesh variants (the scene authors them).
+  std::vector<std::string> maleMesh, humanoidMeshes, humanoidMeshes2;
+  std::string badGirlMesh, badGirlMesh2, LODMESH, LODMESH_L;
   void setCharaStatus(int first);
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
-  void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
+  void costumeEyeChange(int no, int cosNo, int eyeColor, int LOD);
+  void costumeEyeChange2(Character* ob, int cosNo, int eyeColor, int LOD);
+  static int getTicket2CosNo(int ticketNo, int model);
+  // Waits, re-dresses the player with its own looks, and lingers 0.4 s.
+  engine::Routine ChangeElements(float delay);
   void setOutline();
 
   // ---- The hair-colour editor (game/items/hair_colour_editor.cpp) ----
@@ -295,11 +306,18 @@ class Main : public engine::Behaviour {
   void hairColorEditShow();
   void hairColorEditWindowButtonClick(int b);
 
-  // ---- Look items and their lock icons (game/director/creation.cpp) ----
+  // ---- Look items on the player, their lock icons and the accessory names (game/director/creation.cpp,
+  // game/items/look_items.cpp, accessory_names.cpp) ----
   inline static int unLockCount = 0;
   std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
   std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
   void bindLockIcons();  // counts the unlocked look items
+  void setLockItems(int b);
+  void SkinCallBack();  // the look-item advert's reward
+  bool isHat(const std::string& name) const;
+  int hatNo(const std::string& name) const;  // 1-based into hats, 0 for no hat
+  static bool isNekoMimi(const std::string& name);
+  static int nekoMimiNo(const std::string& name);  // 1..3, 0 for no cat ears
 
   // ---- Committee armbands (game/person/body_repair.cpp) ----
   // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
@@ -357,7 +375,8 @@ class Main : public engine::Behaviour {
   void nameClubLeaders();
   void removeZombiesWhenOff();
   void giveSchoolBag(int n);    // game/items/bags.cpp
-  void setupAllUniformForce();  // game/items/uniform_dressing.cpp
+  void setupAllUniform();       // those in uniform now, after a uniform setting changed
+  void setupAllUniformForce();  // everyone; game/items/uniform_dressing.cpp
   void placeSeaAnimals();       // game/world/sea_animals.cpp
 
   // ---- The game clock and the frame step (game/director/clock.cpp, hourly.cpp) ----
@@ -592,7 +611,9 @@ class Main : public engine::Behaviour {
     void onClick() const;
   };
   int KakuninMode = 0;  // what the confirm window's first button does; 3 enters play
-  int KakuninVAR = 0;
+  int KakuninVAR = 0;   // the look item the confirm window offers for an advert
+  // Set when the confirm window asks for the advert that unlocks look item KakuninVAR; the reward clears it.
+  bool pendingSkinRequest = false;
   engine::Ref<engine::SceneObject> canvas, shadow;
   engine::Ref<engine::SceneObject> talkWindow, MobileView;
   engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window;

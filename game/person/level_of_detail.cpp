@@ -1,6 +1,7 @@
 // Level of detail: by the distance to the camera, which parts of a person are drawn, whether its
 // animator runs, and for girls whether a low-detail body replaces the full one. Every switch tests
 // the current state first and meshes change only with the level, so running it every frame is cheap.
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -61,24 +62,31 @@ void useVariant(Character& c, const std::string& name) {
                       "LOD: person " + std::to_string(c.no) + " has no body " + name);
     return;
   }
-  if (index != c.skinRender->variant()) c.skinRender->setVariant(index);
+  if (index != c.skinRender->variant()) c.skinRender->setMeshVariant(index);
 }
 
 // Costumes that share the second body shape.
 bool isLongCostume(int cos) { return cos == 1 || (cos >= 8 && cos <= 10) || (cos >= 13 && cos <= 23); }
 
+// The low-detail body wears its own face and the costume's material.
 void lowDetailBody(Character& c) {
-  if (c.useLOD == 2) return;
-  if (c.cosNo == 0) useVariant(c, "LODMESH");
-  else if (isLongCostume(c.cosNo))
-    useVariant(c, "LODMESH_L");
+  if (c.useLOD == 2 || !c.main || !c.skinRender) return;
+  const Main& m = *c.main;
+  if (c.cosNo != 0 && !isLongCostume(c.cosNo)) return;
+  useVariant(c, c.cosNo == 0 ? m.LODMESH : m.LODMESH_L);
+  auto slots = c.skinRender->sharedMaterials();
+  slots.resize(std::max<size_t>(slots.size(), 2));
+  slots[0] = m.LODFaceMat;
+  if (c.cosNo < static_cast<int>(m.costuneMaterials.size())) slots[1] = m.costuneMaterials[c.cosNo];
+  c.skinRender->setSharedMaterials(slots);
 }
 
 void fullBody(Character& c) {
-  if (c.useLOD == 1 || !(c.cosNo == 0 || isLongCostume(c.cosNo))) return;
-  if (c.main) c.main->costumeEyeChange(c.no, c.cosNo, c.eyeColor, 1);
-  const std::string entry = c.cosNo == 0 ? "0" : "1";
-  useVariant(c, c.model != 0 ? "humanoidMeshes2_" + entry : "humanoidMeshes" + entry);
+  if (c.useLOD == 1 || !(c.cosNo == 0 || isLongCostume(c.cosNo)) || !c.main) return;
+  c.main->costumeEyeChange(c.no, c.cosNo, c.eyeColor, 1);
+  const auto& meshes = c.model != 0 ? c.main->humanoidMeshes2 : c.main->humanoidMeshes;
+  const size_t entry = c.cosNo == 0 ? 0 : 1;
+  if (entry < meshes.size()) useVariant(c, meshes[entry]);
 }
 
 bool inCullRegion(const engine::Vec3& p) {
@@ -99,7 +107,7 @@ void Character::LOD() {
   if (no == playerNo) return;
   if (type == kind::vuruzu || type == kind::naoko || type == kind::zombieVuruzu || type == kind::zombieNaoko) return;
   if (type == kind::badGirl || type == kind::zombieDivaz) {
-    useVariant(*this, model == 0 ? "badGirlMesh" : "badGirlMesh2");
+    if (main) useVariant(*this, model == 0 ? main->badGirlMesh : main->badGirlMesh2);
     return;
   }
 

@@ -10,6 +10,7 @@
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/costumes.h"
 #include "game/scene/templates/hairs.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/trump.h"
@@ -150,6 +151,7 @@ void startDirector(engine::Scene& scene) {
   Main* main = holder->addComponent<Main>();
   main->gameItems = directorItemTemplates();
   fillLookMaterials(*main);
+  fillCostumeLooks(*main);
   main->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())

@@ -1,6 +1,9 @@
 #include "game/scene/templates/bodies.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
@@ -8,7 +11,9 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/items/costume_tables.h"
 #include "game/scene/authoring.h"
+#include "game/scene/templates/costumes.h"
 #include "game/scene/templates/faces.h"
 #include "game/scene/templates/person_controller.h"
 
@@ -26,14 +31,31 @@ Material* tint(const std::string& model, const char* part, const Vec4& colour) {
   return paint(model + "/" + part, colour);
 }
 
-// The low-detail and full-body variants the level-of-detail step swaps on a girl's body renderer.
-void addBodyVariants(MeshRenderer& body, Material* full) {
+// The body's parts that wear the body renderer's material slots: the clothes (part 0) and the face
+// (part 1, the eyes of a girl, a man's brows in his hair-and-face texture).
+constexpr int kClothes = 0, kFace = 1;
+const std::vector<int> kFaceFirst{1, 0};
+
+// The meshes a body is dressed in: a girl's full bodies of both models, the bad girl's and the
+// low-detail ones the level-of-detail step swaps; a man's by costume. A mesh that wears the face in
+// slot 0 turns its parts' slots round.
+void addBodyVariants(MeshRenderer& body, Material* full, bool girl) {
   const auto lowDetail = engine::render::primitive(Primitive::Box);
   const auto fullDetail = engine::render::primitive(Primitive::Capsule);
-  for (const char* n : {"LODMESH", "LODMESH_L"}) body.addVariant(n, lowDetail, full);
-  for (const char* n :
-       {"humanoidMeshes0", "humanoidMeshes1", "humanoidMeshes2_0", "humanoidMeshes2_1", "badGirlMesh", "badGirlMesh2"})
-    body.addVariant(n, fullDetail, full);
+  if (!girl) {
+    const std::vector<std::string> meshes = maleBodyMeshes();
+    for (int i = 0; i < static_cast<int>(meshes.size()); ++i)
+      body.addVariant(meshes[i], fullDetail, full, looks::maleMeshFaceFirst(i) ? kFaceFirst : std::vector<int>{});
+    return;
+  }
+  for (const char* n : {kLowDetailMesh, kLowDetailLongMesh}) body.addVariant(n, lowDetail, full, kFaceFirst);
+  for (int model : {0, 1}) {
+    const std::vector<std::string> meshes = girlBodyMeshes(model);
+    for (int i = 0; i < static_cast<int>(meshes.size()); ++i)
+      body.addVariant(meshes[i], fullDetail, full,
+                      looks::girlMeshFaceFirst(model, i) ? kFaceFirst : std::vector<int>{});
+  }
+  for (const char* n : {kBadGirlMesh, kBadGirlMesh2}) body.addVariant(n, fullDetail, full);
 }
 
 // Where a rig keeps the hips: the standard rig's hips are the bone itself, under the pelvis root
@@ -73,9 +95,9 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   MeshRenderer* body = nullptr;
   // The body is one model to the game: every part is drawn only while the torso is, so whatever
   // switches the body off (parking, level of detail, going home) hides all of it.
-  auto part = [&](HumanBone b, const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) {
+  auto part = [&](HumanBone b, const char* name, Primitive p, Vec3 at, Vec3 size, Material* m, int slotPart = -1) {
     SceneObject* o = shape(scene, name, s.boneObject(b), p, at * k, size * k, m);
-    if (body) o->getComponent<MeshRenderer>()->drawWith(body);
+    if (body) o->getComponent<MeshRenderer>()->drawWith(body, slotPart);
     return o;
   };
 
@@ -83,10 +105,14 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   SceneObject* torso = part(HumanBone::Spine, spec.skinName.c_str(), Primitive::Capsule, Vec3(0, 0.2f, 0),
                             Vec3(0.32f, 0.26f, 0.2f), top);
   body = torso->getComponent<MeshRenderer>();
-  if (spec.girl) addBodyVariants(*body, top);
+  body->drawWith(body, kClothes);
+  const bool dressed = spec.rig == Rig::Standard || spec.girl;
+  if (dressed) addBodyVariants(*body, top, spec.girl);
   part(HumanBone::Hips, "pelvis", Primitive::Box, Vec3(0, -0.02f, 0), Vec3(0.3f, 0.16f, 0.2f), bottom);
+  // The maid's dress is a renderer of its own, dressed by costume.
   if (l.skirt)
-    part(HumanBone::Hips, "skirt", Primitive::Cylinder, Vec3(0, -0.12f, 0), Vec3(0.42f, 0.11f, 0.32f), bottom);
+    part(HumanBone::Hips, l.apron ? "Naoko_Maid" : "skirt", Primitive::Cylinder, Vec3(0, -0.12f, 0),
+         Vec3(0.42f, 0.11f, 0.32f), bottom);
   if (l.robe) part(HumanBone::Hips, "robe", Primitive::Cylinder, Vec3(0, -0.25f, 0), Vec3(0.44f, 0.25f, 0.34f), top);
   if (l.apron)
     part(HumanBone::Spine, "apron", Primitive::Box, Vec3(0, 0.02f, 0.11f), Vec3(0.26f, 0.4f, 0.02f),
@@ -95,7 +121,7 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
   for (auto [upper, lower, hand] :
        {std::array{HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand},
         std::array{HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand}}) {
-    part(upper, "sleeve", Primitive::Capsule, Vec3(0, -0.14f, 0), Vec3(0.09f, 0.15f, 0.09f), top);
+    part(upper, "sleeve", Primitive::Capsule, Vec3(0, -0.14f, 0), Vec3(0.09f, 0.15f, 0.09f), top, kClothes);
     part(lower, "forearm", Primitive::Capsule, Vec3(0, -0.12f, 0), Vec3(0.075f, 0.13f, 0.075f),
          spec.rig == Rig::M ? top : skin);
     part(hand, "hand", Primitive::Sphere, Vec3(0, -0.04f, 0), Vec3(0.08f), skin);
@@ -119,8 +145,11 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
       part(HumanBone::Head, spec.girl ? "Hair000_back" : "hair_back", Primitive::Box, Vec3(0, -0.05f, -0.1f),
            Vec3(0.24f, 0.3f, 0.06f), hair);
   }
+  // The dressed bodies' eyes (a man's brows) wear the face slot.
   auto onHead = [&](const char* name, Primitive p, Vec3 at, Vec3 size, Material* m) {
-    return part(HumanBone::Head, name, p, at, size, m);
+    const std::string_view n(name);
+    const bool face = dressed && (spec.girl ? n.starts_with("eye_") : n.find("brow") != std::string_view::npos);
+    return part(HumanBone::Head, name, p, at, size, m, face ? kFace : -1);
   };
   addFace(onHead, spec);
   if (l.cap)

@@ -88,9 +88,12 @@ const std::unordered_map<std::string_view, Look>& particularLooks() {
     for (auto n : {"MagicHat", "ArmyHat", "CapHat", "CowboyHat", "EarFlapsHat", "WinterHat", "PoliceCap", "XmasHat",
                    "Hat", "Hat2", "Hat3", "Tsuyu_hat", "crown", "hairpin", "SunHat", "Rin_hat", "witchCap", "nurseHat"})
       m.emplace(n, kHat);
-    for (auto n : {"Helmet", "Soldier_helmet", "Headphone"}) m.emplace(n, kHelmet);
-    for (auto n : {"Anbumask", "Anbumask2", "healthMask", "healthMask2", "healthMask3", "scarf", "HairBand2",
-                   "Hairband", "bigRibbon", "ribbon 5"})
+    for (auto n : {"Helmet", "Soldier_helmet", "Headphone", "Headphone2", "Headphone3", "Headphone4", "Headphone5",
+                   "Headphone6"})
+      m.emplace(n, kHelmet);
+    for (auto n :
+         {"Anbumask", "Anbumask2", "healthMask", "healthMask2", "healthMask3", "scarf", "HairBand2", "Hairband",
+          "bigRibbon", "ribbon", "ribbon 1", "ribbon 2", "ribbon 3", "ribbon 4", "ribbon 5", "ribbon 6"})
       m.emplace(n, kFaceWear);
     for (auto n : {"Neko01", "Neko02", "Neko03", "FoxEar", "tail"}) m.emplace(n, kEars);
     m.emplace("cart", kCart);
@@ -192,6 +195,9 @@ void registerItemTemplates() {
                                          "bigRibbon", "Soldier_helmet", "Headphone",   "FoxEar",      "Neko03"};
   addFamily(worn, kFaceWear);
   addFamily(worn, kFaceWear, "Velmora/");
+  // The player's look items: the ribbons and the other headphones.
+  addFamily({"ribbon", "ribbon 1", "ribbon 2", "ribbon 3", "ribbon 4", "ribbon 6"}, kFaceWear);
+  addFamily({"Headphone2", "Headphone3", "Headphone4", "Headphone5", "Headphone6"}, kHelmet);
   addItem("hairband", "Hairband", kFaceWear);
 
   addItem("Umbrella", "Umbrella", kUmbrella);

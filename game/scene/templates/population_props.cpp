@@ -60,8 +60,11 @@ const SeaCreature kSeaCreatures[] = {
 
 std::vector<std::string> directorItemTemplates() {
   std::vector<std::string> items(42);
+  items[0] = "hairband";
   items[1] = "items/SchoolBag";
   items[2] = "items/SchoolBag2";
+  items[10] = "Neko03";
+  items[12] = "Soldier_helmet";
   items[39] = "Coin";
   items[40] = "Dollar_bag";
   items[41] = "Gold_bar";

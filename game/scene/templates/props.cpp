@@ -54,6 +54,10 @@ void registerPropTemplates() {
     auto root = scene.create("ArmBand");
     root->addComponent<engine::render::MeshRenderer>(engine::render::primitive(Primitive::Cylinder),
                                                      paint("ArmBand", Vec4(0.9f, 0.1f, 0.1f, 1)));
+    // The committees' colours, which the wearer's club picks.
+    paint("ArmBandSafety", Vec4(0.95f, 0.8f, 0.1f, 1));
+    paint("ArmBandPresident", Vec4(0.85f, 0.65f, 0.15f, 1));
+    paint("ArmBandCouncil", Vec4(0.15f, 0.35f, 0.85f, 1));
     root->transform().setLocalScale(Vec3(0.1f, 0.04f, 0.1f));
     return root;
   });

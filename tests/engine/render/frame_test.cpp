@@ -64,6 +64,32 @@ TEST_F(RenderFrame, RenderersSwitchOffAndSwapVariants) {
   EXPECT_FALSE(box->wasVisible());
 }
 
+TEST_F(RenderFrame, PartsWearTheMainRenderersSlotsInTheOrderOfItsModel) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  Material* red = unlit("Red", kRed);
+  Material* blue = unlit("Blue", Vec3(0, 0, 1));
+  MeshRenderer* body = addBox(Vec3(-1, 0, 5), red);
+  body->setSharedMaterials({red, blue});
+  const int turned = body->addVariant("turned", primitive(Primitive::Box), unlit("Green", Vec3(0, 1, 0)), {1, 0});
+  MeshRenderer* part = addBox(Vec3(1, 0, 5), unlit("Grey", Vec3(0.5f)));
+  part->drawWith(body, 1);
+  const Vec3 bodyAt = camera->worldToScreen(Vec3(-1, 0, 5)), partAt = camera->worldToScreen(Vec3(1, 0, 5));
+
+  test::Image image = frame();
+  EXPECT_TRUE(test::near(image.atScreen(partAt), Vec3(0, 0, 1)));
+  EXPECT_TRUE(test::near(image.atScreen(bodyAt), kRed));
+  body->setMeshVariant(turned);  // same slots, the other way round
+  image = frame();
+  EXPECT_TRUE(test::near(image.atScreen(partAt), kRed));
+  EXPECT_TRUE(test::near(image.atScreen(bodyAt), kRed));
+  EXPECT_EQ(body->sharedMaterials(), (std::vector<Material*>{red, blue}));
+  body->setMeshVariant(0);
+  body->setSharedMaterials({red});  // an empty slot: the part wears its own
+  EXPECT_TRUE(test::near(frame().atScreen(partAt), Vec3(0.5f)));
+}
+
 TEST_F(RenderFrame, FacesAreSeenFromOutsideOnly) {
   Camera* camera = addCamera();
   camera->setClearMode(ClearMode::SolidColour);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/engine_world.h"
 
 namespace {
@@ -126,6 +128,18 @@ TEST_F(SceneTest, InactiveObjectsGetNoFrameAndDestroyedOnesAreTold) {
   scene.destroy(a.get());
   world.step();
   EXPECT_EQ(log.back(), "a.destroy");
+}
+
+TEST_F(SceneTest, AnObjectDestroyedTwiceInAFrameGoesOnce) {
+  auto a = make("a");
+  a->addComponent<Hooks>(&log);
+  world.step();
+  scene.destroy(a.get());
+  EXPECT_TRUE(engine::find("a"));  // still there until the frame ends
+  scene.destroy(engine::find("a").get());
+  world.step();
+  EXPECT_FALSE(a);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.destroy"), 1);
 }
 
 TEST_F(SceneTest, ReloadMakesEveryObjectAfresh) {

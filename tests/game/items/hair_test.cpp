@@ -195,10 +195,12 @@ TEST_F(HairTest, TheKindsWithOwnHeadsAreLeftAlone) {
   main->setupHair(0, 7, false, 0, 0, 2, 6);
   EXPECT_EQ(c.myHair.get(), hair);
   EXPECT_EQ(c.myMegane.get(), glasses);
-  EXPECT_EQ(c.cosNo, 6);  // only the body is dressed
+  // Only the body is dressed, in his own clothes; the costume number stays the caller's.
+  EXPECT_EQ(c.skinRender->sharedMaterials()[0], main->maleCos[12]);
+  EXPECT_EQ(c.cosNo, 3);
   c.type = kind::divaz;
   main->setupHair(0, 7, false, 0, 0, 2, 9);
-  EXPECT_EQ(c.cosNo, 6);
+  EXPECT_EQ(c.cosNo, 3);
   EXPECT_EQ(c.myHair.get(), hair);
   EXPECT_EQ(countUnderHead(0, "Hair007"), 0);
 }
@@ -209,11 +211,11 @@ TEST_F(HairTest, NegativeCostumeIsStoredAsNoneAndGirlsEyesTakeTheirColour) {
   c.cosNo = 5;
   main->setupHair(0, 5, false, 0, 20, 0, -4);
   EXPECT_EQ(c.cosNo, 0);
-  EXPECT_EQ(c.eyeColor, 12);
+  // The eye colour is clamped for dressing, not stored: the eyes wear the face slot.
   auto* eye = Main::FindDeep(head(0), "eye_Left")->getComponent<engine::render::MeshRenderer>();
-  EXPECT_EQ(eye->material(), main->faceMaterials[12]);
+  EXPECT_EQ(eye->drawnMaterial(), main->faceMaterials[12]);
   main->setupHair(0, 5, false, 0, 3, 0, 0);
-  EXPECT_EQ(eye->material(), main->faceMaterials[3]);
+  EXPECT_EQ(eye->drawnMaterial(), main->faceMaterials[3]);
 }
 
 }  // namespace

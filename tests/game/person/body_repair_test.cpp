@@ -40,8 +40,6 @@ TEST_F(BodyRepair, RebindsLostBones) {
 }
 
 TEST_F(BodyRepair, ArmBandByClub) {
-  for (const char* name : {"ArmBandSafety", "ArmBandPresident", "ArmBandCouncil"})
-    engine::render::Materials::create(name);
   struct Case {
     int club;
     const char* material;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "tests/game/person/stage_world.h"
@@ -113,6 +116,21 @@ TEST_F(LevelOfDetail, GirlsSwapBodiesOnlyWhenTheLevelChanges) {
   c.LOD();
   EXPECT_EQ(c.useLOD, 1);
   EXPECT_EQ(c.skinRender->variant(), c.skinRender->variantIndex("humanoidMeshes0"));
+}
+
+TEST_F(LevelOfDetail, TheLowDetailBodyWearsItsFaceAndTheCostume) {
+  Character& c = person(3);
+  c.sex = 0, c.model = 0, c.cosNo = 13;
+  c.distCamera = 20;
+  c.LOD();
+  EXPECT_EQ(c.skinRender->variant(), c.skinRender->variantIndex(main->LODMESH_L));
+  const std::vector<engine::render::Material*> low{main->LODFaceMat, main->costuneMaterials[13]};
+  EXPECT_EQ(c.skinRender->sharedMaterials(), low);
+  EXPECT_EQ(c.skinRender->drawnMaterial(), main->costuneMaterials[13]);  // the clothes, in slot 1 here
+  c.distCamera = 5;
+  c.LOD();
+  EXPECT_EQ(c.skinRender->variant(), c.skinRender->variantIndex(main->humanoidMeshes[1]));
+  EXPECT_EQ(c.skinRender->sharedMaterials()[0], main->costuneMaterials[13]);
 }
 
 TEST_F(LevelOfDetail, RegionCull) {

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
@@ -168,6 +169,9 @@ TEST_F(SceneTemplates, TheFireOnABurningBodyFlames) {
 
 TEST_F(SceneTemplates, FurnitureAndArmBand) {
   for (const char* path : {"Chair", "desk02", "desk01", "Velmora/ArmBand"}) EXPECT_NE(make(path), nullptr) << path;
+  // The committees' armband colours come with it.
+  for (const char* name : {"ArmBand", "ArmBandSafety", "ArmBandPresident", "ArmBandCouncil"})
+    EXPECT_TRUE(engine::render::Materials::has(name)) << name;
   EXPECT_FALSE(engine::Templates::create("Velmora/nothing"));
 }
 
