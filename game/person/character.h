@@ -370,8 +370,9 @@ class Character : public engine::Behaviour {
   engine::Routine thanks();
 
   // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
-  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
-  // death_routines.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, step_aside.cpp, report.cpp, capture.cpp,
+  // capture_blows.cpp, capture_help.cpp, police_attack.cpp, police_shot.cpp, death.cpp, death_routines.cpp,
+  // burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -422,11 +423,25 @@ class Character : public engine::Behaviour {
   void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
-  engine::Routine stateEscape();
-  engine::Routine stateEscape2();
+  engine::Routine stateEscape();   // 1: a witness flees and passes the news on
+  engine::Routine stateEscape2();  // 2: out of the way of targetNo
+  // A witness's news reaching this person: staff and the police go after culprit murderNo2, or to
+  // body deadNo2; talkNo is the witness.
+  void report(int murderNo2, int deadNo2, int talkNo);
+  // 4: the chase of murderNo; computer-driven culprits are held 10 s, the player's capture ends the game.
   engine::Routine stateGotoCapture();
+  engine::Routine captureBlows();                 // male students and delinquents strike
+  engine::Routine captureChase();                 // everybody else walks the culprit down; the police shoot
+  engine::Routine helpFallenOfficer(int body);    // the police revive a colleague on the way
+  engine::Routine captureCulprit();               // within reach of the culprit
+  void VuruzuFire();                              // one police shot at murderNo
+  void spawnVuruzu();                             // has no effect
+  // The end of the game for the player: GameOver0 once, then every frame the screen of a caught player
+  // (GameOver) or of a dead one (GameOver2) until A reloads the scene.
   void GameOver();
   void GameOver0();
+  void GameOver2();
+  engine::Routine Heal(int no2);  // brings person no2 back to life
   bool isSwingWeapon();  // the hand holds something swung at people
 
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
@@ -473,6 +488,7 @@ class Character : public engine::Behaviour {
   int getMyClassNo(int no2);
   void LookAtNow(engine::SceneObject* target);  // turns about the vertical only
   void NormalFace();
+  void AngryFace();
 
   // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
   // game/player/player_control.cpp, player_frame.cpp) ----
@@ -570,6 +586,7 @@ class Character : public engine::Behaviour {
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
   void ItemDrop();   // lets the held item fall at once, armed
+  engine::Routine ItemDrop(int throwMode);  // drops (0) or throws the held item
   void ItemDrop2();  // the same for the item on the torso
   void AimWeaponOff();  // the aiming pose ends
   void ItemInventryToHand();
