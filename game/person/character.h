@@ -430,19 +430,20 @@ class Character : public engine::Behaviour {
   void report(int murderNo2, int deadNo2, int talkNo);
   // 4: the chase of murderNo; computer-driven culprits are held 10 s, the player's capture ends the game.
   engine::Routine stateGotoCapture();
-  engine::Routine captureBlows();                 // male students and delinquents strike
-  engine::Routine captureChase();                 // everybody else walks the culprit down; the police shoot
-  engine::Routine helpFallenOfficer(int body);    // the police revive a colleague on the way
-  engine::Routine captureCulprit();               // within reach of the culprit
-  void VuruzuFire();                              // one police shot at murderNo
-  void spawnVuruzu();                             // has no effect
+  engine::Routine captureBlows();               // male students and delinquents strike
+  engine::Routine captureChase();               // everybody else walks the culprit down; the police shoot
+  engine::Routine helpFallenOfficer(int body);  // the police revive a colleague on the way
+  engine::Routine captureCulprit();             // within reach of the culprit
+  void VuruzuFire();                            // one police shot at murderNo
+  void spawnVuruzu();                           // has no effect
   // The end of the game for the player: GameOver0 once, then every frame the screen of a caught player
   // (GameOver) or of a dead one (GameOver2) until A reloads the scene.
   void GameOver();
   void GameOver0();
   void GameOver2();
-  engine::Routine Heal(int no2);  // brings person no2 back to life
   bool isSwingWeapon();  // the hand holds something swung at people
+  // Brings person no2 back to life, for the caller to start.
+  engine::Routine Heal(int no2);
 
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
   // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
@@ -586,9 +587,10 @@ class Character : public engine::Behaviour {
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
   void ItemDrop();   // lets the held item fall at once, armed
-  engine::Routine ItemDrop(int throwMode);  // drops (0) or throws the held item
   void ItemDrop2();  // the same for the item on the torso
   void AimWeaponOff();  // the aiming pose ends
+  // Drops (0) or throws the held item, for the caller to start.
+  engine::Routine ItemDrop(int throwMode);
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();

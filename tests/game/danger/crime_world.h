@@ -27,6 +27,8 @@ class CrimeWorld : public PersonWorld {
     }
     main->isTopMenu = false;
     main->loadComplete = main->loadComplete3 = true;  // in play: everybody's frame runs in full
+    // The camera looks on, so that the bodies there are animated.
+    if (me->cameraTransform) me->cameraTransform->transform().setPosition(scene::kGate + engine::Vec3(0, 3, -8));
     world->step();
   }
 

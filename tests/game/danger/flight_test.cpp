@@ -137,8 +137,11 @@ TEST_F(Flight, AFastVehicleRunsOverWhoStepsAside) {
     c.newGoal();
     EXPECT_EQ(c.hp < 100, row.hurt);
     EXPECT_EQ(driver.nowMurder, row.hurt);
-    if (!row.hurt) EXPECT_EQ(balloon(c), "危险");  // the hurt cry out instead
-    if (row.mobileNo == vehicle::car && row.hurt) (row.victimKind == kind::student ? studentLoss : teacherLoss) = 100 - c.hp;
+    if (!row.hurt) {
+      EXPECT_EQ(balloon(c), "危险");  // the hurt cry out instead
+    }
+    if (row.mobileNo == vehicle::car && row.hurt)
+      (row.victimKind == kind::student ? studentLoss : teacherLoss) = 100 - c.hp;
   }
   EXPECT_FLOAT_EQ(teacherLoss * 8, studentLoss) << "staff are hit with damage 5, others with 40";
 }

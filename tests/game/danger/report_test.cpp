@@ -19,7 +19,8 @@ TEST_F(Report, AKillingReportedToATeacherSendsItAfterTheCulpritAndTellsThePlayer
     Character& body = at(kind::student, 5, 0);
     teacher.report(people::player, body.no, 0);
     const std::string who = teacher.getName(teacher.no), witness = teacher.getName(0);
-    EXPECT_EQ(message(), english ? who + " got a report from " + witness + "(#1)" : who + "收到来自" + witness + "(#1)的报告");
+    EXPECT_EQ(message(),
+              english ? who + " got a report from " + witness + "(#1)" : who + "收到来自" + witness + "(#1)的报告");
     EXPECT_EQ(teacher.state, st::gotoCapture);
     EXPECT_EQ(teacher.murderNo, people::player);
     EXPECT_EQ(teacher.goalNo, people::player);
