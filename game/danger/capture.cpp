@@ -5,7 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
-#include "game/danger/chase_pace.h"
+#include "game/danger/chase_rules.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
@@ -106,7 +106,7 @@ engine::Routine Character::stateGotoCapture() {
 }
 
 engine::Routine Character::captureChase() {
-  if (murderNo < 0) {
+  if (liveCulprit(*this) < 0) {
     showTalkText("");
     backToFreeTime(*this);
     co_return;
@@ -126,7 +126,7 @@ engine::Routine Character::captureChase() {
     co_await engine::nextFrame();
 
     bool caught = false;
-    while (!isGoal && !isGoal2 && state == st::gotoCapture && murderNo >= 0) {
+    while (!isGoal && !isGoal2 && state == st::gotoCapture && liveCulprit(*this) >= 0) {
       const float d = getDistance(murderNo);
       if (d < kReach) {
         caught = true;
@@ -158,7 +158,7 @@ engine::Routine Character::captureChase() {
 }
 
 engine::Routine Character::captureCulprit() {
-  Character* culprit = Main::personAt(murderNo);
+  Character* culprit = Main::personAt(liveCulprit(*this));
   if (state != st::gotoCapture || !culprit) {
     showTalkText("");
     backToFreeTime(*this);

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/danger/chase_pace.h"
+#include "game/danger/chase_rules.h"
 #include "game/danger/computer_blow.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
@@ -35,9 +35,7 @@ void stopStriking(Character& c) {
 
 engine::Routine Character::captureBlows() {
   while (true) {
-    Character* culprit = Main::personAt(murderNo);
-    if (culprit && culprit->isDead) murderNo = -1;
-    if (state != st::gotoCapture || murderNo < 0 || !culprit) {
+    if (state != st::gotoCapture || !Main::personAt(liveCulprit(*this))) {
       stopStriking(*this);
       co_return;
     }

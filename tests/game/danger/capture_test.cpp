@@ -91,6 +91,20 @@ TEST_F(Capture, ACulpritHeldByAChaserSwitchedToSomethingElseIsLetGoAtOnce) {
   EXPECT_EQ(culprit.state, st::freetime);
 }
 
+TEST_F(Capture, ACulpritWhoDiesOnTheWayIsNotCaught) {
+  Character& teacher = at(kind::classTeacher, 0, 0);
+  Character& culprit = at(kind::student, 0, 2.5f, 1);
+  chase(teacher, culprit.no, 0);
+  world->step(3 * 30 + 5);
+  ASSERT_EQ(teacher.state, st::gotoCapture);
+  culprit.isDead = true;
+  world->step(30);
+  EXPECT_NE(teacher.state, st::gotoCapture);
+  EXPECT_EQ(teacher.murderNo, -1);
+  EXPECT_NE(balloon(teacher), "抓到了");
+  EXPECT_FALSE(apprehended(culprit));
+}
+
 TEST_F(Capture, AnOfficerInSightShootsNoSoonerThanFourSecondsAndThenEveryThreeToSix) {
   Character& officer = at(kind::vuruzu, 0, 0);
   place(*me, 0, 12);
