@@ -4,8 +4,3 @@
 void Character::AngryFace() {}
 
 engine::Routine Character::Heal(int /*no2*/) { co_return; }
-
-engine::Routine Character::ItemDrop(int /*throwMode*/) {
-  ItemDrop();
-  co_return;
-}
