@@ -198,6 +198,7 @@ class Main : public engine::Behaviour {
   inline static bool isZombie = false;
   inline static bool noZombie = false;
   inline static int humanKillerCount = 0;
+  static void setVuruzuAttack();  // every armed officer goes after the player (game/danger/police_attack.cpp)
   engine::render::Material* black = nullptr;  // charred skin (game/danger/burning.cpp)
 
   // ---- Language, the translation table and captions (game/ui/language.cpp, fixed_captions.cpp,
@@ -442,6 +443,7 @@ class Main : public engine::Behaviour {
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
   std::string se23 = "drink", se24 = "eat";
+  std::string se2 = "gun";  // a pistol shot
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;

@@ -382,9 +382,9 @@ class Character : public engine::Behaviour {
   static engine::Routine ThankYou(int no2);
 
   // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
-  // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp,
-  // going_to_accident.cpp, death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp,
-  // game_over_start.cpp, swing_weapons.cpp) ----
+  // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, step_aside.cpp, report.cpp,
+  // capture.cpp, capture_blows.cpp, capture_help.cpp, police_attack.cpp, police_shot.cpp, going_to_accident.cpp,
+  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -435,16 +435,29 @@ class Character : public engine::Behaviour {
   void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
-  engine::Routine stateEscape();
-  engine::Routine stateEscape2();
+  engine::Routine stateEscape();   // 1: a witness flees and passes the news on
+  engine::Routine stateEscape2();  // 2: out of the way of targetNo
+  // A witness's news reaching this person: staff and the police go after culprit murderNo2, or to
+  // body deadNo2; talkNo is the witness.
+  void report(int murderNo2, int deadNo2, int talkNo);
+  // 4: the chase of murderNo; computer-driven culprits are held 10 s, the player's capture ends the game.
   engine::Routine stateGotoCapture();
   // State 3: the attendant of a reported body goes to it, claims it and revives or buries it.
   engine::Routine stateGotoAccident();
   engine::Routine attendAccident(std::shared_ptr<int> claimed);  // its walk and its work; claimed: the body it claims
   // Person no2 back to life, all in the frame it is started in; nothing for the living.
   engine::Routine Heal(int no2);
+  engine::Routine captureBlows();               // male students and delinquents strike
+  engine::Routine captureChase();               // everybody else walks the culprit down; the police shoot
+  engine::Routine helpFallenOfficer(int body);  // the police revive a colleague on the way
+  engine::Routine captureCulprit();             // within reach of the culprit
+  void VuruzuFire();                            // one police shot at murderNo
+  void spawnVuruzu();                           // has no effect
+  // The end of the game for the player: GameOver0 once, then every frame the screen of a caught player
+  // (GameOver) or of a dead one (GameOver2) until A reloads the scene.
   void GameOver();
   void GameOver0();
+  void GameOver2();
   bool isSwingWeapon();  // the hand holds something swung at people
 
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----

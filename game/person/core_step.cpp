@@ -101,6 +101,7 @@ void Character::onFrame() {
   }
   if (isPlayer && isDead) {
     BaloonUpdate();
+    GameOver2();
     return;
   }
   if (isExit) {

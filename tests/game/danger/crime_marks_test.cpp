@@ -115,13 +115,13 @@ TEST_F(CrimeMarks, AChaseEndsWhenItsCulpritIsForgivenOrDead) {
   chaser.murderNo = 5;
   chaser.state = st::gotoCapture;
   chaser.newGoal();
-  world->step(2);
+  world->step(4 * 30);  // past the pause before a teacher sets off
   EXPECT_EQ(chaser.state, st::gotoCapture);
   EXPECT_EQ(chaser.goalNo, 5);
   person(5).isDead = true;
   world->step(2);
   EXPECT_EQ(chaser.state, st::freetime);
-  EXPECT_EQ(chaser.goalNo, -1);
+  EXPECT_EQ(chaser.murderNo, -1);
 }
 
 }  // namespace

@@ -176,9 +176,16 @@ TEST_F(Death, ThePlayerDiesDrivingAndTheLoverLandsBehindTheCar) {
     EXPECT_NEAR(engine::distance(p->transform().position(), car->transform().position()), 0, 1e-3f);
     EXPECT_FALSE(p->isMobile);
     EXPECT_EQ(lover.transform().parent(), nullptr);
-    EXPECT_NEAR(engine::distance(lover.transform().position(), behind), 0, 1e-3f);
+    // The bloodless death ends the game at once, and the lover, in sight, comes over to look.
+    const bool gameOver = way == Way::bloodless;
+    EXPECT_NEAR(engine::distance(lover.transform().position(), behind), 0, gameOver ? 1 : 1e-3f);
     EXPECT_FALSE(lover.freeze);
-    EXPECT_EQ(lover.fukidasi->text(), Main::English ? "Oh!\nno!!!" : "哇——!");
+    if (gameOver) {
+      EXPECT_EQ(lover.state, Character::st::Call);
+      EXPECT_EQ(lover.fukidasi->text(), Main::English ? "Are you OK?" : "大丈夫？");
+    } else {
+      EXPECT_EQ(lover.fukidasi->text(), Main::English ? "Oh!\nno!!!" : "哇——!");
+    }
     if (way == Way::bloody) {
       EXPECT_EQ(main->mobiles[5], -1);
       EXPECT_EQ(p->mobileNo, -1);

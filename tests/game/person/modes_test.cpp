@@ -81,7 +81,8 @@ TEST_F(CrowdMode, JumpsAsideOnlyFromAFastCloseVehicle) {
     mover->Mob();
     EXPECT_EQ(mover->targetNo, k.dodges ? 2 : -1);
     EXPECT_EQ(mover->reputation[2], k.dodges ? 40 : 50);
-    EXPECT_EQ(mover->fukidasi->text(), k.dodges ? "小心" : "");
+    // Stepping aside warns at once, over the crowd's own cry.
+    EXPECT_EQ(mover->fukidasi->text(), k.dodges ? "危险" : "");
     if (k.dodges) {
       EXPECT_EQ(mover->state, ScheduleStates::escape2);
     }

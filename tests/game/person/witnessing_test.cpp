@@ -82,7 +82,8 @@ TEST_F(Witnessing, MurderSeenByATeacher) {
   EXPECT_EQ(c.state, st::gotoCapture);
   EXPECT_EQ(c.captureReason, 0);
   EXPECT_EQ(c.goalNo, people::player);
-  EXPECT_EQ(balloon(3), "你在干什么！？");
+  // The chase's shout follows the teacher's exclamation at once.
+  EXPECT_EQ(balloon(3), "等等ー\n" + c.getLname(people::player));
   EXPECT_EQ(message(), c.getName(3) + "(#4) 被看见了");
   EXPECT_EQ(Main::humanKillerCount, 0);
 
@@ -183,7 +184,7 @@ TEST_F(Witnessing, ZombiesBloodAndBodies) {
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape2);
   EXPECT_EQ(c.targetNo, 4);
-  EXPECT_EQ(balloon(3), "僵尸！");
+  EXPECT_EQ(balloon(3), "是僵尸。") << "the flight's cry follows the warning at once";
   c.state = st::freetime, c.type = kind::naoko;
   EXPECT_TRUE(c.witnessDangers());
   EXPECT_EQ(c.state, st::escape2);

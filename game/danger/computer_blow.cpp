@@ -1,0 +1,29 @@
+#include "game/danger/computer_blow.h"
+
+#include "engine/anim/animator.h"
+#include "game/person/character.h"
+#include "game/scene/templates/person_controller.h"
+#include "game/vocab/people.h"
+
+namespace {
+constexpr float kBlowPower = 13;
+constexpr float kWeaponDamage = 50;
+constexpr float kKickDamage = 10;
+}  // namespace
+
+bool landComputerBlow(Character& striker, Character& victim) {
+  if (!striker.firstAttack || !striker.anim || &striker == &victim || striker.no == people::player) return false;
+  float damage = 0;
+  if (striker.holdItem) {
+    if (striker.anim->stateIs("Swing", scene::kSwingLayer) || striker.anim->stateIs("Swing3", scene::kSwingLayer))
+      damage = kWeaponDamage;
+  } else if (striker.anim->stateIs("Kick")) {
+    damage = kKickDamage;
+  }
+  if (damage <= 0) return false;
+  const engine::Vec3 at =
+      victim.playerTorso ? victim.playerTorso->transform().position() : victim.transform().position();
+  victim.getDamage2(striker.no, "Spine", at, striker.transform().forward(), kBlowPower, damage);
+  striker.firstAttack = false;
+  return true;
+}
