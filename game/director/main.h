@@ -220,6 +220,9 @@ class Main : public engine::Behaviour {
   void setupEnglish();
   void setButton();
   void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
+  // The height a person is shown at, in centimetres, and its caption (whole centimetres, cut off).
+  static float heightInCm(const Character& p);
+  static std::string heightCaption(const Character& p);
 
   // ---- Name tables and the names already drawn (game/director/tables_names.cpp, spawn.cpp) ----
   static const std::vector<std::string> lnames;   // 246 given names, Chinese
@@ -281,10 +284,13 @@ class Main : public engine::Behaviour {
   MaterialTable hair01, hair02, hair03, hair04, hair05, hair06, hair07, hair08, hair09, hair10, hair11;
   MaterialTable maleHairFace, maleHair02, maleHair03;
   MaterialTable costuneMaterials, maleCos, faceMaterials;
+  MaterialTable naokoMaterials;  // by costume number: its length is the costume count of the Naoko body
   void setCharaStatus(int first);
   void setupHair(int no, int hairNo, bool rev, int hairColor, int eyeColor, int megane, int cosNo);
   void costumeEyeChange(int no, int cosNo, int eyeColor, int flag);
   void setOutline();
+  // Re-dresses the person in `cc` from its own look fields after `delay` seconds.
+  void ChangeElements(float delay);
 
   // ---- The hair-colour editor (game/items/hair_colour_editor.cpp) ----
   float colorRed = 1, colorGreen = 1, colorBlue = 1;
@@ -299,7 +305,9 @@ class Main : public engine::Behaviour {
   inline static int unLockCount = 0;
   std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
   std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
-  void bindLockIcons();  // counts the unlocked look items
+  void bindLockIcons();      // counts the unlocked look items
+  void setLockItems(int b);  // puts look item b on the player, or takes it off
+  void SkinCallBack();       // the reward of the look-item advert
 
   // ---- Committee armbands (game/person/body_repair.cpp) ----
   // Armband material names by club: entry 0 anyone, 1 safety committee, 2 president, 3 secretary and treasurer.
@@ -581,16 +589,17 @@ class Main : public engine::Behaviour {
     void onClick() const;
   };
   int KakuninMode = 0;  // what the confirm window's first button does; 3 enters play
-  int KakuninVAR = 0;
+  int KakuninVAR = 0;   // the look item the confirm window offers for an advert
+  // Set when the confirm window asks for the advert that unlocks look item KakuninVAR; the reward clears it.
+  bool pendingSkinRequest = false;
   engine::Ref<engine::SceneObject> canvas, shadow;
   engine::Ref<engine::SceneObject> talkWindow, MobileView;
   engine::Ref<engine::ui::Text> talkInfoWindow, talkInfo2Window;
   engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
   engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
   void onButtonClick(int a, int b);
-  void topMenuButtonClick(int b);
   void kakuninButtonClick(int b);
-  void beginPlay(int mode);
+  void lookItemButtonClick(int b);
   void allWindowFalse();
   static void SetActive(engine::SceneObject* parent, const std::string& name, bool show);
   static void ToggleActive(engine::SceneObject* parent, const std::string& name);
@@ -600,6 +609,16 @@ class Main : public engine::Behaviour {
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
+
+  // ---- The top menu: the player's look, world settings and the start buttons (game/ui/top_menu.cpp,
+  // top_menu_looks.cpp, top_menu_body.cpp) ----
+  void topMenuButtonClick(int b);
+  void beginPlay(int mode);    // loadGameMode: 0 new game, 2 slot 1, 3 slot 2
+  void stepCostume(int by);    // +1 or -1, over the costumes this body has in the menu
+  void stepHairStyle(int by);  // +1 or -1
+  void nextHat();
+  void stepHeight();  // bodies 0 and 1 only
+  void switchBody();  // the next sex and body, made afresh where the old one stood
 
   // ---- Online chat, ghosts and commands (game/ui/online_pollers.cpp) ----
   // The pollers are built with the director; a window starts them when it opens.
