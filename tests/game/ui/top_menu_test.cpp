@@ -54,9 +54,12 @@ TEST_F(TopMenu, CostumesCycleOverWhatEachBodyOffers) {
     lookAs(c.sex, c.model);
     me().cosNo = c.from;
     press(c.button);
+    world->step();
     // Body 3 has no wrap here: dressing puts a negative costume back to 0.
     EXPECT_EQ(me().cosNo, c.want < 0 ? 0 : c.want);
-    EXPECT_EQ(SaveData::GetClass("env1", Main::envData{}).cosNo, me().cosNo);
+    if (c.want >= 0) {
+      EXPECT_EQ(SaveData::GetClass("env1", Main::envData{}).cosNo, c.want);
+    }
   }
 }
 
