@@ -221,6 +221,9 @@ class Main : public engine::Behaviour {
   void setupEnglish();
   void setButton();
   void applyQualityAndShadow();  // the graphics settings' side effects, from the caption refresh
+  // The height a person is shown at, in centimetres, and its caption (whole centimetres, cut off).
+  static float heightInCm(const Character& p);
+  static std::string heightCaption(const Character& p);
 
   // ---- Name tables and the names already drawn (game/director/tables_names.cpp, spawn.cpp) ----
   static const std::vector<std::string> lnames;   // 246 given names, Chinese
@@ -296,6 +299,7 @@ class Main : public engine::Behaviour {
   static int getTicket2CosNo(int ticketNo, int model);
   // Waits, re-dresses the player with its own looks, and lingers 0.4 s.
   engine::Routine ChangeElements(float delay);
+  void redressPlayer() { startRoutine(ChangeElements(0)); }  // a frame on, with the new look numbers
   void setOutline();
 
   // ---- The hair-colour editor (game/items/hair_colour_editor.cpp) ----
@@ -312,9 +316,9 @@ class Main : public engine::Behaviour {
   inline static int unLockCount = 0;
   std::vector<engine::Ref<engine::ui::Image>> LockItems;  // lock icon per look item, index = code - 2
   std::string LockSprite = "LockSprite", UnLockSprite = "UnLockSprite";
-  void bindLockIcons();  // counts the unlocked look items
-  void setLockItems(int b);
-  void SkinCallBack();  // the look-item advert's reward
+  void bindLockIcons();      // counts the unlocked look items
+  void setLockItems(int b);  // puts look item b on the player, or takes it off
+  void SkinCallBack();       // the look-item advert's reward
   bool isHat(const std::string& name) const;
   int hatNo(const std::string& name) const;  // 1-based into hats, 0 for no hat
   static bool isNekoMimi(const std::string& name);
@@ -622,9 +626,8 @@ class Main : public engine::Behaviour {
   engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
   engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
   void onButtonClick(int a, int b);
-  void topMenuButtonClick(int b);
   void kakuninButtonClick(int b);
-  void beginPlay(int mode);
+  void lookItemButtonClick(int b);
   void allWindowFalse();
   static void SetActive(engine::SceneObject* parent, const std::string& name, bool show);
   static void ToggleActive(engine::SceneObject* parent, const std::string& name);
@@ -634,6 +637,16 @@ class Main : public engine::Behaviour {
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
+
+  // ---- The top menu: the player's look, world settings and the start buttons (game/ui/top_menu.cpp,
+  // top_menu_looks.cpp, top_menu_body.cpp) ----
+  void topMenuButtonClick(int b);
+  void beginPlay(int mode);    // loadGameMode: 0 new game, 2 slot 1, 3 slot 2
+  void stepCostume(int by);    // +1 or -1, over the costumes this body has in the menu
+  void stepHairStyle(int by);  // +1 or -1
+  void nextHat();
+  void stepHeight();  // bodies 0 and 1 only
+  void switchBody();  // the next sex and body, made afresh where the old one stood
 
   // ---- Online chat, ghosts and commands (game/ui/online_pollers.cpp) ----
   // The pollers are built with the director; a window starts them when it opens.

@@ -35,6 +35,13 @@ void copyElements(const std::vector<A>& from, std::vector<B>& to, size_t limit =
   for (size_t i = 0; i < n; ++i) to[i] = from[i];
 }
 
+// A stored list of another length than its table is padded or cut to it; the log says so.
+void warnResized(const char* list, size_t stored, size_t kept) {
+  if (stored != kept)
+    engine::log::warn(std::string(list) + ": stored list of " + std::to_string(stored) + " entries taken as " +
+                      std::to_string(kept));
+}
+
 void logHeld(const char* record, const std::string& changes) {
   if (!changes.empty()) engine::log::warn(std::string(record) + ": stored values outside their range: " + changes);
 }
@@ -91,6 +98,8 @@ void Main::envCopy() {
   env1 = env2;
   copyElements(env2.email, email);
   copyElements(env2.lockItem, lockItem);
+  warnResized("contacts", env2.email.size(), email.size());
+  warnResized("look items", env2.lockItem.size(), lockItem.size());
   env1.email = std::move(email);
   env1.lockItem = std::move(lockItem);
   logHeld("settings", stored_ranges::hold(env1, static_cast<int>(hats.size())));
@@ -102,9 +111,7 @@ void Main::missionLoad() {
   mis1 = missionData{};
   mis1.GP = stored.GP;
   copyElements(stored.locked, mis1.locked);
-  if (stored.locked.size() != mis1.locked.size())
-    engine::log::warn("missions: stored list of " + std::to_string(stored.locked.size()) + " entries taken as " +
-                      std::to_string(mis1.locked.size()));
+  warnResized("missions", stored.locked.size(), mis1.locked.size());
   logHeld("missions", stored_ranges::hold(mis1));
 }
 

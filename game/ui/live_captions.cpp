@@ -120,14 +120,7 @@ void Main::setButton() {
   }
 
   if (engine::find("/Canvas/TopMenu")) {
-    if (const Character* player = personAt(playerNo)) {
-      const Character& p = *player;
-      const float base = p.sex == 1 ? 170.0f : 158.0f;
-      float cm = base + (p.height - 1) * base;
-      if (p.model == 1) cm *= 0.95f;
-      if (p.model == 2 || p.model == 3) cm *= 0.9f;
-      top(24, std::to_string(static_cast<int>(cm)));
-    }
+    if (const Character* player = personAt(playerNo)) top(24, heightCaption(*player));
     top(22, onOff(noZombie, "僵尸模式\n已关闭", "僵尸模式\n已开启"));
     top(21, English ? onOff(e.landScape, "横屏\n左侧", "横屏\n右侧") : onOff(e.landScape, "画面\n左侧", "画面\n右侧"));
     const std::string students = English ? "学生\n" : "学生人数\n";
@@ -137,6 +130,16 @@ void Main::setButton() {
     top(18, e.sex != 0 || e.model < 0 || e.model > 3 ? "男孩" : kBodies[e.model]);
   }
 }
+
+float Main::heightInCm(const Character& p) {
+  const float base = p.sex == 1 ? 170.0f : 158.0f;
+  float cm = base + (p.height - 1) * base;
+  if (p.model == 1) cm *= 0.95f;
+  if (p.model == 2 || p.model == 3) cm *= 0.9f;
+  return cm;
+}
+
+std::string Main::heightCaption(const Character& p) { return std::to_string(static_cast<int>(heightInCm(p))); }
 
 void Main::applyQualityAndShadow() {
   auto& e = env1;

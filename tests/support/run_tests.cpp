@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/host/host.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -36,6 +37,8 @@ int test::runTests(int argc, char** argv, void (*beforeEachTest)()) {
   }
   scratch = dir;
   setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  // No test opens a browser: the addresses the game opens are recorded.
+  engine::host::setLaunching(false);
   ::testing::InitGoogleTest(&argc, argv);
   if (beforeEachTest) ::testing::UnitTest::GetInstance()->listeners().Append(new BeforeEachTest(beforeEachTest));
   const int result = RUN_ALL_TESTS();

@@ -127,6 +127,8 @@ TEST_F(RecordsTest, SettingsCopyKeepsArraySizesAndBringsCountsIntoRange) {
   EXPECT_EQ(main->env1.email[59], 1);
   EXPECT_EQ(main->env1.email[60], 0);
   EXPECT_EQ(main->env1.lockItem, std::vector<int>(100, 1));
+  EXPECT_TRUE(engine::log::contains("contacts: stored list of 60 entries taken as 70"));
+  EXPECT_TRUE(engine::log::contains("look items: stored list of 120 entries taken as 100"));
 
   struct Case {
     int pol, ghosts, cars, students;

@@ -1,0 +1,60 @@
+// The confirm window's answers, and the look-item list that opens it for a locked item.
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/director/main.h"
+#include "game/ui/adverts.h"
+
+namespace {
+
+void setText(const char* path, const std::string& text) {
+  if (auto o = engine::find(path))
+    if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(text);
+}
+
+}  // namespace
+
+void Main::kakuninButtonClick(int b) {
+  const bool yes = b == 1;
+  if (yes && KakuninMode == 1) {
+    // Back to the top menu: the scene is made afresh, this director with it.
+    envSave();
+    engine::Scene::current().requestReload();
+    return;
+  }
+  const bool watchAdvert = yes && KakuninMode == 2;
+  if (yes && KakuninMode == 3) {
+    afterLookingAd();
+    if (auto o = engine::find("/Canvas/Kakunin"))
+      if (auto* no = o->child("Button2")) no->setActive(true);
+  }
+  if (watchAdvert) {
+    OpenAD::Instance().ADVideo("WatchVideoSkinCallBack", [this] { SkinCallBack(); });
+    pendingSkinRequest = true;
+  }
+  SetActive(canvas.get(), "Kakunin", false);
+  KakuninMode = 0;
+  // The advert's reward clears the pause when it comes.
+  if (!watchAdvert) pause = false;
+}
+
+void Main::lookItemButtonClick(int b) {
+  const auto click = [this] {
+    if (audioSource) audioSource->playOneShot(se22);
+  };
+  if (b < 2 || b - 2 >= static_cast<int>(env1.lockItem.size())) return click();
+  const int entry = env1.lockItem[b - 2];
+  engine::log::info("unlock:b=" + std::to_string(b) + " lockItem=" + std::to_string(entry));
+  if (entry == 0) {
+    click();
+    SetActive(canvas.get(), "Kakunin", true);
+    setText("/Canvas/Kakunin/Text",
+            pickText("You can get the item\nif you watch a ad video", "观看视频可以获得奖励。\n你要观看吗？"));
+    KakuninMode = 2;
+    KakuninVAR = b;
+  } else if (entry == 1) {
+    click();
+    setLockItems(b);
+  }
+}
