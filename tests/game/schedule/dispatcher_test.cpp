@@ -101,6 +101,11 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
       person(6);
       c->murderNo = 6;
     }
+    // A follower with someone to follow: without a leader the following ends at once.
+    if (k.state == st::FollowMe) {
+      person(6);
+      c->goalNo = 6;
+    }
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
     if (kind::isZombie(k.type) && k.state != st::zombie) {
