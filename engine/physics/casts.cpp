@@ -74,6 +74,16 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+// Whether anything is in the way at all: the first accepted hit ends the cast.
+struct AnyRay : ClosestRay {
+  using ClosestRay::ClosestRay;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    ClosestRay::addSingleResult(r, normalInWorldSpace);
+    if (hasHit()) m_closestHitFraction = 0;
+    return m_closestHitFraction;
+  }
+};
+
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
   int layerMask;
   QueryTriggers triggers;
@@ -145,8 +155,10 @@ bool Physics::lineCast(const Vec3& from, const Vec3& to, int layerMask, RaycastH
 }
 
 bool Physics::lineCast(const Vec3& from, const Vec3& to, int layerMask, QueryTriggers triggers) {
-  RaycastHit hit;
-  return lineCast(from, to, layerMask, hit, triggers);
+  if (!(distance(from, to) > 0)) return false;
+  AnyRay ray(bt::vec(from), bt::vec(to), layerMask, triggers);
+  currentWorld().bullet().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+  return ray.hasHit();
 }
 
 bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance, int layerMask,

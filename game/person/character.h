@@ -174,6 +174,7 @@ class Character : public engine::Behaviour {
   engine::Routine sayGoodbyeToNearest();                 // turns to the nearest person, waves and waits for the wave
   engine::Routine waitWhileAnime(std::string name);      // lets a trigger take, then waits while it plays
   engine::Routine goToChangingLocker(ObjectRef locker);  // walks there, faces it, opens its door
+  engine::Routine changeBackAtLocker(ObjectRef locker);  // there, into the uniform (girls under a towel first)
   engine::Routine freeTimeUniformChange();
   engine::Routine freeTimeStaffLoop();
   engine::Routine freeTimeNurseLoop();
@@ -585,8 +586,8 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();   // lets the held item fall at once, armed
-  void ItemDrop2();  // the same for the item on the torso
+  void ItemDrop();      // lets the held item fall at once, armed
+  void ItemDrop2();     // the same for the item on the torso
   void AimWeaponOff();  // the aiming pose ends
   void ItemInventryToHand();
   void playerRightHandSetJoint();

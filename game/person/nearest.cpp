@@ -68,7 +68,7 @@ int Character::GetNearest0(int kind) {
     if (sight::behindShoulders(e, f)) continue;
     if (e < kCloseEnough ||
         (playerHead && !engine::Physics::lineCast(playerHead->transform().position(),
-                                                  c.playerHead->transform().position(), sight::kBlockers, hit))) {
+                                                  c.playerHead->transform().position(), sight::kBlockers))) {
       best = j;
       bestDist = e;
     }

@@ -52,15 +52,7 @@ engine::Routine Character::freeTimeUniformChange() {
   if (sex == 0) speed = kGirlsToLocker;
   const ObjectRef locker = changingLocker(*this);
   if (!locker) co_return;
-  co_await startRoutine(goToChangingLocker(locker));
-  if (sex == 0) {
-    putOnCostume(*this, kBathTowel);
-    say("I changed to bath towel", "换上浴巾");
-    co_await engine::waitSeconds(clothesChangeTime());
-  }
-  setSchoolUniform();
-  say("I changed to uniform", "换上制服");
-  closeDoor(changingLockerDoor(locker));
+  co_await startRoutine(changeBackAtLocker(locker));
 }
 
 engine::Routine Character::freeTimeCampusLoop() {

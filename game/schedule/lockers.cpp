@@ -110,7 +110,11 @@ engine::Routine Character::stateLocker2() {
     co_return;
   }
   say("I'll go to my locker", "我要去我的储物柜");
-  const ObjectRef locker = changingLocker(*this);
+  co_await startRoutine(changeBackAtLocker(changingLocker(*this)));
+  handOver(*this, st::gotoGate2);
+}
+
+engine::Routine Character::changeBackAtLocker(ObjectRef locker) {
   co_await startRoutine(goToChangingLocker(locker));
   if (sex == 0) {
     putOnCostume(*this, kBathTowel);
@@ -120,5 +124,4 @@ engine::Routine Character::stateLocker2() {
   setSchoolUniform();
   say("I changed to uniform", "换上制服");
   closeDoor(changingLockerDoor(locker));
-  handOver(*this, st::gotoGate2);
 }
