@@ -54,6 +54,18 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// Bullet would refresh the bounds of every collider that is not asleep each step, and a lone collider
+// never sleeps. Only bodies Bullet itself moves need it: the game's own moves of colliders and bodies
+// refresh their bounds where they happen (followTransforms, moved).
+class BoundsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  }
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -63,12 +75,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<BoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
   world_->setGravity(bt::vec(gravity_));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-  // Static geometry does not move unless we say so; refreshing 500 boxes' bounds every step would.
-  world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -407,7 +416,10 @@ void PhysicsWorld::followTransforms() {
       c->syncedVersion_ = v;
       partsMoved = true;
     }
-    if (partsMoved) b->compound_->recalculateLocalAabb();
+    if (partsMoved) {
+      b->compound_->recalculateLocalAabb();
+      world_->updateSingleAabb(b->body_.get());
+    }
     const Transform& t = b->transform();
     const uint64_t v = t.version();
     if (v == b->syncedVersion_) continue;
@@ -418,6 +430,7 @@ void PhysicsWorld::followTransforms() {
       rb.setInterpolationWorldTransform(rb.getWorldTransform());
       rb.activate(true);
     }
+    world_->updateSingleAabb(&rb);
     b->syncedVersion_ = v;
   }
 }

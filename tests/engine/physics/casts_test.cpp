@@ -143,6 +143,26 @@ TEST_F(PhysicsCasts, MovedAndResizedCollidersAreSeenAfterAStep) {
   EXPECT_FALSE(Physics::lineCast(Vec3(0), Vec3(0, 0, 10)));
 }
 
+// Only bodies the solver moves have their bounds refreshed by it; every other move refreshes them itself.
+TEST_F(PhysicsCasts, MovedBodiesAndPartsOfSleepingBodiesAreSeenAfterAStep) {
+  auto* cart = box("Cart", Vec3(0, 0, 5), Vec3(1));
+  body(cart, true);
+  auto* crate = box("Crate", Vec3(0, 0, 8), Vec3(1));
+  body(crate)->setUseGravity(false);
+  auto* lid = box("Lid", Vec3(0, 2, 8), Vec3(1));
+  lid->transform().setParent(&crate->transform());
+  steps(1);
+  crate->getComponent<engine::RigidBody>()->sleep();
+  ASSERT_TRUE(crate->getComponent<engine::RigidBody>()->isSleeping());
+
+  cart->transform().setPosition(Vec3(3, 0, 5));
+  lid->transform().setPosition(Vec3(0, 4, 12));
+  steps(1);
+  EXPECT_FALSE(Physics::lineCast(Vec3(0, 0, 0), Vec3(0, 0, 6), Layers::kAll));
+  EXPECT_TRUE(Physics::lineCast(Vec3(3, 0, 0), Vec3(3, 0, 6), Layers::kAll));
+  EXPECT_TRUE(Physics::lineCast(Vec3(0, 4, 10), Vec3(0, 4, 14), Layers::kAll));
+}
+
 TEST_F(PhysicsCasts, NavTrianglesAreInWorldSpace) {
   auto* floor = box("Floor", Vec3(10, 0, 0), Vec3(4, 1, 4));
   auto* c = floor->getComponent<engine::BoxCollider>();
