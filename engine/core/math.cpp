@@ -102,6 +102,25 @@ Vec3 normalized(const Vec3& v) {
 
 Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
 
+Vec3 slerp(const Vec3& a, const Vec3& b, float t) {
+  constexpr float kTiny = 1e-6f;
+  t = clamp01(t);
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < kTiny || lb < kTiny) return lerp(a, b, t);
+  const Vec3 ua = a / la;
+  const float cosine = std::clamp(glm::dot(ua, b / lb), -1.0f, 1.0f);
+  const float theta = std::acos(cosine);
+  // The unit vector at right angles to a in the plane that turns a towards b; any one for opposites.
+  Vec3 across = b / lb - ua * cosine;
+  if (glm::length(across) < kTiny) {
+    if (cosine > 0) return ua * (la + (lb - la) * t);
+    across = glm::cross(ua, std::abs(ua.y) < 0.9f ? vec3::up : vec3::right);
+  }
+  across = glm::normalize(across);
+  const Vec3 direction = ua * std::cos(theta * t) + across * std::sin(theta * t);
+  return direction * (la + (lb - la) * t);
+}
+
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
   const Vec3 d = to - from;
   const float l = glm::length(d);

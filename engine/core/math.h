@@ -50,6 +50,9 @@ float sqrLength(const Vec3& v);
 // Unit vector, or zero for a vector too short to normalise.
 Vec3 normalized(const Vec3& v);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
+// The vectors taken as directions: the direction turns by the angle between them at t, the length goes
+// linearly from one length to the other. A zero vector has no direction, so that case is a straight lerp.
+Vec3 slerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal);
 

@@ -129,8 +129,15 @@ void RigidBody::setAngularVelocity(const Vec3& w) {
   body_->activate(true);
 }
 
+// A body switched from kinematic or given a new mass this frame has not got its mass in Bullet yet,
+// which would swallow a push.
+void RigidBody::settle() {
+  if (queued_ && world_) world_->flushChanges();
+}
+
 void RigidBody::addForce(const Vec3& f, ForceMode mode) {
   if (kinematic_) return;
+  settle();
   const btVector3 v = bt::vec(f);
   switch (mode) {
     case ForceMode::Force: body_->applyCentralForce(v); break;
@@ -145,6 +152,7 @@ void RigidBody::addForce(const Vec3& f, ForceMode mode) {
 
 void RigidBody::addTorque(const Vec3& t, ForceMode mode) {
   if (kinematic_) return;
+  settle();
   const btVector3 v = bt::vec(t);
   // The world inertia turns an angular acceleration into a torque.
   auto inertia = [&] {
@@ -164,6 +172,7 @@ void RigidBody::addTorque(const Vec3& t, ForceMode mode) {
 
 void RigidBody::addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceMode mode) {
   if (kinematic_) return;
+  settle();
   const btVector3 v = bt::vec(f);
   // Bullet's body origin is the centre of mass.
   const btVector3 arm = bt::vec(worldPoint) - body_->getCenterOfMassPosition();

@@ -88,6 +88,7 @@ class RigidBody : public Component {
   friend class PhysicsWorld;
   friend class ContactTracker;
   bool dynamic() const { return !kinematic_; }
+  void settle();  // pending changes reach Bullet before a force is applied
   void applyDamping();
   void applyFactors();
   void applyGravity();

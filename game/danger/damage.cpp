@@ -92,7 +92,8 @@ void Character::getDamage2(int attacker, std::string part, engine::Vec3 point, e
     hp = 0;
     if (player && main) {
       damage::countPlayerZombieKill(*main, *player);
-      if (goalNo != -1 && goalNo != people::player) ThankYou(goalNo);
+      if (Character* saved = goalNo != people::player ? Main::personAt(goalNo) : nullptr)
+        saved->startRoutine(ThankYou(goalNo));
     }
     float reward = engine::Random::range(0.2f, 0.4f) * static_cast<float>(money);
     if (type == kind::zombieGirl) reward *= 3;

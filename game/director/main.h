@@ -422,6 +422,7 @@ class Main : public engine::Behaviour {
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
+  std::string se23 = "drink", se24 = "eat";
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
@@ -501,8 +502,6 @@ class Main : public engine::Behaviour {
   bool isSniper = false;
   bool useDynamite = false;         // the detonator prompt is up
   std::vector<bool> dynamiteState;  // by stick of `dynamites`: taken by the player, armed
-  std::vector<engine::Ref<engine::SceneObject>> inventory;
-  std::vector<engine::Vec3> inventoryOrgScale;
   std::vector<int> mobiles;
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   void dance(int no);
@@ -550,8 +549,20 @@ class Main : public engine::Behaviour {
   // The code of the catalogue's format for a name in foods, weapons or items; -1 for none.
   int getItemNo(const std::string& name) const;
 
-  // ---- Bags (game/items/bag_drop.cpp) ----
+  // ---- Bags and what the player keeps in one (game/items/bag_drop.cpp, bag_inventory.cpp) ----
+  // Five slots, the lowest filled one taken out first; a stored item hangs in the bag at scale zero,
+  // its own scale kept beside it. None of the operations change the player's item codes.
+  std::vector<engine::Ref<engine::SceneObject>> inventory;
+  std::vector<engine::Vec3> inventoryOrgScale;
   static bool isBag(const engine::SceneObject* item);  // "bag", "bag2" or "bag3"
+  bool canPickUpInventory() const;                     // a bag on the player's torso and a free slot
+  bool emptyInventory() const;
+  // Stores item (in the player's hand) in the first free slot and, half a second later, puts item2 in
+  // the hand.
+  void setInventory(engine::SceneObject* item, engine::SceneObject* item2);
+  engine::Routine setitem(engine::Ref<engine::SceneObject> item, engine::Ref<engine::SceneObject> item2);
+  // The lowest filled slot into the hand, the others down one, the held item into the last.
+  void rotateInventory();
 
   // ---- Fixed tables, fresh copies per director (game/director/tables*.cpp) ----
   std::vector<std::string> foods = director_tables::foods();

@@ -10,6 +10,7 @@
 namespace {
 constexpr std::array<std::string_view, 9> kAimedGuns = {"Mk98",  "flamegun", "Pistol",   "Revolver",      "UZI",
                                                         "Ak-47", "Shotgun",  "M4_Rifle", "RocketLauncher"};
+constexpr std::array<std::string_view, 4> kPistols = {"flamegun", "Pistol", "Revolver", "UZI"};
 }  // namespace
 
 bool Character::isAimWeapon() {
@@ -18,6 +19,25 @@ bool Character::isAimWeapon() {
   for (std::string_view gun : kAimedGuns)
     if (holdItem->name() == gun) return true;
   return false;
+}
+
+bool Character::isPistol() {
+  if (!holdItem) return false;
+  for (std::string_view gun : kPistols)
+    if (holdItem->name() == gun) return true;
+  return false;
+}
+
+// Entering gun aim: the director's gun mode and the pose, one-handed for a pistol. The caller makes
+// sure a gun is held or the helicopter ridden.
+void Character::AimWeaponOn() {
+  if (main) main->isGunUse = true;
+  if (isMobile && mobileNo == vehicle::helicopter) return;
+  if (anim) {
+    const bool pistol = isPistol();
+    anim->setBool("AimP", pistol);
+    anim->setBool("Aim", !pistol);
+  }
 }
 
 // Leaving gun aim: the aiming pose and the director's gun mode end.

@@ -8,10 +8,10 @@
 #include "game/world/fire_works.h"
 
 namespace {
-constexpr float kFireWorksDelay = 5;  // seconds from the drop to the launch
+constexpr float kFireWorksDelay = 5;  // seconds from the release to the launch
 }
 
-void releaseHeldItem(engine::SceneObject& item) {
+void armItem(engine::SceneObject& item) {
   const std::string& name = item.name();
   if (name == "TimeBomb" || name == "BigTimeBomb") {
     if (auto* bomb = item.getComponent<TimeBomb>()) bomb->trigger = true;
@@ -20,13 +20,25 @@ void releaseHeldItem(engine::SceneObject& item) {
   } else if (name == "FireWorks") {
     if (auto* fireWorks = item.getComponent<FireWorks>()) fireWorks->timer = kFireWorksDelay;
   }
-  item.transform().setParent(nullptr, true);
-  if (auto* rb = item.getComponent<engine::RigidBody>()) {
-    rb->setUseGravity(true);
-    rb->setKinematic(false);
-  }
+}
+
+void makeSolid(engine::SceneObject& item) {
   engine::Collider* solid = item.getComponent<engine::BoxCollider>();
   if (!solid) solid = item.getComponent<engine::CapsuleCollider>();
   if (!solid) solid = item.getComponent<engine::SphereCollider>();
   if (solid) solid->setTrigger(false);
+}
+
+void letFall(engine::SceneObject& item) {
+  item.transform().setParent(nullptr, true);
+  makeSolid(item);
+  if (auto* rb = item.getComponent<engine::RigidBody>()) {
+    rb->setUseGravity(true);
+    rb->setKinematic(false);
+  }
+}
+
+void releaseHeldItem(engine::SceneObject& item) {
+  armItem(item);
+  letFall(item);
 }

@@ -1,4 +1,5 @@
-// Letting go of the item on the torso at once, armed like a dropped hand item.
+// Letting go of the item on the torso at once, armed like a dropped hand item. A mask worn there hid
+// the player's name, so the name tag is rebuilt.
 #include "game/items/item_release.h"
 #include "game/person/character.h"
 
@@ -7,4 +8,5 @@ void Character::ItemDrop2() {
   releaseHeldItem(*holdItem2);
   holdItem2 = {};
   isItemHave2 = -1;
+  UpdateStatusName();
 }

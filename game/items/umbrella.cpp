@@ -1,5 +1,7 @@
 // The umbrella: put up in the rain under open sky, taken away under a roof, in fine weather, or when
 // what the person does or wears leaves no hand or place for it.
+#include "game/items/umbrella.h"
+
 #include "engine/core/log.h"
 #include "engine/physics/casts.h"
 #include "engine/scene/scene.h"
@@ -61,12 +63,12 @@ bool isUnderRoof(Character& c) {
   return false;
 }
 
+}  // namespace
+
 void removeUmbrella(Character& c) {
   if (c.kasa) engine::destroy(c.kasa.get());
   c.kasa = nullptr;
 }
-
-}  // namespace
 
 void Character::updateKasa() {
   if (rulesOutUmbrella(*this)) {

@@ -308,7 +308,8 @@ class Character : public engine::Behaviour {
   float timerFast2 = 0;
 
   // ---- Relations, talk and opinions (game/social/reputation.cpp, evaluation.cpp, talk.cpp, talk_nearest.cpp,
-  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp) ----
+  // talk_outcome.cpp, kiss.cpp, wow.cpp, emotion_marks.cpp, information.cpp, relation_summary.cpp, thanks.cpp,
+  // lover_routines.cpp) ----
   // Opinion of each person number 0 to 69, -100..700 through setReputation; the own entry counts talks.
   std::vector<float> reputation;
   bool isKuji = false;
@@ -379,12 +380,16 @@ class Character : public engine::Behaviour {
   void sendFollowMe();
   void sendCall();
   void sendByeBye();
-  void wow(int flag);
+  void wow(bool flag);
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);
   void informationUpdate();  // the relation summary: LoveMaxNo ... AVGEval
-  void ThankYou(int no2);    // person no2 thanks the player a second later
-  engine::Routine thanks();
+  // On the player: the lover who shares its bath is dressed in its own look again once the player is out.
+  engine::Routine loverAfterBath(int lover);
+  // On the player taking the kneeling pose: its lover, if within 3 m, kneels at once at its right.
+  void loverComeOn();
+  // Person no2 thanks the player a second later; the routine reads nobody but no2, so any person may run it.
+  static engine::Routine ThankYou(int no2);
 
   // ---- Crime, injury and death (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp, damage_steps.cpp,
   // blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, capture.cpp, death.cpp,
@@ -548,7 +553,7 @@ class Character : public engine::Behaviour {
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
   // right_hand.cpp, torso.cpp, attach_table.cpp, hand_joints.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp,
-  // umbrella.cpp, torso_drop.cpp, game/danger/item_drop.cpp) ----
+  // umbrella.cpp, torso_drop.cpp, throw_and_roll.cpp, game/danger/item_drop.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;
@@ -586,13 +591,22 @@ class Character : public engine::Behaviour {
   bool wearNew(const std::string& templatePath);
   void itemEquipTorso(engine::SceneObject* item);  // the caller sets holdItem2 and isItemHave2
   void dropBag();
-  void ItemDrop();      // lets the held item fall at once, armed
-  void ItemDrop2();     // the same for the item on the torso
-  void AimWeaponOff();  // the aiming pose ends
+  void ItemDrop();   // lets the held item fall at once, armed
+  void ItemDrop2();  // the same for the item on the torso
+  // Puts the hand item down (throwMode 0) or throws it forward; the caller starts the routine.
+  engine::Routine ItemDrop(int throwMode);
+  engine::Routine ItemRolling();  // the bowling ball rolled forward
+  void AimWeaponOn();             // the aiming pose for the held gun
+  void AimWeaponOff();            // the aiming pose ends
+  // Both leave isItemHave and isItemHave2 to the caller.
+  void ItemHandToInventry();
   void ItemInventryToHand();
   void playerRightHandSetJoint();
   bool isAimWeapon();
+  bool isPistol();  // aimed with one hand
   bool isFoods(engine::SceneObject* item);
+  bool isDrink(engine::SceneObject* item);
+  void EatOrDrinkSound();  // for the hand item, as it is eaten or drunk
   void gunLine(engine::Vec3 from, engine::Vec3 to);
   // Puts up the umbrella in the rain under open sky and takes it away under a roof, in fine weather or
   // when what the person does rules it out.

@@ -41,7 +41,7 @@ engine::Routine Character::stateGetItemFromDesk() {
   if (name == "choco") {
     say(giver + "\nchoco!\nThanks!", giver + "\n巧克力\n谢谢！");
     sendEval0(playerNo, 2.0f * thanks);  // chocolate pleases twice as much
-    wow(1);
+    wow(true);
   } else {
     say(giver + "\nThanks!", giver + "\n谢谢！");
     sendEval0(playerNo, static_cast<float>(thanks));

@@ -18,9 +18,11 @@ engine::Routine Character::statePee() {
   if (anim) anim->setBool("APPREHENDED", true);
   wait = true;
   co_await engine::waitSeconds(kShock);
+  startRoutine(EmotionMarkMoving("Namida", -1));
   const engine::Vec3 hip = playerHipmaster ? playerHipmaster->transform().position() : transform().position();
   engine::Templates::create("Urine", hip);
   urine = 0;
+  wow(false);
   co_await engine::waitSeconds(no == people::player ? kPlayerShame : kOthersShame / Main::speed4 + kOthersShameExtra);
   wait = false;
   if (anim) anim->setBool("APPREHENDED", false);

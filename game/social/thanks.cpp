@@ -1,5 +1,6 @@
 // Thanks to the player, from a person the player has just saved.
 #include "engine/anim/animator.h"
+#include "engine/core/time.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
@@ -7,21 +8,32 @@
 
 namespace {
 
-constexpr float kBeforeThanks = 1;  // seconds
-constexpr float kLookAtPlayer = 3;
+constexpr float kBeforeThanks = 1;  // real seconds
+constexpr float kFacing = 3;
+constexpr float kAfterFacing = 3;
+
+// The thanker, while it is still someone who can say thanks.
+Character* thanker(int no2) {
+  Character* c = Main::personAt(no2);
+  return c && c->isNoRagDoll && !c->isDead && !c->sleep && kind::isHuman(c->type) && !c->isExit ? c : nullptr;
+}
 
 }  // namespace
 
-void Character::ThankYou(int no2) {
-  if (Character* c = Main::personAt(no2)) c->startRoutine(c->thanks());
-}
-
-engine::Routine Character::thanks() {
+engine::Routine Character::ThankYou(int no2) {
+  if (no2 == people::player) co_return;
   co_await engine::waitSeconds(kBeforeThanks);
-  if (no == people::player || isDead || sleep || !isNoRagDoll || !kind::isHuman(type)) co_return;
-  say("Thank you!", "谢谢");
-  if (anim) anim->setTrigger("Greet2");
-  LookAtTarget(people::player);
-  co_await engine::waitSeconds(kLookAtPlayer);
-  if (lookTarget == people::player) lookTarget = -1;
+  Character* c = thanker(no2);
+  if (!c) co_return;
+  c->wait = true;
+  c->say("Thank you!", "谢谢");
+  if (c->anim) c->anim->setTrigger("Greet2");
+  for (float timer = kFacing; timer > 0; timer -= engine::Time::frameTime()) {
+    c->LookAtNow(people::player);
+    co_await engine::nextFrame();
+    c = Main::personAt(no2);
+    if (!c) co_return;
+  }
+  co_await engine::waitSeconds(kAfterFacing);
+  if ((c = Main::personAt(no2))) c->wait = false;
 }

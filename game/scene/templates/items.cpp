@@ -11,6 +11,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/tables.h"
 #include "game/items/item_catalogue.h"
@@ -18,8 +19,10 @@
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/buy.h"
+#include "game/world/fire_works.h"
 #include "game/world/medicine.h"
 #include "game/world/suna.h"
+#include "game/world/syringe.h"
 
 namespace scene {
 
@@ -137,6 +140,12 @@ void addParts(SceneObject& ob) {
     ob.addComponent<suna>();
   else if (n == "TimeBomb" || n == "BigTimeBomb")
     ob.addComponent<TimeBomb>();
+  else if (n == "Mine" || n == "BigMine")
+    ob.addComponent<Mime>();
+  else if (n == "FireWorks")
+    ob.addComponent<FireWorks>();
+  else if (n == "syringe")
+    ob.addComponent<Syringe>();
 }
 
 void addItem(const std::string& path, const std::string& name, const Look& family) {

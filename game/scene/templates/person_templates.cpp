@@ -46,6 +46,9 @@ constexpr float kBalloonMinPixels = 16, kBalloonMaxPixels = 32, kBalloonPadding 
 const Vec4 kTagOutline{0, 0, 0, 0.8f};
 const Vec4 kBalloonText{0.08f, 0.08f, 0.1f, 1};
 const Vec4 kBalloonBox{1, 1, 1, 0.9f};
+constexpr float kMarkUnit = 0.05f;  // metres
+constexpr float kMarkSize = 0.2f;   // metres, a square
+const Vec3 kMarkRest{0, 0.12f, 0};  // over the balloon's root
 
 void styleTag(engine::render::WorldText& tag) {
   tag.setPixelRange(kTagMinPixels, kTagMaxPixels);
@@ -57,20 +60,25 @@ void styleTag(engine::render::WorldText& tag) {
 // All hidden but the tag until the game shows them.
 void addBalloon(engine::Scene& scene, SceneObject& root, bool drawsTag) {
   SceneObject* ui = marker(scene, "characterUI", &root, Vec3(0, 1.85f, 0.25f));
-  auto sprite = [&](const char* name, const Vec4& colour) {
-    SceneObject* s = shape(scene, name, ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f),
-                           paint(std::string("Balloon/") + name, colour));
-    s->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
-    return s;
-  };
   // The balloon's text hangs under its picture, so a balloon switched off takes its text with it. The
   // picture draws nothing: the text's own box is the bubble, fitted to what is said; the game still
   // switches the picture's renderer as the balloon's shown flag.
-  SceneObject* bubble = sprite("FukidasiImage", kBalloonBox);
+  SceneObject* bubble = shape(scene, "FukidasiImage", ui, Primitive::Quad, Vec3(0, 0.25f, 0), Vec3(0.3f),
+                              paint("Balloon/FukidasiImage", kBalloonBox));
   bubble->getComponent<engine::render::MeshRenderer>()->setMesh(nullptr);
-  sprite("SmileImage", Vec4(1, 0.85f, 0.2f, 1));
-  sprite("NamidaImage", Vec4(0.4f, 0.6f, 1, 1));
-  sprite("WarnImage", Vec4(1, 0.2f, 0.2f, 1));
+  bubble->getComponent<engine::render::MeshRenderer>()->setEnabled(false);
+  // The emotion marks bob two of their holder's units up: at this scale a hand's breadth over the head.
+  SceneObject* marks = marker(scene, "EmotionMarks", ui, Vec3(0));
+  marks->transform().setLocalScale(Vec3(kMarkUnit));
+  for (const auto& [name, colour] :
+       {std::pair{"SmileImage", Vec4(1, 0.85f, 0.2f, 1)}, std::pair{"NamidaImage", Vec4(0.4f, 0.6f, 1, 1)},
+        std::pair{"WarnImage", Vec4(1, 0.2f, 0.2f, 1)}}) {
+    engine::render::Material* look = paint(std::string("Balloon/") + name, colour);
+    look->setUnlit(true);  // a mark keeps its colour in any light
+    shape(scene, name, marks, Primitive::Quad, kMarkRest / kMarkUnit, Vec3(kMarkSize / kMarkUnit), look)
+        ->getComponent<engine::render::MeshRenderer>()
+        ->setEnabled(false);
+  }
   auto* said = marker(scene, "FukidasiText", bubble, Vec3(0))->addComponent<engine::render::WorldText>("");
   said->setColour(kBalloonText);
   said->setPixelRange(kBalloonMinPixels, kBalloonMaxPixels);

@@ -51,4 +51,22 @@ TEST(MathTest, AnglesAndSteps) {
   expectNear(engine::normalized(Vec3(0)), {0, 0, 0});
 }
 
+TEST(MathTest, VectorSlerpTurnsTheDirectionAndBlendsTheLength) {
+  // A quarter turn: halfway lies on the bisector, its length between the two.
+  const Vec3 half = engine::slerp(Vec3(2, 0, 0), Vec3(0, 0, 4), 0.5f);
+  expectNear(half, Vec3(3 * 0.70710678f, 0, 3 * 0.70710678f));
+  EXPECT_NEAR(engine::angle(half, Vec3(1, 0, 0)), 45, 1e-3f);
+  // Along one direction it is a straight blend; from a zero vector too.
+  expectNear(engine::slerp(Vec3(0, 1, 0), Vec3(0, 3, 0), 0.25f), {0, 1.5f, 0});
+  expectNear(engine::slerp(Vec3(0), Vec3(0, 2, 0), 0.5f), {0, 1, 0});
+  // Opposite directions still turn through a half circle at right angles to them.
+  const Vec3 opposite = engine::slerp(Vec3(1, 0, 0), Vec3(-1, 0, 0), 0.5f);
+  EXPECT_NEAR(engine::length(opposite), 1, 1e-4f);
+  EXPECT_NEAR(opposite.x, 0, 1e-4f);
+  // The ends, and t kept within 0..1.
+  expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 0), {1, 0, 0});
+  expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 1), {0, 5, 0});
+  expectNear(engine::slerp(Vec3(1, 0, 0), Vec3(0, 5, 0), 2), {0, 5, 0});
+}
+
 }  // namespace

@@ -57,6 +57,17 @@ TEST_F(PhysicsBodies, ForceModesChangeVelocityByTheirRules) {
   }
 }
 
+TEST_F(PhysicsBodies, APushRightAfterLettingGoOfAKinematicBodyCounts) {
+  auto* b = body(box("Ball", Vec3(0, 5, 0), Vec3(1)), true);
+  b->setMass(2);
+  steps(1);
+  b->setKinematic(false);
+  b->addForce(Vec3(10, 0, 0), ForceMode::Impulse);
+  EXPECT_NEAR(b->velocity().x, 5, 1e-3f);
+  steps(1);
+  EXPECT_NEAR(b->velocity().x, 5, 1e-3f);
+}
+
 TEST_F(PhysicsBodies, FrozenAxesHoldUntilCleared) {
   auto* crate = box("Crate", Vec3(0, 5, 0), Vec3(1));
   auto* b = body(crate);

@@ -314,7 +314,10 @@ TEST_F(Damage, AKilledZombieWithAGoalPersonGetsThatPersonsThanks) {
   EXPECT_EQ(balloon(4), "");
   world->step(15);
   EXPECT_EQ(balloon(4), "谢谢");
-  EXPECT_EQ(person(4).lookTarget, people::player);
+  EXPECT_TRUE(person(4).wait);
+  engine::Vec3 toPlayer = object(people::player).transform().position() - object(4).transform().position();
+  toPlayer.y = 0;
+  EXPECT_LT(engine::angle(toPlayer, object(4).transform().forward()), 3) << "it turns to the player";
 }
 
 TEST_F(Damage, EachOperationHasItsCoolDown) {

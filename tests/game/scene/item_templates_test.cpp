@@ -9,13 +9,16 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/object_names.h"
 #include "game/items/item_catalogue.h"
 #include "game/world/buy.h"
 #include "game/world/chair.h"
+#include "game/world/fire_works.h"
 #include "game/world/medicine.h"
 #include "game/world/suna.h"
+#include "game/world/syringe.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -84,6 +87,10 @@ TEST_F(ItemTemplates, ItemsCarryThePartsTheyWorkWith) {
   EXPECT_TRUE(make("Chair")->getComponent<chair>());
   EXPECT_TRUE(make("TimeBomb")->getComponent<TimeBomb>());
   EXPECT_TRUE(make("BigTimeBomb")->getComponent<TimeBomb>());
+  EXPECT_TRUE(make("Mine")->getComponent<Mime>());
+  EXPECT_TRUE(make("BigMine")->getComponent<Mime>());
+  EXPECT_TRUE(make("FireWorks")->getComponent<FireWorks>());
+  EXPECT_TRUE(make("syringe")->getComponent<Syringe>());
   auto pile = make("gravel");
   EXPECT_TRUE(pile->getComponent<suna>());
   EXPECT_TRUE(pile->getComponent<engine::Collider>()->isTrigger());

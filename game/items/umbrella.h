@@ -1,0 +1,5 @@
+#pragma once
+// Takes the person's umbrella away, if it carries one.
+class Character;
+
+void removeUmbrella(Character& c);

@@ -1,0 +1,12 @@
+#pragma once
+// Syringe: on the "syringe" item; it draws up a medicine from a bottle and injects it.
+#include <string>
+
+#include "engine/scene/behaviour.h"
+
+class Syringe : public engine::Behaviour {
+ public:
+  std::string mname;  // the medicine's name, shown when it is injected
+  int no = 0;         // medicine 0 to 9
+  bool empty = true;  // nothing drawn up, or used up
+};
