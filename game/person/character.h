@@ -370,6 +370,22 @@ class Character : public engine::Behaviour {
   void sendEval0(int no2, float value);          // one-sided and silent: only this person's opinion changes
   void GetEmotionTogether(int no2, int pts);     // both moods rise, each with a floating text
   void LookAtMe(int no2);
+  // The player's talk request (game/social/talk_request.cpp). Asked by the player, this person accepts a
+  // talk or refuses, most refusals saying why in the balloon.
+  bool Talkable2(int no2);
+  // The player's romance hint about person no2: ask-out chance, the wait before the next ask-out or
+  // kiss, or that a kiss is possible; empty when there is nothing to say.
+  std::string KissAskOutInterval(int no2);
+  // Following a leader (state FollowMe) and coming over to look at someone (state Call)
+  // (game/social/following.cpp; the starters and the player's group commands in group_commands.cpp).
+  void startFollowing(int leader);
+  void startCall(int lookAt, engine::Vec3 to);
+  engine::Routine stateFollowMe();
+  engine::Routine stateCall();
+  // The player's group commands: the people near follow it or come over; bye-bye sends them off again.
+  void sendFollowMe();
+  void sendCall();
+  void sendByeBye();
   void wow(bool flag);
   engine::Routine EmotionMarkMoving(std::string mark, int no2);
   std::string information0(int no2);

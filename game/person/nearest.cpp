@@ -106,10 +106,7 @@ void Character::LookNearestCharacter() {
   const bool eyeCatching = player && player->sex == 0 && player->model <= 1 && player->cosNo == kEyeCatchingCostume;
   if (idleMaleStudent && a == people::player && d < kCompanyDistance && eyeCatching) {
     say("wow", "哦");
-    goal = {};
-    state = st::FollowMe;
-    goalNo = people::player;
-    newGoal();
+    startFollowing(people::player);
   }
   if (d < kGreetDistance && a != lookTarget) {
     if (fukidasi && fukidasi->text().empty() && state == st::gotoSchool) say("Good morning", "早上好");

@@ -35,12 +35,7 @@ float goodbyePause() { return speedDivided(engine::Random::range(kPauseMin, kPau
 void callOnlookers(Character& crying) {
   forEachPresentLiving([&crying](Character& c) {
     if (c.no == crying.no || kind::isZombie(c.type) || !c.lookable(crying.no, kOnlookersWithin)) return;
-    c.state = st::Call;
-    c.goal = {};
-    c.reportNo = crying.no;
-    c.goalPos = crying.transform().position();
-    c.goalNo = -1;
-    c.newGoal();
+    c.startCall(crying.no, crying.transform().position());
     c.say("That's \ntoo bad.", "太糟糕了");
   });
 }

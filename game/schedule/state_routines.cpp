@@ -51,6 +51,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::gotoClassRoom: return person.stateGotoClassRoom();
     case st::gotoSchool: return person.stateGotoSchool();
     case st::afterSchool: return person.stateAfterSchool();
+    case st::FollowMe: return person.stateFollowMe();
+    case st::Call: return person.stateCall();
     default: return std::nullopt;
   }
 }

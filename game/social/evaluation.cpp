@@ -67,5 +67,8 @@ void Character::GetEmotionTogether(int no2, int pts) {
 }
 
 void Character::LookAtMe(int no2) {
-  if (Character* other = Main::personAt(no2)) other->LookAtNow(no);
+  Character* other = Main::personAt(no2);
+  // Whoever sits, zombies too, keeps the seat's facing.
+  if (!other || (other->anim && other->anim->getBool("SitDown"))) return;
+  other->LookAtNow(no);
 }

@@ -1,6 +1,5 @@
 // Who may start a talk with whom: a person offers one to the nearest person it sees, who accepts when
 // free to talk.
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -11,14 +10,13 @@
 #include "engine/ui/image.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/social/talk_reach.h"
 #include "game/vocab/kinds.h"
 
 namespace {
 
 using st = Character::st;
 
-constexpr float kMaxHeightGap = 0.25f;  // metres between the two people's feet
-constexpr float kNearest = 0.2f, kFarthest = 1.0f;
 // How far in front of the partner the opener tries to stand, the farthest spot near the mesh first.
 constexpr float kFrontSpots[] = {0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f};
 constexpr int kFoodAskChance = 999;   // of 10000
@@ -69,13 +67,12 @@ bool Character::Talkable(int no2) {
     return false;
   if (a->isBus != isBus) return false;
   if (!kind::isHuman(a->type) || a->isDead || a->isCommunicate || a->isMobile || a->freeze) return false;
-  if (std::abs(a->transform().position().y - transform().position().y) > kMaxHeightGap) return false;
+  if (talk_reach::heightsApart(*a, *this)) return false;
   if (state == -1 || state == st::catchball || no2 == lastCommunicateNo || no == a->lastCommunicateNo || timer2 > 0)
     return false;
   if (type == kind::hairdresser || a->type == kind::hairdresser || no2 == main->barber) return false;
   if (busyState(state) || isAnime("Sleep")) return false;
-  const float d = getDistance(no2);
-  return d >= kNearest && d <= kFarthest;
+  return talk_reach::atTalkingDistance(getDistance(no2));
 }
 
 void Character::talkNearest() {

@@ -96,16 +96,12 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     // once, which would draw the next state's speed.
     c->clubNo = activity::swimming;
     c->cosNo = 5;
-    // A chaser with a culprit to chase and an attendant with a body to see to: without one they
-    // hand over at once.
-    if (k.state == st::gotoCapture) {
-      person(6);
-      c->murderNo = 6;
-    }
-    if (k.state == st::gotoAccident) {
-      person(6);
-      c->deadNo = 6;
-    }
+    // A chaser with a culprit to chase, an attendant with a body to see to and a follower with a
+    // leader: without one they hand over at once.
+    if (k.state == st::gotoCapture || k.state == st::gotoAccident || k.state == st::FollowMe) person(6);
+    if (k.state == st::gotoCapture) c->murderNo = 6;
+    if (k.state == st::gotoAccident) c->deadNo = 6;
+    if (k.state == st::FollowMe) c->goalNo = 6;
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
     if (kind::isZombie(k.type) && k.state != st::zombie) {
