@@ -123,7 +123,8 @@ TEST_F(Romance, StaffWhoSeeAKissGoAfterTheKisser) {
       EXPECT_EQ(w.state, st::gotoCapture) << k.what;
       EXPECT_EQ(w.murderNo, kA) << k.what;
       EXPECT_EQ(w.captureReason, 1) << k.what;
-      EXPECT_EQ(balloon(kW), "你在干什么！？") << k.what;
+      // The shout gives way at once to the chase's own call after the kisser.
+      EXPECT_EQ(balloon(kW), "等等ー\n" + w.getLname(kA)) << k.what;
     } else {
       EXPECT_NE(w.state, st::gotoCapture) << k.what;
       EXPECT_EQ(w.murderNo, -1) << k.what;

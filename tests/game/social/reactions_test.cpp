@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/vocab/faces.h"
 #include "tests/game/social/opinions_fixture.h"
 
 namespace test {
@@ -175,19 +176,15 @@ class EmotionMarks : public Reactions {
  protected:
   void makeWorld() override {
     ASSERT_NO_FATAL_FAILURE(Reactions::makeWorld());
-    // A brow out of its rest, to see the face set back.
-    brow = world->scene.create("brow");
-    person(3).eyebrow_left = brow;
-    brow->transform().setLocalRotation(engine::euler(0, 0, 20));
+    // A face other than the normal one, to see it set back.
+    person(3).emotionFace = face::angry;
   }
   engine::render::MeshRenderer& mark(const char* name) {
     Character& c = person(3);
     return std::string(name) == "Smile" ? *c.SmileImage : std::string(name) == "Namida" ? *c.NamidaImage : *c.WarnImage;
   }
   bool anyShown() { return mark("Smile").enabled() || mark("Namida").enabled() || mark("Warn").enabled(); }
-  bool faceReset() { return engine::angle(brow->transform().localRotation(), engine::kIdentity) < 0.01f; }
-
-  engine::Ref<engine::SceneObject> brow;
+  bool faceReset() { return person(3).emotionFace == face::normal; }
 };
 
 TEST_F(EmotionMarks, AMarkBobsSevenTimesOverTheHeadThenGoes) {
