@@ -22,12 +22,7 @@ void gatherOnlookers(Character& me) {
     if (!c || c.get() == &me || c->isDead || c->isExit || !kind::isHuman(c->type)) continue;
     if (c->state == Character::st::gotoCapture || c->state == Character::st::gotoAccident) continue;
     if (!c->lookable(me.no, kOnlookerSight)) continue;
-    c->state = Character::st::Call;
-    c->goal = {};
-    c->reportNo = me.no;
-    c->goalPos = me.transform().position();
-    c->goalNo = -1;
-    c->newGoal();
+    c->startCall(me.no, me.transform().position());
     if (c->type == kind::student) {
       if (playerDead) c->say("Are you OK?", "大丈夫？");
       else

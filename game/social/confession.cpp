@@ -74,10 +74,7 @@ engine::Routine Character::LoveYou(int no2) {
     if (p) {
       // The talk ends before the new activity is written, or ending it would put the old one back.
       stopTaklingEachOther();
-      p->state = st::FollowMe;
-      p->goal = {};
-      p->goalNo = no;
-      p->newGoal();
+      p->startFollowing(no);
       GetEmotionTogether(no2, kMoodYes);
       const std::string me = getName(no), partner = getName(no2);
       showMessage(Main::pickText(me + " and " + partner + " have become lovers", me + "和" + partner + "变成了恋人"));

@@ -53,12 +53,7 @@ void comeToLook(Character& c, const Character& a, const char* chinese) {
   }
   leaveTalkFirst(c);
   c.say("wow", chinese);
-  c.state = Character::st::Call;
-  c.reportNo = a.no;
-  c.goalPos = a.transform().position();
-  c.goal = {};
-  c.goalNo = -1;
-  c.newGoal();
+  c.startCall(a.no, a.transform().position());
 }
 
 void beginPairScene(Character& a, Character& p) {

@@ -18,11 +18,6 @@ void Character::wow(bool flag) {
     else
       c->say("wow", "哇喔");
     if (c->isCarriedByPlayer()) continue;  // held in the player's arms, it can only look
-    c->state = st::Call;
-    c->goal = {};
-    c->reportNo = no;
-    c->goalPos = transform().position();
-    c->goalNo = -1;
-    c->newGoal();
+    c->startCall(no, transform().position());
   }
 }
