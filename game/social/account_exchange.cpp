@@ -2,7 +2,6 @@
 // kept in the settings record.
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
@@ -16,14 +15,10 @@ constexpr float kAskerLikesAtLeast = 20;           // the asker's opinion of the
 constexpr float kChancePerOpinion = 200;           // per 10000 draws, per point of the partner's opinion
 constexpr float kBeforeAnswer = 2, kAfterYes = 2;  // seconds of play, whatever the game speed
 constexpr float kBeforeNo = 4, kAfterNo = 5;
-constexpr int kMoodYes = 15, kMoodNo = -30;
+constexpr int kMoodYes = 15;
 
 // Students, the school staff and the delinquents have accounts to give.
 bool hasAccount(int type) { return kind::isSchool(type) || kind::isDelinquent(type); }
-
-void trigger(Character& c, const char* name) {
-  if (c.anim) c.anim->setTrigger(name);
-}
 
 // The player's contact entry for person n; none for a person the record has no entry for.
 int* contactOf(Character& asker, int n) {
@@ -59,7 +54,7 @@ engine::Routine Character::GetEmail(int no2) {
       p->LookAtNow(no);
       if (int* entry = contactOf(*this, no2)) *entry = 1;
       p->say("Of Course!", "当然");
-      trigger(*p, "Greet2");
+      romance::trigger(*p, "Greet2");
     }
     co_await engine::waitSeconds(kAfterYes);
     if (p) {
@@ -71,15 +66,7 @@ engine::Routine Character::GetEmail(int no2) {
     }
   } else {
     co_await engine::waitSeconds(kBeforeNo);
-    if (p) {
-      p->LookAtNow(no);
-      p->say("I\u2019m sorry", "抱歉");
-      trigger(*p, "Greet");
-    }
-    LookAtNow(no2);
-    say(".....", ".....");
-    trigger(*this, "Sad");
-    romance::changeMood(*this, kMoodNo);
+    romance::turnedDown(*this, p.get(), no2, "抱歉");
     co_await engine::waitSeconds(kAfterNo);
   }
   freeze = false;

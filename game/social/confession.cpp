@@ -2,7 +2,6 @@
 // may leave, and the partner answers by what each thinks of the other.
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
@@ -17,14 +16,10 @@ constexpr float kAskerLikesAtLeast = 50;        // the asker's opinion of the pa
 constexpr float kChancePerOpinion = 25;         // per 10000 draws, per point of the partner's opinion
 constexpr float kBeforeYes = 2, kAfterYes = 2;  // seconds of play, whatever the game speed
 constexpr float kBeforeNo = 4, kAfterNo = 5;
-constexpr int kMoodYes = 30, kMoodNo = -30;
+constexpr int kMoodYes = 30;
 
 // Class teachers, the clerk, the principal and the nurse never say yes; the lecturer may.
 bool neverAccepts(int type) { return type >= kind::classTeacher && type <= kind::nurse; }
-
-void trigger(Character& c, const char* name) {
-  if (c.anim) c.anim->setTrigger(name);
-}
 
 // Everybody who sees the confessor turns to it; its lover takes offence, the others come to look.
 void onlookers(Character& a, const Character& p) {
@@ -67,7 +62,7 @@ engine::Routine Character::LoveYou(int no2) {
       p->lover = no;
       romance::playerMission(*this, mission::makeLover);
       p->say("Of Course!", "当然");
-      trigger(*p, "Greet2");
+      romance::trigger(*p, "Greet2");
       kissTimer = p->kissTimer = 0;
     }
     co_await engine::waitSeconds(kAfterYes);
@@ -81,15 +76,7 @@ engine::Routine Character::LoveYou(int no2) {
     }
   } else {
     co_await engine::waitSeconds(kBeforeNo);
-    if (p) {
-      p->LookAtNow(no);
-      p->say("I\u2019m sorry", "对不起");
-      trigger(*p, "Greet");
-    }
-    LookAtNow(no2);
-    say(".....", ".....");
-    trigger(*this, "Sad");
-    romance::changeMood(*this, kMoodNo);
+    romance::turnedDown(*this, p.get(), no2, "对不起");
     co_await engine::waitSeconds(kAfterNo);
   }
   stopTaklingEachOther();

@@ -12,6 +12,23 @@ namespace romance {
 
 namespace {
 constexpr int kHurtFrom = 40, kHurtTo = 100;  // a jealous lover's opinion loss, upper bound excluded
+constexpr int kMoodTurnedDown = -30;
+}  // namespace
+
+void trigger(Character& c, const char* name) {
+  if (c.anim) c.anim->setTrigger(name);
+}
+
+void turnedDown(Character& a, Character* p, int no2, const char* chinese) {
+  if (p) {
+    p->LookAtNow(a.no);
+    p->say("I\u2019m sorry", chinese);
+    trigger(*p, "Greet");
+  }
+  a.LookAtNow(no2);
+  a.say(".....", ".....");
+  trigger(a, "Sad");
+  changeMood(a, kMoodTurnedDown);
 }
 
 void hold(Character& a, Character& p, bool frozen) { a.freeze = p.freeze = frozen; }

@@ -26,6 +26,12 @@ void leaveTalkFirst(Character& c);
 // nothing of it any more. Mission and message are the player's, only when `a` is the player.
 void jealous(Character& lover, Character& a, int mission);
 
+// Sets an animator trigger, for a person that has an animator.
+void trigger(Character& c, const char* name);
+
+// `p` (if still there) says no to `a`'s question with its Chinese line, and `a` takes it sadly.
+void turnedDown(Character& a, Character* p, int no2, const char* chinese);
+
 // `c` says its surprise and, unless the player holds it in the arms, comes over to look at `a`.
 void comeToLook(Character& c, const Character& a, const char* chinese);
 
