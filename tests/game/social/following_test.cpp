@@ -12,12 +12,10 @@ namespace {
 using st = Character::st;
 using test::RoutineWorld;
 
-constexpr int kPlayer = people::player;
-
 class Following : public RoutineWorld {
  protected:
   Character* leader() {
-    Character* p = person(kPlayer);
+    Character* p = person(people::player);
     p->state = st::freetime;
     return p;
   }
@@ -43,7 +41,7 @@ TEST_F(Following, FollowMeReachesEveryoneFreeWithinSixMetres) {
   for (int i = 5; i < 9; ++i) {
     Character* c = Main::personAt(i);
     EXPECT_EQ(c->state, st::FollowMe) << i;
-    EXPECT_EQ(c->goalNo, kPlayer) << i;
+    EXPECT_EQ(c->goalNo, people::player) << i;
     EXPECT_EQ(balloon(c), "OK") << i;
   }
   EXPECT_EQ(far->state, st::freetime);
@@ -85,7 +83,7 @@ TEST_F(Following, CallSendsThePeopleNearToThePlayersSpotToLookAtIt) {
   player->sendCall();
   EXPECT_EQ(balloon(player), "过来这边");
   EXPECT_EQ(c->state, st::Call);
-  EXPECT_EQ(c->reportNo, kPlayer);
+  EXPECT_EQ(c->reportNo, people::player);
   EXPECT_EQ(c->goalNo, -1);
   EXPECT_LT(glm::distance(c->goalPos, player->transform().position()), 2);
   EXPECT_EQ(far->state, st::freetime);
@@ -94,9 +92,9 @@ TEST_F(Following, CallSendsThePeopleNearToThePlayersSpotToLookAtIt) {
 TEST_F(Following, ByeByeReleasesThePlayersFollowersAndTheCalledAtAnyDistance) {
   Character* player = leader();
   Character* follower = around(5, 30);
-  follow(follower, kPlayer);
+  follow(follower, people::player);
   Character* called = around(6, 40);
-  called->startCall(kPlayer, player->transform().position());
+  called->startCall(people::player, player->transform().position());
   Character* other = around(7, 3);
   Character* othersFollower = around(8, 4);
   follow(othersFollower, other->no);
@@ -121,7 +119,7 @@ TEST_F(Following, AFollowerWalksFasterTheFartherBehind) {
     leader();
     Character* c = around(5, k.distance);
     c->isMobile = k.riding;
-    follow(c, kPlayer);
+    follow(c, people::player);
     seconds(0.2f);
     EXPECT_EQ(c->speed, k.speed) << k.distance << " riding " << k.riding;
   }
@@ -132,12 +130,12 @@ TEST_F(Following, AFollowerWhoCatchesUpStandsCopiesTheCrouchAndSetsOffAgain) {
     freshWorld();
     Character* player = leader();
     Character* c = around(5, 3);
-    follow(c, kPlayer);
+    follow(c, people::player);
     c->transform().setPosition(scene::kGate + engine::Vec3(0, 0, 1));
     c->isGoal = true;
     seconds(0.3f);
     EXPECT_EQ(balloon(c), "") << away;
-    EXPECT_GT(c->getDot(kPlayer), 0) << away;
+    EXPECT_GT(c->getDot(people::player), 0) << away;
     player->isCrouch = true;
     seconds(0.4f);
     EXPECT_TRUE(c->isCrouch) << away;
@@ -153,7 +151,7 @@ TEST_F(Following, AFollowerWhoCatchesUpStandsCopiesTheCrouchAndSetsOffAgain) {
 TEST_F(Following, FollowingEndsInFreeTimeWhenItsTimeRunsOutOrItHasNobody) {
   leader();
   Character* c = around(5, 1);
-  follow(c, kPlayer);
+  follow(c, people::player);
   c->isGoal = true;
   // Standing near the leader, 30 to 60 s counted a frame at each check every 0.3 s: nine times as long.
   seconds(9 * 30 - 5);
@@ -162,7 +160,7 @@ TEST_F(Following, FollowingEndsInFreeTimeWhenItsTimeRunsOutOrItHasNobody) {
   EXPECT_EQ(c->state, st::freetime);
 
   Character* d = around(6, 5);
-  follow(d, kPlayer);
+  follow(d, people::player);
   d->goalNo = -1;
   seconds(0.3f);
   EXPECT_EQ(d->state, st::freetime);
@@ -171,7 +169,7 @@ TEST_F(Following, FollowingEndsInFreeTimeWhenItsTimeRunsOutOrItHasNobody) {
 TEST_F(Following, ACalledPersonLooksAtTheCallerForTenToThirtySecondsAfterArriving) {
   Character* player = leader();
   Character* c = around(5, 4);
-  c->startCall(kPlayer, player->transform().position() + engine::Vec3(1, 0, 0));
+  c->startCall(people::player, player->transform().position() + engine::Vec3(1, 0, 0));
   seconds(5);
   EXPECT_EQ(c->state, st::Call) << "still on the way";
   arrive(c);
@@ -179,7 +177,7 @@ TEST_F(Following, ACalledPersonLooksAtTheCallerForTenToThirtySecondsAfterArrivin
   EXPECT_EQ(c->state, st::Call);
   player->transform().setPosition(scene::kGate + engine::Vec3(-3, 0, 0));
   world->step();
-  EXPECT_NEAR(c->getDot(kPlayer), c->getDistance(kPlayer), 0.01f);
+  EXPECT_NEAR(c->getDot(people::player), c->getDistance(people::player), 0.01f);
   seconds(20.5f);
   EXPECT_EQ(c->state, st::freetime);
 }
@@ -188,13 +186,13 @@ TEST_F(Following, AfterTheGameEndsACalledPersonKeepsLookingAtTheCaller) {
   Character* player = leader();
   Main::isGameOver = true;
   Character* c = around(5, 4);
-  c->startCall(kPlayer, player->transform().position() + engine::Vec3(1, 0, 0));
+  c->startCall(people::player, player->transform().position() + engine::Vec3(1, 0, 0));
   arrive(c);
   seconds(31);
   EXPECT_EQ(c->state, st::Call);
   player->transform().setPosition(scene::kGate + engine::Vec3(-3, 0, 0));
   world->step();
-  EXPECT_NEAR(c->getDot(kPlayer), c->getDistance(kPlayer), 0.01f);
+  EXPECT_NEAR(c->getDot(people::player), c->getDistance(people::player), 0.01f);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ using st = Character::st;
 using test::ScheduleWorld;
 
 constexpr int kAsked = 5;
-constexpr int kPlayer = people::player;
 
 std::string balloon(const Character& c) { return c.fukidasi ? c.fukidasi->text() : ""; }
 
@@ -28,7 +27,7 @@ class TalkRequest : public ScheduleWorld {
   void pair(float gap = 0.5f) {
     director.barber = -1;
     director.isSniper = false;
-    player = person(kPlayer);
+    player = person(people::player);
     asked = person(kAsked, kind::student, scene::kGate + engine::Vec3(gap, 0, 0));
     for (Character* c : {player, asked}) {
       c->state = st::freetime;
@@ -51,9 +50,9 @@ TEST_F(TalkRequest, ARefusalSaysWhyInTheAskedPersonsBalloon) {
   };
   const auto talkedLately = [](float opinion) {
     return [opinion](Main&, Character& asked) {
-      asked.lastCommunicateNo = kPlayer;
+      asked.lastCommunicateNo = people::player;
       asked.timer2 = 12.7f;
-      asked.reputation[kPlayer] = opinion;
+      asked.reputation[people::player] = opinion;
     };
   };
   const auto coolingDown = [](int sex) {
@@ -98,7 +97,7 @@ TEST_F(TalkRequest, ARefusalSaysWhyInTheAskedPersonsBalloon) {
     Main::Spanish = k.language == 2;
     pair();
     k.set(director, *asked);
-    EXPECT_FALSE(asked->Talkable2(kPlayer)) << k.what << " in language " << k.language;
+    EXPECT_FALSE(asked->Talkable2(people::player)) << k.what << " in language " << k.language;
     EXPECT_EQ(balloon(*asked), k.line) << k.what << " in language " << k.language;
   }
 }
@@ -114,7 +113,7 @@ TEST_F(TalkRequest, OnlyAStudentIsTooTiredAndOnlyInEnglish) {
     pair();
     asked->type = k.type;
     asked->power = 29.9f;
-    EXPECT_TRUE(asked->Talkable2(kPlayer)) << k.type << " english " << k.english;
+    EXPECT_TRUE(asked->Talkable2(people::player)) << k.type << " english " << k.english;
     EXPECT_EQ(balloon(*asked), "");
   }
 }
@@ -149,7 +148,7 @@ TEST_F(TalkRequest, SomeRefusalsShowNothing) {
       {"stone", [](Main&, Character&, Character& a) { a.isRocked = true; }, false},
       {"only the player on a deck", [](Main&, Character& p, Character&) { p.isBus = true; }, false},
       {"both on a deck", [](Main&, Character& p, Character& a) { p.isBus = a.isBus = true; }, true},
-      {"the player in the barber chair", [](Main& d, Character&, Character&) { d.barber = kPlayer; }, false},
+      {"the player in the barber chair", [](Main& d, Character&, Character&) { d.barber = people::player; }, false},
       {"a zombie", [](Main&, Character&, Character& a) { a.type = kind::zombified; }, false},
   };
   for (const Case& k : cases) {
@@ -160,7 +159,7 @@ TEST_F(TalkRequest, SomeRefusalsShowNothing) {
     director.SmartPhoneFrame = frame->addComponent<engine::ui::Image>();
     director.SmartPhoneFrame->setEnabled(false);
     k.set(director, *player, *asked);
-    EXPECT_EQ(asked->Talkable2(kPlayer), k.accepted) << k.what;
+    EXPECT_EQ(asked->Talkable2(people::player), k.accepted) << k.what;
     EXPECT_EQ(balloon(*asked), "") << k.what;
     engine::destroy(frame.get());
   }
@@ -168,10 +167,10 @@ TEST_F(TalkRequest, SomeRefusalsShowNothing) {
 
 TEST_F(TalkRequest, AnAcceptedRequestOpensTheTalkOnBothSides) {
   pair();
-  const float playerTalks = player->reputation[kPlayer], askedTalks = asked->reputation[kAsked];
-  ASSERT_TRUE(asked->Talkable2(kPlayer));
+  const float playerTalks = player->reputation[people::player], askedTalks = asked->reputation[kAsked];
+  ASSERT_TRUE(asked->Talkable2(people::player));
   ASSERT_TRUE(player->startTalk2(kAsked, ""));
-  ASSERT_TRUE(asked->startTalk2(kPlayer, ""));
+  ASSERT_TRUE(asked->startTalk2(people::player, ""));
   EXPECT_GE(player->timer2, 20);
   EXPECT_LE(player->timer2, 34);
   EXPECT_GE(asked->timer2, 40);
@@ -180,10 +179,10 @@ TEST_F(TalkRequest, AnAcceptedRequestOpensTheTalkOnBothSides) {
     EXPECT_EQ(c->talkTimer, 20) << c->no;
     EXPECT_EQ(c->state, st::talking) << c->no;
   }
-  EXPECT_EQ(player->reputation[kPlayer], playerTalks + 1);
+  EXPECT_EQ(player->reputation[people::player], playerTalks + 1);
   EXPECT_EQ(asked->reputation[kAsked], askedTalks + 1);
   EXPECT_EQ(player->talkingNo, kAsked);
-  EXPECT_EQ(asked->talkingNo, kPlayer);
+  EXPECT_EQ(asked->talkingNo, people::player);
 }
 
 TEST_F(TalkRequest, ThePartnerTurnsToThePlayerUnlessSeated) {
@@ -196,7 +195,7 @@ TEST_F(TalkRequest, ThePartnerTurnsToThePlayerUnlessSeated) {
     asked->anim->setController(scene::personController());
     asked->anim->setBool("SitDown", seated);
     player->LookAtMe(kAsked);
-    EXPECT_EQ(asked->getDot(kPlayer) > 0, !seated) << seated;
+    EXPECT_EQ(asked->getDot(people::player) > 0, !seated) << seated;
   }
 }
 
@@ -204,7 +203,7 @@ class RomanceHint : public TalkRequest {
  protected:
   void hint(float partnersOpinion, float playersOpinion, int lover, float kissTimer) {
     pair();
-    asked->reputation[kPlayer] = partnersOpinion;
+    asked->reputation[people::player] = partnersOpinion;
     player->reputation[kAsked] = playersOpinion;
     asked->lover = lover;
     asked->kissTimer = kissTimer;
@@ -224,8 +223,8 @@ TEST_F(RomanceHint, TellsTheChanceOrTheWaitInBothLanguages) {
       {-100, 50, -1, 0, " AskOut possible (success0%)", " 告白几率0%)"},
       {199, 49, -1, 0, "", ""},
       {199, 50, -1, 12.4f, " AskOut interval 12sec", " 告别间隔12秒"},
-      {0, 0, kPlayer, 0, " kiss possible", " 接吻"},
-      {0, 0, kPlayer, 12.6f, " kiss interval 13sec", " 接吻13秒"},
+      {0, 0, people::player, 0, " kiss possible", " 接吻"},
+      {0, 0, people::player, 12.6f, " kiss interval 13sec", " 接吻13秒"},
   };
   for (const Case& k : cases) {
     for (bool english : {true, false}) {
