@@ -232,6 +232,8 @@ class Main : public engine::Behaviour {
   static const std::vector<std::string> fnamesE;
   std::unordered_map<std::string, int> hensu;  // names already given out
   std::string getFname(int no);
+  std::string getName(int no2);   // person no2's display name
+  std::string getLname(int no2);  // and its given name
 
   // ---- The person lists (game/director/people.cpp, status_line.cpp) ----
   inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
