@@ -640,6 +640,14 @@ class Main : public engine::Behaviour {
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
 
+  // ---- Rock-paper-scissors (game/ui/janken.cpp) ----
+  // Person no2 draws a hand and shows it; the hand code (game/vocab/janken.h).
+  int jankenPose(int no2);
+  // Person no2 says the hand's name and holds its pose.
+  void jankenShow(int no2, int hand);
+  // Settles a game three seconds on: player no1 with hand jc1 against no2 with jc2; the director runs it.
+  engine::Routine jankenResult(int no1, int jc1, int no2, int jc2);
+
   // ---- The top menu: the player's look, world settings and the start buttons (game/ui/top_menu.cpp,
   // top_menu_looks.cpp, top_menu_body.cpp) ----
   void topMenuButtonClick(int b);
