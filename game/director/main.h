@@ -443,6 +443,7 @@ class Main : public engine::Behaviour {
   int BGMmode = 0;
   int playMusic = -1;                         // 1 while the player sits at the piano
   std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
+  std::string se11 = "coin";                  // a payment or a sale
   std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4",
               se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
@@ -640,7 +641,10 @@ class Main : public engine::Behaviour {
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
 
-  // ---- Rock-paper-scissors (game/ui/janken.cpp) ----
+  // ---- The talk window and rock-paper-scissors (game/ui/talk_window.cpp, talk_gifts.cpp, talk_clubs.cpp,
+  // janken.cpp) ----
+  // The player's action on the person it talks to; every click hides the window first.
+  void talkWindowButtonClick(int b);
   // Person no2 draws a hand and shows it; the hand code (game/vocab/janken.h).
   int jankenPose(int no2);
   // Person no2 says the hand's name and holds its pose.
