@@ -354,6 +354,7 @@ TEST_F(Weapons, AnUsedUpItemIsGone) {
 TEST_F(Weapons, PickingUpADynamiteStickMakesItLive) {
   Character& p = *player();
   ASSERT_EQ(main->dynamites.size(), 5u);
+  main->dynamites[0] = {};  // a stick already gone
   auto stray = engine::Templates::create("Dynamite");
   removeCloneSuffix(stray.get());
   p.holdItem = stray;
