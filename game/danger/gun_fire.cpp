@@ -21,7 +21,7 @@ constexpr float kFlashAhead = 1;      // metres along the shot
 constexpr float kFlashLife = 0.6f;    // seconds
 constexpr float kCaseLife = 6;        // seconds a spent case lies about
 constexpr float kCaseRight = 0.05f;   // metres to the gun's right of the muzzle
-constexpr float kPistolCase = 0.15f;  // metres behind the muzzle for the one-handed guns
+constexpr float kPistolCase = 0.15f;  // metres behind the muzzle for the pistol and the UZI
 constexpr float kRifleCase = 0.5f;    // and for the others
 constexpr int kShotgunPellets = 4;
 
@@ -29,16 +29,15 @@ struct Round {
   float speed;   // m/s
   float damage;  // both the power and the damage of the hit
   Vec3 spread;   // the largest offset from the muzzle on each world axis
-  bool ejectsCase;
 };
 
 Round roundOf(std::string_view gun) {
-  if (gun == "Shotgun") return {25, 20, Vec3(0.35f, 0.2f, 0.2f), true};
-  if (gun == "UZI") return {30, 16, Vec3(0.1f), true};
-  if (gun == "Pistol") return {25, 20, Vec3(0), true};
-  if (gun == "Revolver") return {30, 45, Vec3(0), false};
-  if (gun == "Mk98") return {45, 50, Vec3(0), true};
-  return {40, 50, Vec3(0), true};
+  if (gun == "Shotgun") return {25, 20, Vec3(0.35f, 0.2f, 0.2f)};
+  if (gun == "UZI") return {30, 16, Vec3(0.1f)};
+  if (gun == "Pistol") return {25, 20, Vec3(0)};
+  if (gun == "Revolver") return {30, 45, Vec3(0)};
+  if (gun == "Mk98") return {45, 50, Vec3(0)};
+  return {40, 50, Vec3(0)};
 }
 
 Vec3 drawOffset(const Vec3& spread) {
@@ -94,7 +93,7 @@ void Character::fire() {
           b->speed = round.speed;
           b->damage = round.damage;
         }
-      if (round.ejectsCase) cartridge(muzzle);
+      cartridge(muzzle);
     }
   }
   // One round of the magazine per pull of the trigger, however many pellets it spreads.
