@@ -67,12 +67,14 @@ TEST_F(Weapons, EachGunFiresItsRoundsAndEjectsItsCases) {
     const char* gun;
     int pellets;
     float speed, damage;
+    Vec3 spread;
     int cases;
     float caseBehind;
   } table[] = {
-      {"Pistol", 1, 25, 20, 1, 0.15f},  {"UZI", 1, 30, 16, 1, 0.15f}, {"Revolver", 1, 30, 45, 0, 0},
-      {"Shotgun", 4, 25, 20, 4, 0.5f},  {"Mk98", 1, 45, 50, 1, 0.5f}, {"Ak-47", 1, 40, 50, 1, 0.5f},
-      {"M4_Rifle", 1, 40, 50, 1, 0.5f},
+      {"Pistol", 1, 25, 20, Vec3(0), 1, 0.15f},  {"UZI", 1, 30, 16, Vec3(0.1f), 1, 0.15f},
+      {"Revolver", 1, 30, 45, Vec3(0), 0, 0},    {"Shotgun", 4, 25, 20, Vec3(0.35f, 0.2f, 0.2f), 4, 0.5f},
+      {"Mk98", 1, 45, 50, Vec3(0), 1, 0.5f},     {"Ak-47", 1, 40, 50, Vec3(0), 1, 0.5f},
+      {"M4_Rifle", 1, 40, 50, Vec3(0), 1, 0.5f},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.gun);
@@ -95,9 +97,8 @@ TEST_F(Weapons, EachGunFiresItsRoundsAndEjectsItsCases) {
       EXPECT_FLOAT_EQ(b->damage, row.damage);
       EXPECT_NEAR(engine::distance(b->fw, toAim), 0, 1e-4f) << "every pellet flies the same way";
       const Vec3 off = shot->transform().position() - muzzle.position();
-      EXPECT_LE(std::abs(off.x), 0.35f + 1e-4f);
-      EXPECT_LE(std::abs(off.y), 0.2f + 1e-4f);
-      EXPECT_LE(std::abs(off.z), 0.2f + 1e-4f);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(off[axis]), row.spread[axis] + 1e-4f) << axis;
+      EXPECT_EQ(engine::length(off) > 0, row.spread != Vec3(0)) << "only the spread moves the start";
     }
     const auto cases = named("cartridge");
     ASSERT_EQ(static_cast<int>(cases.size()), row.cases);
