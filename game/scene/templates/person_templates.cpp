@@ -40,7 +40,7 @@ void addRootParts(SceneObject& root) {
   root.addComponent<engine::AudioSource>();
 }
 
-// The zone sensor covers the body from the feet up, so it meets a mine on the ground.
+// The zone sensor covers the body, so it meets a mine the person steps on.
 void addZoneSensor(engine::Scene& scene, SceneObject& root) {
   SceneObject* sensor = marker(scene, "zoneSensor", &root, Vec3(0));
   auto* volume = sensor->addComponent<engine::CapsuleCollider>();
@@ -146,8 +146,9 @@ void registerPersonTemplates() {
   engine::Layers::setName(kItemSensorLayer, "ItemGetter");
   engine::Layers::setCollision(kItemSensorLayer, kPersonLayer, false);
   engine::Layers::setName(kZoneSensorLayer, "ZoneSensor");
-  for (int other : {kPersonLayer, kItemSensorLayer, kZoneSensorLayer})
-    engine::Layers::setCollision(kZoneSensorLayer, other, false);
+  engine::Layers::setName(kZoneLayer, "Zone");
+  for (int other = 0; other < engine::Layers::kCount; ++other)
+    engine::Layers::setCollision(kZoneSensorLayer, other, other == kZoneLayer);
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);
