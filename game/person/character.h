@@ -403,7 +403,8 @@ class Character : public engine::Behaviour {
   // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
   // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, step_aside.cpp, report.cpp,
   // capture.cpp, capture_blows.cpp, capture_help.cpp, police_attack.cpp, police_shot.cpp, going_to_accident.cpp,
-  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp)
+  // ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -454,8 +455,8 @@ class Character : public engine::Behaviour {
   void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
-  engine::Routine stateEscape();   // 1: a witness flees and passes the news on
-  engine::Routine stateEscape2();  // 2: out of the way of targetNo
+  engine::Routine stateEscape();        // 1: a witness flees and passes the news on
+  engine::Routine stateEscape2();       // 2: out of the way of targetNo
   // A witness's news reaching this person: staff and the police go after culprit murderNo2, or to
   // body deadNo2; talkNo is the witness.
   void report(int murderNo2, int deadNo2, int talkNo);
@@ -610,7 +611,7 @@ class Character : public engine::Behaviour {
 
   // ---- Items, shops and the cafe (game/items/equipment.cpp, bags.cpp, bag_drop.cpp, inventory_hand.cpp,
   // right_hand.cpp, torso.cpp, attach_table.cpp, hand_joints.cpp, aimed_weapons.cpp, foods.cpp, gun_line.cpp,
-  // umbrella.cpp, torso_drop.cpp, throw_and_roll.cpp, game/danger/item_drop.cpp) ----
+  // umbrella.cpp, torso_drop.cpp, throw_and_roll.cpp, game/danger/item_drop.cpp, item_pickup.cpp) ----
   ObjectRef kasa;  // umbrella
   int kickCombo = 0;
   int isItemHave = -1;

@@ -72,5 +72,12 @@ inline constexpr int kPersonLayer = 8;
 void setLayerDeep(SceneObject& object, int layer);
 // The player's pick-up sensor meets things, never people's own bodies.
 inline constexpr int kItemSensorLayer = 9;
+// The zone sensor on every person meets only what is on the zone layer: no shot or blow takes it for
+// a body part, and a person passing desks, chairs and floors costs the contact tracking nothing.
+inline constexpr int kZoneSensorLayer = 10;
+// Bullets, flames and rockets.
+inline constexpr int kShotLayer = 11;
+// What the zone sensor reacts to: the land mines.
+inline constexpr int kZoneLayer = 12;
 
 }  // namespace scene

@@ -16,6 +16,7 @@ void registerTemplates() {
   scene::registerPopulationTemplates();
   scene::registerWorldEffectTemplates();
   scene::registerGunTemplates();
+  scene::registerProjectileTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }

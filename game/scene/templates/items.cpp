@@ -78,9 +78,8 @@ const std::unordered_map<std::string_view, Look>& particularLooks() {
     for (auto n : {"M4_Rifle", "Pistol", "RocketLauncher", "UZI", "Ak-47", "Shotgun", "Revolver", "flamegun", "Mk98",
                    "Spraycan"})
       m.emplace(n, kGun);
-    for (auto n : {"Rock",        "lowball", "Lighter",  "Mine",     "BigMine",  "TimeBomb", "BigTimeBomb",
-                   "syringe",     "shield",  "notepc",   "WaterCan", "tyawan",   "feed",     "Claymore",
-                   "toiletPaper", "Cards",   "Earphone", "Dynamite", "trashcan", "teapot"})
+    for (auto n : {"Rock", "lowball", "Lighter", "TimeBomb", "BigTimeBomb", "syringe", "shield", "notepc", "WaterCan",
+                   "tyawan", "feed", "Claymore", "toiletPaper", "Cards", "Earphone", "Dynamite", "trashcan", "teapot"})
       m.emplace(n, kSmallThing);
     for (auto n : {"sball", "bball", "snowball", "swimRing1", "swimRing2", "beachBall"}) m.emplace(n, kBall);
     for (auto n : {"TeddyBear", "Cat", "Bear", "Bunny"}) m.emplace(n, kStuffed);
@@ -104,6 +103,10 @@ const std::unordered_map<std::string_view, Look>& particularLooks() {
     for (auto n : {"HairTicket", "HairUndoTicket", "ClothTicket", "ClothUndoTicket"}) m.emplace(n, kTicket);
     for (auto n : {"Coin", "Dollar_bag", "Gold_bar"}) m.emplace(n, kMoney);
     m.emplace("FireWorks", kSmallThing);
+    // On the zone layer, where the people's zone sensors meet them.
+    for (auto n : {"Mine", "BigMine"})
+      m.emplace(n, Look{kSmallThing.kind, kSmallThing.size, kSmallThing.colour, kSmallThing.body, kSmallThing.mass,
+                        kZoneLayer});
     m.emplace("Ski", Look{Primitive::Box, {0.3f, 0.03f, 1.6f}, {0.9f, 0.2f, 0.2f, 1}, Body::Loose, 3});
     m.emplace("tray", kTray);
     return m;

@@ -19,6 +19,7 @@
 #include "game/scene/authoring.h"
 #include "game/scene/templates/bodies.h"
 #include "game/scene/templates/templates.h"
+#include "game/world/water.h"
 
 namespace scene {
 
@@ -37,6 +38,18 @@ void addRootParts(SceneObject& root) {
   root.addComponent<engine::FixedJoint>();
   root.addComponent<engine::NavAgent>()->setEnabled(false);
   root.addComponent<engine::AudioSource>();
+}
+
+// The zone sensor covers the body, so it meets a mine the person steps on.
+void addZoneSensor(engine::Scene& scene, SceneObject& root) {
+  SceneObject* sensor = marker(scene, "zoneSensor", &root, Vec3(0));
+  auto* volume = sensor->addComponent<engine::CapsuleCollider>();
+  volume->setRadius(0.3f);
+  volume->setHeight(1.7f);
+  volume->setCentre(Vec3(0, 0.85f, 0));
+  volume->setTrigger(true);
+  sensor->addComponent<water>();
+  sensor->setLayer(kZoneSensorLayer);
 }
 
 // Name tags keep a readable size on screen, stop beyond a street's width and carry a dark outline for
@@ -132,12 +145,17 @@ void registerPersonTemplates() {
   engine::Layers::setName(kPersonLayer, "Person");
   engine::Layers::setName(kItemSensorLayer, "ItemGetter");
   engine::Layers::setCollision(kItemSensorLayer, kPersonLayer, false);
+  engine::Layers::setName(kZoneSensorLayer, "ZoneSensor");
+  engine::Layers::setName(kZoneLayer, "Zone");
+  for (int other = 0; other < engine::Layers::kCount; ++other)
+    engine::Layers::setCollision(kZoneSensorLayer, other, other == kZoneLayer);
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);
     addBalloon(scene, *root, true);
     root->addComponent<Character>();
     setLayerDeep(*root, kPersonLayer);
+    addZoneSensor(scene, *root);
     return root;
   });
   for (const auto& p : kPlayers) {
@@ -155,6 +173,7 @@ void registerPersonTemplates() {
       root->addComponent<Character>();
       setLayerDeep(*root, kPersonLayer);
       if (SceneObject* sensor = engine::findDeepByName(root.get(), "itemGetter")) sensor->setLayer(kItemSensorLayer);
+      addZoneSensor(scene, *root);
       return root;
     });
   }

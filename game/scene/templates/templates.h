@@ -16,6 +16,7 @@ void registerEffectTemplates();       // the floating text "point", the blood sp
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, the blast of a dynamite stick
 void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
+void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;

@@ -16,10 +16,11 @@ namespace {
 using Ragdoll = test::DangerWorld;
 using test::nameOf;
 
+// The person's body models: its children but the balloon holder and the zone sensor.
 int modelsUnder(engine::SceneObject& person) {
   int n = 0;
   for (auto* child : person.children())
-    if (child->activeSelf() && child->name() != "characterUI") ++n;
+    if (child->activeSelf() && child->name() != "characterUI" && child->name() != "zoneSensor") ++n;
   return n;
 }
 
