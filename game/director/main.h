@@ -458,16 +458,24 @@ class Main : public engine::Behaviour {
   void playSoundLoop2(const std::string& clip);
 
   // ---- Weather (game/world/weather.cpp, ambience.cpp) ----
-  int whether = 0;
+  int whether = 0;  // 0 fine, 1 rain, a thunderstorm or snow
   float weatherTimer = 0;
-  engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
-  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
+  // The effects over the player while it rains or snows: the rain or snow, the lightning.
+  engine::Ref<engine::SceneObject> whether1, whether2;
+  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;  // whether1's two layers
   std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof",
                                             "GymRoof"};  // what snow covers
   void turnWeather(float dt);
   void Sunny();
   void Rainny();
+  void ThunderStorm();
+  void sunShower();  // rain falling while the weather counts as fine
+  void snowStorm();  // the snow effect and the snowfall on the ground
   void setSnow(float amount);
+  engine::Routine makeSnow();  // the snowfall; the caller starts it
+  void clearWeatherEffects();
+  // Makes the effect template under the player's body into whether1 and plays its two layers.
+  void weatherOverPlayer(const char* effect, const char* inner, const char* outer);
 
   // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp, ambience.cpp) ----
   engine::Ref<engine::render::Light> sun;
