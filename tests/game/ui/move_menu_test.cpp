@@ -34,11 +34,11 @@ TEST_F(MoveMenu, WarpsTakeThePlayerToEachPlaceAndResumePlay) {
   const struct {
     int button;
     const char* path;
-  } places[] = {{3, "/WayPoint/way"},     {4, "/WayPoint/way2"},      {5, "/WayPoint/pool"},
-                {24, "/WayPoint/SpawnP"}, {27, "/WayPoint/home"},     {32, "/WayPoint/game"},
-                {33, "/WayPoint/karate"}, {34, "/WayPoint/dress"},    {35, "/WayPoint/teachers"},
-                {41, "/WayPoint/Gym1"},   {47, "/WayPoint/Cafe"},     {48, "/WayPoint/nurse4"},
-                {51, "liftStart"},        {56, "WayPoint/Playground"}};
+  } places[] = {{3, "/WayPoint/way"},       {4, "/WayPoint/way2"},    {5, "/WayPoint/pool"},
+                {22, "/School/shop2"},      {24, "/WayPoint/SpawnP"}, {27, "/WayPoint/home"},
+                {32, "/WayPoint/game"},     {33, "/WayPoint/karate"}, {34, "/WayPoint/dress"},
+                {35, "/WayPoint/teachers"}, {41, "/WayPoint/Gym1"},   {47, "/WayPoint/Cafe"},
+                {48, "/WayPoint/nurse4"},   {51, "liftStart"},        {56, "WayPoint/Playground"}};
   for (const auto& p : places) {
     SCOPED_TRACE(p.button);
     ASSERT_NO_FATAL_FAILURE(open());

@@ -23,6 +23,9 @@ class PlayScreenTest : public DirectorTest {
     Main::SetActive(main->canvas.get(), "TopMenu", false);
     Main::SetActive(main->canvas.get(), "Game", true);
     ASSERT_TRUE(player());
+    ASSERT_TRUE(main->MobileView);
+    ASSERT_TRUE(main->PlayerNameField);
+    ASSERT_TRUE(main->LoverNameField);
   }
 
   Character& add(int n, int kind) { return spawnAs(*main, n, kind); }
