@@ -7,14 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/ui/text_at.h"
 #include "game/vocab/people.h"
 
 namespace {
-
-void setTextAt(const char* path, const std::string& text) {
-  if (auto o = engine::find(path))
-    if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(text);
-}
 
 std::string fieldText(const engine::Ref<engine::ui::InputField>& field) { return field ? field->text() : ""; }
 
@@ -47,7 +43,7 @@ void Main::gameButtonClick(int b) {
         pause = true;
         allWindowFalse();
         SetActive(canvas.get(), "SetupMenu", true);
-        setTextAt("/Canvas/SetupMenu/Speed", "系统速度:" + engine::text::number(speed4));
+        ui_text::setAt("/Canvas/SetupMenu/Speed", "系统速度:" + engine::text::number(speed4));
         setField(PlayerNameField, env1.userName);
         setField(LoverNameField, env1.loverName);
         setButton();
@@ -58,7 +54,7 @@ void Main::gameButtonClick(int b) {
       SetActive(canvas.get(), "Kakunin", true);
       pause = true;
       KakuninMode = 1;
-      setTextAt("/Canvas/Kakunin/Text", pickText("Are you sure?\ngo back to TopMenu?", "真的要返回选择菜单吗？"));
+      ui_text::setAt("/Canvas/Kakunin/Text", pickText("Are you sure?\ngo back to TopMenu?", "真的要返回选择菜单吗？"));
       break;
     case 4:
       if (pause) {
