@@ -232,8 +232,6 @@ class Main : public engine::Behaviour {
   static const std::vector<std::string> fnamesE;
   std::unordered_map<std::string, int> hensu;  // names already given out
   std::string getFname(int no);
-  std::string getName(int no2);   // person no2's display name
-  std::string getLname(int no2);  // and its given name
 
   // ---- The person lists (game/director/people.cpp, status_line.cpp) ----
   inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
@@ -462,16 +460,24 @@ class Main : public engine::Behaviour {
   void playSoundLoop2(const std::string& clip);
 
   // ---- Weather (game/world/weather.cpp, ambience.cpp) ----
-  int whether = 0;
+  int whether = 0;  // 0 fine, 1 rain, a thunderstorm or snow
   float weatherTimer = 0;
-  engine::Ref<engine::SceneObject> rainEffect;  // the rain over the player, while it rains
-  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;
+  // The effects over the player while it rains or snows: the rain or snow, the lightning.
+  engine::Ref<engine::SceneObject> whether1, whether2;
+  engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;  // whether1's two layers
   std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof",
                                             "GymRoof"};  // what snow covers
   void turnWeather(float dt);
   void Sunny();
   void Rainny();
+  void ThunderStorm();
+  void sunShower();  // rain falling while the weather counts as fine
+  void snowStorm();  // the snow effect and the snowfall on the ground
   void setSnow(float amount);
+  engine::Routine makeSnow();  // the snowfall; the caller starts it
+  void clearWeatherEffects();
+  // Makes the effect template under the player's body into whether1 and plays its two layers.
+  void weatherOverPlayer(const char* effect, const char* inner, const char* outer);
 
   // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp, ambience.cpp) ----
   engine::Ref<engine::render::Light> sun;
@@ -630,6 +636,7 @@ class Main : public engine::Behaviour {
   engine::Ref<engine::ui::Image> SmartPhoneFrame, ScopeFrame, PanelImage;
   engine::Ref<engine::ui::InputField> PlayerNameField, LoverNameField, ChatNameField, ChatTextField, GhostNameField;
   void onButtonClick(int a, int b);
+  void bindButton(engine::SceneObject* button, int window, int number);  // a binding made after the wiring
   void kakuninButtonClick(int b);
   void lookItemButtonClick(int b);
   void allWindowFalse();
@@ -641,6 +648,31 @@ class Main : public engine::Behaviour {
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
+
+  // ---- The play screen, the missions window, the phone and the move menu (game/ui/play_screen.cpp,
+  // phone.cpp, move_menu.cpp) ----
+  void gameButtonClick(int b);
+  void missionButtonClick(int b);
+  void smartPhoneButtonClick(int b);
+  void showContacts();  // the phone's list: the player's contacts by person number
+  void callByPhone(int b);
+  void deleteContact(int b);
+  void moveButtonClick(int b);
+  // A phone list row from the template under MobileView, below the rows already there.
+  engine::Ref<engine::SceneObject> addPhoneRow(const char* rowTemplate, const std::string& text);
+  void clearPhoneRows();
+  // A row's button: bound to (window, person) and captioned for what that window code does.
+  void bindPhoneButton(engine::SceneObject* button, int window, int person);
+
+  // ---- The phone timelines and the director's name helpers (game/ui/timeline.cpp) ----
+  // Per person number 0 to 69, up to 20 entries, oldest first; made afresh with every director.
+  std::vector<std::vector<std::string>> timeLine;
+  std::vector<int> timeLineIndex;  // the entries used in each row
+  void addTimeline(int no2, int no3, const std::string& text);
+  void showTimeline(int b);
+  std::string getName(int no2);                 // person no2's display name, as person no2 gives it
+  std::string getLname(int no2);                // and its given name
+  bool isAnime(const std::string& name) const;  // the player's base animation state
 
   // ---- The talk window and rock-paper-scissors (game/ui/talk_window.cpp, talk_gifts.cpp, talk_clubs.cpp,
   // janken.cpp) ----
@@ -667,12 +699,11 @@ class Main : public engine::Behaviour {
   // The pollers are built with the director; a window starts them when it opens.
   std::vector<engine::Ref<engine::SceneObject>> netGhost, netGhostName, netGhostName2;
   std::vector<int> netGhostIsItemHave;
-  std::vector<std::vector<std::string>> timeLine;
-  std::vector<int> timeLineIndex;
   engine::Ref<engine::ui::Text> ChatText;
   std::string preChatText;
   engine::Routine ChatUpdate();
   engine::Routine UserUpdate();
   engine::Routine CmdUpdate();
   engine::Routine chatRoutine, ghostRoutine, cmdRoutine;
+  void openOnlineWindow(int b);  // the play screen's chat (8) and ghost (9) buttons
 };

@@ -3,19 +3,52 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/sprites.h"
+#include "engine/ui/text.h"
 #include "game/scene/canvas_authoring.h"
 
 namespace scene {
 
+namespace {
+
+// A list row as wide as the list it is put in, its top-left corner at the list's; the game stacks
+// the rows downwards.
+engine::Ref<engine::SceneObject> row(engine::Scene& scene, const char* name, float height) {
+  engine::Ref<engine::SceneObject> r = scene.create(name);
+  auto* rect = r->addComponent<engine::ui::UiRect>();
+  rect->anchorMin = {0, 1};
+  rect->anchorMax = {1, 1};
+  rect->pivot = {0, 1};
+  rect->anchoredPosition = {0, 0};
+  rect->sizeDelta = {0, height};
+  return r;
+}
+
+engine::ui::Text* rowText(engine::Scene& scene, engine::SceneObject* r, float bottom) {
+  engine::SceneObject* t = scene.create("Text", r).get();
+  t->addComponent<engine::ui::UiRect>()->stretch(8, bottom, 8, 4);
+  auto* text = t->addComponent<engine::ui::Text>("");
+  text->fontSize = 15;
+  return text;
+}
+
+}  // namespace
+
 void registerCanvasTemplates() {
-  // One row of the mission list: its text fills the row; the director places it.
+  // A line of text: a mission of the mission list, a phone timeline entry.
   engine::Templates::add("Node", [](engine::Scene& scene) {
-    engine::Ref<engine::SceneObject> row = scene.create("Node");
-    auto* rect = row->addComponent<engine::ui::UiRect>();
-    rect->place({0, 1}, {0, 0}, {940, 40});
-    rect->pivot = {0, 1};
-    canvas::label(scene, "Text", row.get(), {8, 6, 924, 32}, "", 15);
-    return row;
+    auto r = row(scene, "Node", 40);
+    rowText(scene, r.get(), 4);
+    return r;
+  });
+  // A line of text over three buttons, for a person of the phone's lists; the phone writes the
+  // captions of the buttons it binds.
+  engine::Templates::add("Node2", [](engine::Scene& scene) {
+    auto r = row(scene, "Node2", 72);
+    rowText(scene, r.get(), 40);
+    for (int i = 0; i < 3; ++i)
+      canvas::button(scene, i == 0 ? "Button" : "Button (" + std::to_string(i) + ")", r.get(),
+                     {8 + i * 92.0f, 36, 84, 32}, "");
+    return r;
   });
 }
 

@@ -6,7 +6,7 @@
 namespace scene {
 
 void buildCanvas(engine::Scene& scene);
-// The canvas's object templates ("Node", a mission row).
+// The canvas's object templates: the list rows "Node" (a text) and "Node2" (a text and three buttons).
 void registerCanvasTemplates();
 
 namespace canvas {

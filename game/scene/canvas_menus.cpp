@@ -26,6 +26,7 @@ void buildSetupMenu(engine::Scene& scene, SceneObject* root) {
   field(scene, "UserName", menu, {150, 642, 300, 34}, "名字");
   label(scene, "LoverNameLabel", menu, {480, 645, 90, 30}, "恋人", 16);
   field(scene, "LoverName", menu, {570, 642, 300, 34}, "恋人的名字");
+  label(scene, "Speed", menu, {900, 645, 300, 30}, "", 16);  // the game speed, written when the menu opens
 }
 
 void buildMoveMenu(engine::Scene& scene, SceneObject* root) {

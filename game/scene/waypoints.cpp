@@ -61,6 +61,15 @@ void buildWayPoints(engine::Scene& scene) {
       {"shop2", Vec3(-100, 0, 23.5f), 180},     // in front of the school shop's counter
       {"mob3", Vec3(-60, 0, -60), 0},           // where the crowd appears
       {"game", Vec3(-141, kUpperFloor, 8), 0},  // the game room in the library wing
+      // The move menu's places.
+      {"pool", Vec3(-94, 0, -20), 0},         // the poolside
+      {"karate", Vec3(-143, 0, -10), 0},      // the dojo in the west wing
+      {"dress", Vec3(-143, 0, 10), 0},        // the dressing room
+      {"teachers", Vec3(-133, 0, 21.5f), 0},  // the teacher room, before the desks
+      {"Gym1", Vec3(-120, 0, -13), 0},
+      {"Cafe", Vec3(-98, 0, -36), 180},      // the maid cafe's door
+      {"Playground", Vec3(-45, 0, -22), 0},  // the park
+      {"liftStart", Vec3(-225, 0, -24), 0},  // the foot of the chair lift, on the mountain
   };
   for (const auto& p : points) marker(scene, p.name, root, p.at, p.yaw);
 }

@@ -41,16 +41,22 @@ void Main::ButtonBinding::onClick() const {
   if (director) director->onButtonClick(window, button);
 }
 
+// The binding lives as long as the button's object.
+void Main::bindButton(engine::SceneObject* o, int window, int number) {
+  auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr;
+  if (!button) return;
+  const ButtonBinding binding{this, window, number};
+  button->onClick.add([binding] { binding.onClick(); });
+}
+
 void Main::wireButtons() {
   auto bind = [this](const std::string& path, int window, int number, bool required) {
     auto o = engine::find(path);
-    auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr;
-    if (!button) {
+    if (!o || !o->getComponent<engine::ui::Button>()) {
       if (required) engine::log::warn("wireButtons: no button at " + path);
       return;
     }
-    const ButtonBinding binding{this, window, number};
-    button->onClick.add([binding] { binding.onClick(); });
+    bindButton(o.get(), window, number);
   };
   // Move buttons are required to carry a button wherever an object stands at their path.
   auto family = [&](const Family& f) {

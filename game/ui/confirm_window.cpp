@@ -5,15 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/ui/adverts.h"
-
-namespace {
-
-void setText(const char* path, const std::string& text) {
-  if (auto o = engine::find(path))
-    if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(text);
-}
-
-}  // namespace
+#include "game/ui/text_at.h"
 
 void Main::kakuninButtonClick(int b) {
   const bool yes = b == 1;
@@ -49,8 +41,8 @@ void Main::lookItemButtonClick(int b) {
   if (entry == 0) {
     click();
     SetActive(canvas.get(), "Kakunin", true);
-    setText("/Canvas/Kakunin/Text",
-            pickText("You can get the item\nif you watch a ad video", "观看视频可以获得奖励。\n你要观看吗？"));
+    ui_text::setAt("/Canvas/Kakunin/Text",
+                   pickText("You can get the item\nif you watch a ad video", "观看视频可以获得奖励。\n你要观看吗？"));
     KakuninMode = 2;
     KakuninVAR = b;
   } else if (entry == 1) {

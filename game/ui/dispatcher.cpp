@@ -23,5 +23,17 @@ void Main::onButtonClick(int a, int b) {
   if (!turnsModel && audioSource) audioSource->playOneShot(se22);
   cc = personAt(playerNo);
   if (!cc) return;
+  // Person b of the phone's lists.
+  if (a == window::phoneCall || a == window::phoneTimeline || a == window::phoneDelete) {
+    if (b < 0) return;
+    if (a == window::phoneCall) callByPhone(b);
+    if (a == window::phoneTimeline) showTimeline(b);
+    if (a == window::phoneDelete) deleteContact(b);
+    return;
+  }
+  if (a == window::game) gameButtonClick(b);
   if (a == window::topMenu) topMenuButtonClick(b);
+  if (a == window::mission) missionButtonClick(b);
+  if (a == window::smartPhone) smartPhoneButtonClick(b);
+  if (a == window::move) moveButtonClick(b);
 }

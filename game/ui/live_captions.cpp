@@ -9,13 +9,11 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/ui/text_at.h"
 
 namespace {
 
-void caption(const std::string& path, const std::string& text) {
-  if (auto o = engine::find(path))
-    if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(text);
-}
+void caption(const std::string& path, const std::string& text) { ui_text::setAt(path, text); }
 
 void setup(int button, const std::string& text) {
   caption("/Canvas/SetupMenu/Button" + std::to_string(button) + "/Text", text);

@@ -7,6 +7,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/ui/adverts.h"
+#include "game/ui/text_at.h"
 #include "game/vocab/people.h"
 
 namespace {
@@ -17,11 +18,6 @@ constexpr const char* kCommunityPage = "https://wyrdhaven.example/community";
 constexpr const char* kVideoChannel = "https://wyrdhaven.example/videos";
 
 constexpr float kTurnDegrees = 25;
-
-void setText(const char* path, const std::string& text) {
-  if (auto o = engine::find(path))
-    if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(text);
-}
 
 // One more than the last value, back to 0 past it.
 int cycled(int value, int last) { return value + 1 > last ? 0 : value + 1; }
@@ -92,7 +88,7 @@ void Main::beginPlay(int mode) {
   allWindowFalse();
   if (AdFlag) return afterLookingAd();
   SetActive(canvas.get(), "Kakunin", true);
-  setText("/Canvas/Kakunin/Text", pickText("Game start after AdMovie", "是否开始游戏"));
+  ui_text::setAt("/Canvas/Kakunin/Text", pickText("Game start after AdMovie", "是否开始游戏"));
   KakuninMode = 3;
   OpenAD::Instance().YSAD("OpenPlayScene", false);
 }

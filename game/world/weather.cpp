@@ -1,4 +1,5 @@
-// The weather: long fine spells broken by short showers that fall around the player.
+// The weather: long fine spells broken by short showers that fall around the player, and the move
+// menu's weathers.
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_emitter.h"
@@ -9,34 +10,7 @@
 namespace {
 
 constexpr const char* kRainTemplate = "Rain Storm Parent Mobile";
-
-engine::render::ParticleEmitter* addRain(engine::Scene& scene, engine::SceneObject* parent, const char* name,
-                                         float height, float rate, float spread) {
-  auto o = scene.create(name, parent);
-  o->transform().setLocalPosition(engine::Vec3(0, height, 0));
-  o->transform().setLocalRotation(engine::euler(180, 0, 0));  // emit downwards
-  auto* rain = o->addComponent<engine::render::ParticleEmitter>();
-  rain->setRate(rate);
-  rain->setLife(1.5f);
-  rain->setSpeed(8);
-  rain->setSpread(spread);
-  rain->setGravity(9.8f);
-  rain->setColour(engine::Vec4(0.7f, 0.75f, 0.85f, 0.6f));
-  rain->setSize(0.03f);
-  rain->stop();
-  return rain;
-}
-
-// The rain is the weather's own effect, made the first time it rains.
-void ensureRainTemplate() {
-  if (engine::Templates::has(kRainTemplate)) return;
-  engine::Templates::add(kRainTemplate, [](engine::Scene& scene) {
-    auto root = scene.create(kRainTemplate);
-    addRain(scene, root.get(), "RainInner", 6, 200, 20);
-    addRain(scene, root.get(), "RainOuter", 10, 300, 60);
-    return root;
-  });
-}
+constexpr const char* kSnowTemplate = "Snow Blizzard Parent Mobile";
 
 }  // namespace
 
@@ -55,28 +29,58 @@ void Main::turnWeather(float dt) {
   }
 }
 
+void Main::clearWeatherEffects() {
+  if (whether1) engine::destroy(whether1.get());
+  if (whether2) engine::destroy(whether2.get());
+}
+
+void Main::weatherOverPlayer(const char* effect, const char* inner, const char* outer) {
+  engine::SceneObject* player = objectAt(people::player).get();
+  if (!player) {
+    engine::log::once("weather:noplayer", "weather: no player's person to make " + std::string(effect) + " around");
+    return;
+  }
+  whether1 = engine::Templates::create(effect, player->transform().position(), engine::kIdentity, player);
+  if (!whether1) return;
+  auto emitter = [this](const char* name) -> engine::render::ParticleEmitter* {
+    engine::SceneObject* o = FindDeep2(whether1.get(), name);
+    return o ? o->getComponent<engine::render::ParticleEmitter>() : nullptr;
+  };
+  RainInner = emitter(inner);
+  RainOuter = emitter(outer);
+  if (RainInner) RainInner->play();
+  if (RainOuter) RainOuter->play();
+}
+
 void Main::Sunny() {
   whether = 0;
-  if (rainEffect) engine::destroy(rainEffect.get());
+  clearWeatherEffects();
 }
 
 void Main::Rainny() {
   setSnow(0);
   whether = 1;
-  if (rainEffect) engine::destroy(rainEffect.get());
-  engine::SceneObject* player = objectAt(people::player).get();
-  if (!player) {
-    engine::log::once("rain:noplayer", "Rainny: no player's person to rain around");
-    return;
-  }
-  ensureRainTemplate();
-  rainEffect = engine::Templates::create(kRainTemplate, player->transform().position(), engine::kIdentity, player);
-  if (!rainEffect) return;
-  for (auto* part : rainEffect->children()) {
-    auto* emitter = part->getComponent<engine::render::ParticleEmitter>();
-    if (!emitter) continue;
-    emitter->play();
-    if (part->name() == "RainInner") RainInner = emitter;
-    if (part->name() == "RainOuter") RainOuter = emitter;
-  }
+  clearWeatherEffects();
+  weatherOverPlayer(kRainTemplate, "RainInner", "RainOuter");
 }
+
+void Main::ThunderStorm() {
+  Rainny();
+  engine::log::info("ThunderStorm: rain without lightning");
+}
+
+void Main::sunShower() {
+  setSnow(0);
+  whether = 0;
+  clearWeatherEffects();
+  weatherOverPlayer(kRainTemplate, "RainInner", "RainOuter");
+}
+
+void Main::snowStorm() {
+  whether = 1;  // snow counts as rain
+  clearWeatherEffects();
+  weatherOverPlayer(kSnowTemplate, "SnowInner", "SnowOuter");
+  startRoutine(makeSnow());
+}
+
+engine::Routine Main::makeSnow() { co_return; }

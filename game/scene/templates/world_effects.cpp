@@ -1,5 +1,5 @@
-// What the director's world effects make: blood pools and the blood paint, window shards and the
-// blast of a dynamite stick.
+// What the director's world effects make: blood pools and the blood paint, window shards, the blast
+// of a dynamite stick, and the rain and snow that fall around the player.
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
@@ -46,9 +46,50 @@ engine::Ref<SceneObject> blastEffect(engine::Scene& scene, const char* name, con
   return root;
 }
 
+struct Fall {
+  const char* name;
+  float height, rate, spread, speed, gravity, size;
+  Vec4 colour;
+};
+
+// One falling layer, emitting downwards from above the player; the weather starts it.
+void addFall(engine::Scene& scene, SceneObject* parent, const Fall& f) {
+  auto o = scene.create(f.name, parent);
+  o->transform().setLocalPosition(Vec3(0, f.height, 0));
+  o->transform().setLocalRotation(engine::euler(180, 0, 0));
+  auto* fall = o->addComponent<engine::render::ParticleEmitter>();
+  fall->setRate(f.rate);
+  fall->setLife(f.height / f.speed + 0.5f);
+  fall->setSpeed(f.speed);
+  fall->setSpread(f.spread);
+  fall->setGravity(f.gravity);
+  fall->setColour(f.colour);
+  fall->setSize(f.size);
+  fall->stop();
+}
+
+// Weather over the player: a near and a far layer.
+engine::Ref<SceneObject> weather(engine::Scene& scene, const char* name, const Fall& inner, const Fall& outer) {
+  auto root = scene.create(name);
+  addFall(scene, root.get(), inner);
+  addFall(scene, root.get(), outer);
+  return root;
+}
+
+const Vec4 kRain(0.7f, 0.75f, 0.85f, 0.6f);
+const Vec4 kSnow(1, 1, 1, 0.9f);
+
 }  // namespace
 
 void registerWorldEffectTemplates() {
+  engine::Templates::add("Rain Storm Parent Mobile", [](engine::Scene& s) {
+    return weather(s, "Rain Storm Parent Mobile", {"RainInner", 6, 200, 20, 8, 9.8f, 0.03f, kRain},
+                   {"RainOuter", 10, 300, 60, 8, 9.8f, 0.03f, kRain});
+  });
+  engine::Templates::add("Snow Blizzard Parent Mobile", [](engine::Scene& s) {
+    return weather(s, "Snow Blizzard Parent Mobile", {"SnowInner", 6, 150, 30, 1.5f, 0.3f, 0.06f, kSnow},
+                   {"SnowOuter", 10, 250, 70, 1.5f, 0.3f, 0.06f, kSnow});
+  });
   paint("BloodDecal", Vec4(0.5f, 0, 0, 0.9f));
   engine::Templates::add("Blood", bloodPool);
   engine::Templates::add("GlassBreak", glassShard);

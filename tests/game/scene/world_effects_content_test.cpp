@@ -3,7 +3,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/world/blood.h"
 #include "game/world/trump.h"
@@ -49,6 +52,40 @@ TEST_F(WorldEffectsContent, TheDirectorKnowsTheCoinsTheSticksAndTheCardGame) {
     ASSERT_TRUE(stick->getComponent<engine::Collider>());
   }
   EXPECT_TRUE(world->find("/Main")->getComponent<trump>());
+}
+
+TEST_F(WorldEffectsContent, TheWeathersHaveTheirTwoFallingLayers) {
+  const struct {
+    const char* path;
+    const char* inner;
+    const char* outer;
+  } weathers[] = {{"Rain Storm Parent Mobile", "RainInner", "RainOuter"},
+                  {"Snow Blizzard Parent Mobile", "SnowInner", "SnowOuter"}};
+  for (const auto& w : weathers) {
+    SCOPED_TRACE(w.path);
+    auto made = engine::Templates::create(w.path);
+    ASSERT_TRUE(made);
+    for (const char* layer : {w.inner, w.outer}) {
+      engine::SceneObject* o = Main::FindDeep2(made.get(), layer);
+      ASSERT_NE(o, nullptr) << layer;
+      ASSERT_TRUE(o->getComponent<engine::render::ParticleEmitter>()) << layer;
+      EXPECT_FALSE(o->getComponent<engine::render::ParticleEmitter>()->emitting()) << layer;
+    }
+  }
+}
+
+TEST_F(WorldEffectsContent, ListRowsCarryTheirTextAndTheGuestRowThreeButtons) {
+  auto line = engine::Templates::create("Node");
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(line->getComponentInChildren<engine::ui::Text>(true));
+  EXPECT_TRUE(line->getComponentsInChildren<engine::ui::Button>(true).empty());
+  auto guest = engine::Templates::create("Node2");
+  ASSERT_TRUE(guest);
+  auto* text = guest->getComponentInChildren<engine::ui::Text>(true);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->object().name(), "Text");
+  EXPECT_EQ(text->object().parent(), guest.get());
+  EXPECT_EQ(guest->getComponentsInChildren<engine::ui::Button>(true).size(), 3u);
 }
 
 }  // namespace
