@@ -28,6 +28,19 @@ void registerEffectTemplates() {
     flames->setColour(engine::Vec4(1, 0.45f, 0.1f, 0.9f));
     return root;
   });
+  // The flash at a gun's muzzle; the shooter removes it after half a second.
+  engine::Templates::add("GunFire", [](engine::Scene& scene) {
+    auto root = scene.create("GunFire");
+    auto* flash = root->addComponent<engine::render::ParticleEmitter>();
+    flash->setRate(0);
+    flash->setColour(Vec4(1, 0.85f, 0.3f, 1));
+    flash->setSpeed(3);
+    flash->setSpread(20);
+    flash->setSize(0.05f);
+    flash->setLife(0.1f);
+    flash->emit(12);
+    return root;
+  });
   // A burst of blood where a blow lands; the damage code removes it after a few seconds.
   engine::Templates::add("Eff_Blood_1", [](engine::Scene& scene) {
     auto root = scene.create("Eff_Blood_1");
