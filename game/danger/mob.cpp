@@ -35,7 +35,9 @@ void Mob::onStart() {
   auto director = engine::find("/Main");
   main = director ? director->getComponent<Main>() : nullptr;
   anim = ob ? ob->getComponent<engine::Animator>() : nullptr;
-  if (!anim) engine::log::warn("Mob " + object().name() + ": no animator on its model; it walks and shoots unseen");
+  if (!anim)
+    engine::log::warn("Mob " + object().name() +
+                      ": no animator on its model; it walks and shoots without moving a limb");
   audioSource = object().getComponent<engine::AudioSource>();
   agent = object().getComponent<engine::NavAgent>();
   path.clear();
@@ -66,9 +68,12 @@ void Mob::onFrame() {
       return;
     }
   }
-  if (timer2 >= 0) timer2 -= dt;
-  else
-    MoveUpdate();
+  // It stands while the pause after a shot lasts.
+  if (timer2 >= 0) {
+    timer2 -= dt;
+    return;
+  }
+  MoveUpdate();
 }
 
 void Mob::setAgent(bool on) {
