@@ -452,6 +452,8 @@ class Main : public engine::Behaviour {
   std::string se27 = "hit";  // a punch or a kick
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
+  // The goat's cry.
+  std::string se16 = "bleat";
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playSound(const std::string& clip);  // once, over whatever plays
@@ -541,8 +543,8 @@ class Main : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   void dance(int no);
 
-  // ---- World effects: coins, glass, dynamite, blood paint on the player and teleport (game/world/coins.cpp,
-  // glass.cpp, dynamite.cpp, blood_paint.cpp, warp.cpp) ----
+  // ---- World effects: coins, glass, dynamite, blood paint on the player, teleport and floating texts
+  // (game/world/coins.cpp, glass.cpp, dynamite.cpp, blood_paint.cpp, warp.cpp, point.cpp) ----
   std::vector<engine::Ref<engine::SceneObject>> dynamites;  // the scene's five sticks
   std::string Decal = "BloodDecal";                         // the material painted on the player
   void dropCoin(float value, engine::Vec3 pos);
@@ -553,6 +555,8 @@ class Main : public engine::Behaviour {
   void getBloodFlush(engine::Vec3 pos, engine::SceneObject* man);
   void fullRestore();
   void warp(Character* cc, engine::Vec3 pos);
+  // A floating text at a world point, such as a hit on a car.
+  static void pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos);
 
   // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs

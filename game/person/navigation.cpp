@@ -9,21 +9,10 @@
 #include "engine/nav/nav_mesh.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nav_snap.h"
 #include "game/vocab/vehicles.h"
 
 namespace {
-// Goals off the mesh are searched for from a small radius outward.
-constexpr float kSnapStart = 0.1f;
-constexpr float kSnapGrowth = 0.3f;
-constexpr float kSnapMax = 2.0f;
-
-engine::Vec3 onNavMesh(const engine::Vec3& p) {
-  engine::NavHit hit;
-  for (float radius = kSnapStart; radius < kSnapMax; radius += kSnapGrowth)
-    if (engine::NavMesh::samplePosition(p, radius, engine::kNavAllAreas, hit)) return hit.position;
-  return p;
-}
-
 std::vector<engine::Vec3> plan(const engine::Vec3& from, const engine::Vec3& to) {
   engine::NavPath planned;
   engine::NavMesh::calculatePath(from, to, engine::kNavAllAreas, planned);
@@ -64,7 +53,7 @@ void Character::calcPath() {
   takeGoalPerson();
   if (goal) goalPos = goal->transform().position();
   goalPos += goalBias;
-  goalPos = onNavMesh(goalPos);
+  goalPos = nav_snap::onNavMesh(goalPos);
 
   const engine::Vec3 here = transform().position();
   path = plan(here, goalPos);

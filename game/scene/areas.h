@@ -21,6 +21,7 @@ void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
+void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);

@@ -30,6 +30,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildTown(s);
   scene::buildLookAtModels(s);
   scene::buildSea(s);
+  scene::buildShootingRange(s);
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);

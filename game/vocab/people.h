@@ -26,6 +26,9 @@ inline constexpr int hairdresser = 67;
 inline constexpr int clothesShopNaoko = 68;
 inline constexpr int firstPolice = 69;
 
+// The owner of the scene gunman's shots: no person, so its hits have no attacker.
+inline constexpr int sceneGunman = 90;
+
 // Stored records hold this many persons; people numbered from here on are never saved.
 inline constexpr int recorded = 70;
 

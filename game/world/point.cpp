@@ -6,6 +6,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/director/main.h"
 
 namespace {
 constexpr float kLife = 3;
@@ -34,5 +35,14 @@ void point::onFrame() {
   if (timer < 0 && !leaving) {
     leaving = true;
     scene().destroy(&object(), kRemovalDelay);
+  }
+}
+
+void Main::pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos) {
+  auto made = engine::Templates::create("point", pos);
+  if (!made) return;
+  if (auto* p = made->getComponent<point>()) {
+    p->text = text;
+    p->color = colour;
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
+#include "game/world/car.h"
 
 namespace scene {
 
@@ -39,6 +40,7 @@ engine::Ref<SceneObject> car(engine::Scene& scene, const char* name, const Vec4&
   trigger->setCentre(Vec3(0, 0.75f, 0));
   trigger->setTrigger(true);
   root->addComponent<engine::RigidBody>()->setKinematic(true);
+  root->addComponent<Car>();
   return root;
 }
 

@@ -12,7 +12,7 @@ namespace scene {
 void registerBodyTemplates();         // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
 void registerPersonTemplates();       // "Velmora/npc" and the player's whole-person templates
 void registerPropTemplates();         // desks, chairs, the armband, the zombie's loose head
-void registerEffectTemplates();       // the floating text "point", the blood spray, the fire on a burning body
+void registerEffectTemplates();       // floating texts, the blood spray, a burning body's fire, the muzzle flash
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, a dynamite blast, rain and snow
 void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
