@@ -11,7 +11,8 @@ constexpr float kWeaponDamage = 50;
 constexpr float kKickDamage = 10;
 }  // namespace
 
-bool landComputerBlow(Character& striker, Character& victim) {
+bool landComputerBlow(Character& striker, Character& victim, const std::string& part, engine::Vec3 point,
+                      engine::Vec3 push) {
   if (!striker.firstAttack || !striker.anim || &striker == &victim || striker.no == people::player) return false;
   float damage = 0;
   if (striker.holdItem) {
@@ -21,9 +22,7 @@ bool landComputerBlow(Character& striker, Character& victim) {
     damage = kKickDamage;
   }
   if (damage <= 0) return false;
-  const engine::Vec3 at =
-      victim.playerTorso ? victim.playerTorso->transform().position() : victim.transform().position();
-  victim.getDamage2(striker.no, "Spine", at, striker.transform().forward(), kBlowPower, damage);
+  victim.getDamage2(striker.no, part, point, push, kBlowPower, damage);
   striker.firstAttack = false;
   return true;
 }
