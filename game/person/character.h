@@ -108,7 +108,8 @@ class Character : public engine::Behaviour {
   std::string TL(const std::string& text);
   void bug(int a);
 
-  // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, game/person/goal_guard.cpp) ----
+  // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, catch_ball.cpp,
+  // game/person/goal_guard.cpp) ----
   ObjectRef goal;
   engine::Vec3 goalPos{0, 0, 0};
   int goalNo = -1;
@@ -145,6 +146,8 @@ class Character : public engine::Behaviour {
   // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
   // fleeing to report, going to an accident or a capture, the player without auto-play).
   void newGoal0(int state0, ObjectRef goal0);
+  // Having caught a ball: the catch-ball state, dispatched at once without newGoal's checks.
+  void goCatchBall();
 
   // ---- Walking, path planning and places (game/schedule/walking.cpp, game/person/navigation.cpp,
   // places.cpp); each walk ends only on arrival ----
@@ -400,7 +403,8 @@ class Character : public engine::Behaviour {
   // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
   // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, step_aside.cpp, report.cpp,
   // capture.cpp, capture_blows.cpp, capture_help.cpp, police_attack.cpp, police_shot.cpp, going_to_accident.cpp,
-  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp)
+  // ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -451,8 +455,8 @@ class Character : public engine::Behaviour {
   void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
-  engine::Routine stateEscape();   // 1: a witness flees and passes the news on
-  engine::Routine stateEscape2();  // 2: out of the way of targetNo
+  engine::Routine stateEscape();        // 1: a witness flees and passes the news on
+  engine::Routine stateEscape2();       // 2: out of the way of targetNo
   // A witness's news reaching this person: staff and the police go after culprit murderNo2, or to
   // body deadNo2; talkNo is the witness.
   void report(int murderNo2, int deadNo2, int talkNo);
