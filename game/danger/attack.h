@@ -3,6 +3,8 @@
 // every animated body, the helicopter's rotor and throwables such as the rock. Its trigger decides from
 // the striker's animation whether a touch is a blow and what the blow does. While the player's attack
 // is under way (Main::FirstAttack) the trigger grows to twice its rest size.
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
@@ -13,6 +15,9 @@ class BoxCollider;
 class CapsuleCollider;
 class RigidBody;
 }  // namespace engine
+
+// The right foot's bone, by the names the rigs give it.
+bool isStrikingFoot(std::string_view objectName);
 
 class attack : public engine::Behaviour {
  public:
@@ -31,4 +36,5 @@ class attack : public engine::Behaviour {
 
  private:
   void resize(float factor);
+  bool footStrikes() const;
 };

@@ -64,7 +64,7 @@ engine::Routine Character::captureBlows() {
       if (firstAttack && target && getDistance(murderNo) <= kLandingReach) {
         const engine::Vec3 at =
             target->playerTorso ? target->playerTorso->transform().position() : target->transform().position();
-        landComputerBlow(*this, *target, "Spine", at, transform().forward());
+        landComputerBlow(*this, *target, !holdItem, "Spine", at, transform().forward());
       }
       co_await engine::nextFrame();
     }

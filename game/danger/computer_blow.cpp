@@ -11,15 +11,15 @@ constexpr float kWeaponDamage = 50;
 constexpr float kKickDamage = 10;
 }  // namespace
 
-bool landComputerBlow(Character& striker, Character& victim, const std::string& part, engine::Vec3 point,
+bool landComputerBlow(Character& striker, Character& victim, bool footBlow, const std::string& part, engine::Vec3 point,
                       engine::Vec3 push) {
   if (!striker.firstAttack || !striker.anim || &striker == &victim || striker.no == people::player) return false;
   float damage = 0;
-  if (striker.holdItem) {
+  if (footBlow) {
+    if (striker.anim->stateIs("Kick")) damage = kKickDamage;
+  } else if (striker.holdItem) {
     if (striker.anim->stateIs("Swing", scene::kSwingLayer) || striker.anim->stateIs("Swing3", scene::kSwingLayer))
       damage = kWeaponDamage;
-  } else if (striker.anim->stateIs("Kick")) {
-    damage = kKickDamage;
   }
   if (damage <= 0) return false;
   victim.getDamage2(striker.no, part, point, push, kBlowPower, damage);

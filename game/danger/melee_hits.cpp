@@ -32,8 +32,6 @@ using engine::Vec3;
 constexpr float kThrownSpeed = 4;  // m/s; slower throwables hurt nobody
 constexpr float kPushForward = 5, kPushUp = 5;
 
-bool isFoot(std::string_view name) { return name == "RightFoot" || name == "Ankle_R"; }
-
 bool isGlassWindow(std::string_view name) {
   return name == "win" || name == "bigWin" || name == "win1" || name == "win2" || name == "win3" || name == "win4" ||
          name == "win5";
@@ -70,7 +68,7 @@ void attack::onTriggerEnter(engine::Collider& other) {
   Character* s = self.root()->getComponent<Character>();
   Character* v = root->getComponent<Character>();
   const std::string& name = self.name();
-  const Blow blow{isFoot(name), s && s->holdItem && !isFoot(name)};
+  const Blow blow{isStrikingFoot(name), s && s->holdItem && !isStrikingFoot(name)};
   const bool byPlayer = s && s->no == people::player;
   const Vec3 at = hit.transform().position();
   const Vec3 forward = transform().forward();
@@ -105,7 +103,7 @@ void attack::onTriggerEnter(engine::Collider& other) {
     return;
   }
   if (!s && v && rb && !rb->isKinematic() && v->no != people::player && v->rb && v->rb->isKinematic() &&
-      name != "rotor" && !isFoot(name)) {
+      name != "rotor" && !isStrikingFoot(name)) {
     const float speed = engine::length(rb->velocity());
     if (speed > kThrownSpeed) {
       engine::log::info(name + " v=" + std::to_string(speed));
@@ -114,7 +112,7 @@ void attack::onTriggerEnter(engine::Collider& other) {
     }
   }
   if (s && v && !byPlayer && s != v && s->firstAttack) {
-    landComputerBlow(*s, *v, part, at, forward);
+    landComputerBlow(*s, *v, blow.foot, part, at, forward);
     return;
   }
   if (!v && byPlayer && isGlassWindow(part) && (blow.kick(*s) || blow.powerKick(*s) || blow.swing(*s))) {

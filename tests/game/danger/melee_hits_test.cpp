@@ -137,6 +137,24 @@ TEST_F(MeleeHits, AComputerDrivenStrikerHurtsOnlyWhileItsWindowIsOpen) {
   EXPECT_FALSE(s.firstAttack);
 }
 
+TEST_F(MeleeHits, AComputerDrivenStrikerSwingsItsWeaponNotItsFoot) {
+  Character& s = person(3);
+  Character& v = person(4);
+  auto bat = engine::Templates::create("Bat");
+  bat->setName("Bat");
+  s.itemEquipRightHand(bat.get());
+  s.holdItem = bat;
+  world->step();
+  const float expected = lossFor(50);
+  s.firstAttack = true;
+  plays(s, "Swing3");
+  footOf(s).onTriggerEnter(bodyOf(v));
+  EXPECT_EQ(v.hp, 1000);
+  bat->getComponent<attack>()->onTriggerEnter(bodyOf(v));
+  EXPECT_NEAR(1000 - v.hp, expected, 1e-3f);
+  EXPECT_FALSE(s.firstAttack);
+}
+
 TEST_F(MeleeHits, KicksHurtTheGoatAndTheCars) {
   auto goatObject = world->scene.create("goat");
   goatObject->addComponent<engine::BoxCollider>();
@@ -220,6 +238,26 @@ TEST_F(MeleeHits, TheRotorCutsOnlyWhileThePlayerFlies) {
   const float expected = lossFor(50);
   rotor->onTriggerEnter(bodyOf(v));
   EXPECT_NEAR(1000 - v.hp, expected, 1e-3f);
+}
+
+TEST_F(MeleeHits, AFootStrikesOnlyInAKickOrWhileAnAttackWindowIsOpen) {
+  auto reach = [](Character& c) {
+    return engine::findDeepByName(&c.object(), "RightFoot")->getComponent<engine::CapsuleCollider>();
+  };
+  world->step();
+  EXPECT_FALSE(reach(person(3))->enabled());
+  EXPECT_FALSE(reach(player())->enabled());
+  person(3).firstAttack = true;
+  plays(player(), "Kick2");
+  world->step();
+  EXPECT_TRUE(reach(person(3))->enabled());
+  EXPECT_TRUE(reach(player())->enabled());
+  person(3).firstAttack = false;
+  plays(player(), "idle");
+  main->FirstAttack = true;
+  world->step();
+  EXPECT_FALSE(reach(person(3))->enabled());
+  EXPECT_TRUE(reach(player())->enabled());
 }
 
 TEST_F(MeleeHits, TheCollidersGrowWhileTheAttackIsUnderWayAndEndIt) {
