@@ -61,7 +61,11 @@ engine::Routine Character::captureBlows() {
     const double recovered = engine::Time::secondsSinceStart() + kRecovery;
     while (engine::Time::secondsSinceStart() < recovered) {
       Character* target = Main::personAt(murderNo);
-      if (firstAttack && target && getDistance(murderNo) <= kLandingReach) landComputerBlow(*this, *target);
+      if (firstAttack && target && getDistance(murderNo) <= kLandingReach) {
+        const engine::Vec3 at =
+            target->playerTorso ? target->playerTorso->transform().position() : target->transform().position();
+        landComputerBlow(*this, *target, !holdItem, "Spine", at, transform().forward());
+      }
       co_await engine::nextFrame();
     }
     if (!kind::isDelinquent(type)) {

@@ -11,19 +11,18 @@ constexpr float kWeaponDamage = 50;
 constexpr float kKickDamage = 10;
 }  // namespace
 
-bool landComputerBlow(Character& striker, Character& victim) {
+bool landComputerBlow(Character& striker, Character& victim, bool footBlow, const std::string& part, engine::Vec3 point,
+                      engine::Vec3 push) {
   if (!striker.firstAttack || !striker.anim || &striker == &victim || striker.no == people::player) return false;
   float damage = 0;
-  if (striker.holdItem) {
+  if (footBlow) {
+    if (striker.anim->stateIs("Kick")) damage = kKickDamage;
+  } else if (striker.holdItem) {
     if (striker.anim->stateIs("Swing", scene::kSwingLayer) || striker.anim->stateIs("Swing3", scene::kSwingLayer))
       damage = kWeaponDamage;
-  } else if (striker.anim->stateIs("Kick")) {
-    damage = kKickDamage;
   }
   if (damage <= 0) return false;
-  const engine::Vec3 at =
-      victim.playerTorso ? victim.playerTorso->transform().position() : victim.transform().position();
-  victim.getDamage2(striker.no, "Spine", at, striker.transform().forward(), kBlowPower, damage);
+  victim.getDamage2(striker.no, part, point, push, kBlowPower, damage);
   striker.firstAttack = false;
   return true;
 }

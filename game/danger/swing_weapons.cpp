@@ -1,6 +1,7 @@
 // Weapons that are swung at someone rather than aimed.
+#include "game/danger/swing_weapons.h"
+
 #include <array>
-#include <string_view>
 
 #include "game/person/character.h"
 
@@ -10,9 +11,10 @@ constexpr std::array<std::string_view, 15> kSwingWeapons = {"Flail",  "Halberd",
                                                             "Axe",    "katana",  "Claymore",    "trashbox", "notepc"};
 }  // namespace
 
-bool Character::isSwingWeapon() {
-  if (!holdItem) return false;
+bool isSwingWeaponName(std::string_view name) {
   for (std::string_view weapon : kSwingWeapons)
-    if (holdItem->name() == weapon) return true;
+    if (name == weapon) return true;
   return false;
 }
+
+bool Character::isSwingWeapon() { return holdItem && isSwingWeaponName(holdItem->name()); }

@@ -396,6 +396,9 @@ class Main : public engine::Behaviour {
   float paintTimer = 0;
   bool inAttack = false;
   float attackTimer = 0;
+  // The player's melee attack is under way and has not landed yet: set when it starts, cleared by its
+  // first effective contact or 3.75 s later (game/danger/melee_hits.cpp, attack.cpp).
+  bool FirstAttack = false;
   void updateBoostLabel(float dt);
   void stepWeekdayClock(float dt);
   void stepHolidayClock(float dt);

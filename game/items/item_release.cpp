@@ -22,11 +22,15 @@ void armItem(engine::SceneObject& item) {
   }
 }
 
+engine::Collider* ownCollider(engine::SceneObject& item) {
+  engine::Collider* own = item.getComponent<engine::BoxCollider>();
+  if (!own) own = item.getComponent<engine::CapsuleCollider>();
+  if (!own) own = item.getComponent<engine::SphereCollider>();
+  return own;
+}
+
 void makeSolid(engine::SceneObject& item) {
-  engine::Collider* solid = item.getComponent<engine::BoxCollider>();
-  if (!solid) solid = item.getComponent<engine::CapsuleCollider>();
-  if (!solid) solid = item.getComponent<engine::SphereCollider>();
-  if (solid) solid->setTrigger(false);
+  if (engine::Collider* solid = ownCollider(item)) solid->setTrigger(false);
 }
 
 void letFall(engine::SceneObject& item) {

@@ -111,7 +111,8 @@ class Character : public engine::Behaviour {
   std::string TL(const std::string& text);
   void bug(int a);
 
-  // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, game/person/goal_guard.cpp) ----
+  // ---- Activity, goals and the dispatcher (game/schedule/dispatcher.cpp, catch_ball.cpp,
+  // game/person/goal_guard.cpp) ----
   ObjectRef goal;
   engine::Vec3 goalPos{0, 0, 0};
   int goalNo = -1;
@@ -148,6 +149,8 @@ class Character : public engine::Behaviour {
   // What the timetable uses: refuses people who must not be interrupted (asleep, dead, gone, carried,
   // fleeing to report, going to an accident or a capture, the player without auto-play).
   void newGoal0(int state0, ObjectRef goal0);
+  // Having caught a ball: the catch-ball state, dispatched at once without newGoal's checks.
+  void goCatchBall();
 
   // ---- Walking, path planning and places (game/schedule/walking.cpp, game/person/navigation.cpp,
   // places.cpp); each walk ends only on arrival ----

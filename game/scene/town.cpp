@@ -6,6 +6,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "game/danger/attack.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/vocab/vehicles.h"
@@ -102,6 +103,17 @@ void buildFerrisWheelPlace(engine::Scene& scene) {
   marker(scene, "axis", pillar, Vec3(0, 18, -1), 0);
 }
 
+// The helicopter's rotor blades over its cabin cut whoever they touch while the player flies it. The
+// cabin's box is scaled to its size, so the rotor is placed and sized in the cabin's units: the blades
+// reach as far as the cabin is long, 0.3 m over its roof.
+void addRotor(engine::Scene& scene, SceneObject& heli, const Vec3& cabin) {
+  SceneObject* rotor = marker(scene, "rotor", &heli, Vec3(0, 0.5f + 0.3f / cabin.y, 0));
+  auto* blades = rotor->addComponent<engine::BoxCollider>();
+  blades->setSize(Vec3(cabin.z / cabin.x, 0.2f / cabin.y, 1));
+  blades->setTrigger(true);
+  rotor->addComponent<attack>();
+}
+
 void buildVehicles(engine::Scene& scene) {
   Material* paintJob = paint("VehicleBody", Vec4(0.8f, 0.15f, 0.15f, 1));
   SceneObject* mobiles = scene.create("Mobiles").get();
@@ -113,7 +125,8 @@ void buildVehicles(engine::Scene& scene) {
   for (int i = 0; i < vehicle::count; ++i) {
     // The yacht lies at the pier, the rest in the car park by the gate.
     const Vec3 at = i == vehicle::yacht ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
-    box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
+    SceneObject* body = box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
+    if (i == vehicle::helicopter) addRotor(scene, *body, sizes[i]);
   }
   scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ))->addComponent<CarAI>();
   box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10),

@@ -1,5 +1,7 @@
 #pragma once
-// Person numbers (`Character::no`, the index into `Main::ch` and `Main::chcc`) from play start.
+// Person numbers (`Character::no`, the index into `Main::ch` and `Main::chcc`) from play start, and
+// the names of the root objects people are recognised by when something touches them.
+#include <string_view>
 
 namespace people {
 
@@ -37,5 +39,15 @@ constexpr bool isClassTeacherNo(int n) { return n >= firstClassTeacher && n < fi
 // The people whose animator may sit on their own object when the model child has none: the player's
 // person and students 45 and 47.
 constexpr bool mayAnimateOwnObject(int n) { return n == player || n == 45 || n == 47; }
+
+// The roots of computer-driven people, and of the player's five bodies.
+constexpr bool isComputerPersonRoot(std::string_view name) {
+  return name == "npc" || name == "Vuruzu" || name == "Naoko";
+}
+constexpr bool isPlayerBodyRoot(std::string_view name) {
+  return name == "f02_h_zizade" || name == "f05_h_satomi" || name == "m01_h_satosi" || name == "p_Naoko" ||
+         name == "p_Vuruzu";
+}
+constexpr bool isPersonRoot(std::string_view name) { return isComputerPersonRoot(name) || isPlayerBodyRoot(name); }
 
 }  // namespace people

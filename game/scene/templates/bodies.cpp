@@ -11,6 +11,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/danger/attack.h"
 #include "game/items/costume_tables.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/costumes.h"
@@ -231,6 +232,18 @@ void addPhysics(const engine::Skeleton& s, SceneObject& hips, const BodySpec& sp
   }
 }
 
+// Every animated body kicks with its right foot.
+void addKickingFoot(const engine::Skeleton& s, float k) {
+  SceneObject* foot = s.boneObject(HumanBone::RightFoot);
+  auto* reach = foot->addComponent<engine::CapsuleCollider>();
+  reach->setRadius(0.07f * k);
+  reach->setHeight(0.26f * k);
+  reach->setDirection(2);
+  reach->setCentre(Vec3(0, -0.03f, 0.05f) * k);
+  reach->setTrigger(true);
+  foot->addComponent<attack>();
+}
+
 }  // namespace
 
 void buildBody(engine::Scene& scene, engine::SceneObject& root, const BodySpec& spec) {
@@ -242,7 +255,9 @@ void buildBody(engine::Scene& scene, engine::SceneObject& root, const BodySpec& 
   dressBody(scene, s, spec);
   addProps(scene, s, spec);
   addPhysics(s, spec.rig == Rig::Standard ? *s.boneObject(HumanBone::Hips) : *carrier, spec, k);
-  if (!spec.ragdoll) root.addComponent<engine::Animator>()->setController(personController());
+  if (spec.ragdoll) return;
+  addKickingFoot(s, k);
+  root.addComponent<engine::Animator>()->setController(personController());
 }
 
 }  // namespace scene

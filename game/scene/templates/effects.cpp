@@ -1,7 +1,9 @@
 // Short-lived effect objects made by the game at run time.
+#include "engine/physics/colliders.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
+#include "game/danger/magic.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/point.h"
@@ -26,6 +28,18 @@ void registerEffectTemplates() {
     flames->setSpread(25);
     flames->setSize(0.08f);
     flames->setColour(engine::Vec4(1, 0.45f, 0.1f, 0.9f));
+    return root;
+  });
+  // The wand's spell: a glowing ball that drifts along its facing and touches people by its trigger.
+  engine::Templates::add("Effect23", [](engine::Scene& scene) {
+    auto root = scene.create("Effect23");
+    Material* glow = paint("Effect23", Vec4(0.7f, 0.4f, 1, 0.8f));
+    glow->setUnlit(true);
+    shape(scene, "glow", root.get(), engine::render::Primitive::Sphere, Vec3(0), Vec3(0.3f), glow);
+    auto* reach = root->addComponent<engine::SphereCollider>();
+    reach->setRadius(0.3f);
+    reach->setTrigger(true);
+    root->addComponent<magic>();
     return root;
   });
   // A burst of blood where a blow lands; the damage code removes it after a few seconds.

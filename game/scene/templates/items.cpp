@@ -11,7 +11,11 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "game/danger/attack.h"
+#include "game/danger/ball2.h"
+#include "game/danger/magic.h"
 #include "game/danger/mime.h"
+#include "game/danger/swing_weapons.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/tables.h"
 #include "game/items/item_catalogue.h"
@@ -44,6 +48,9 @@ struct Look {
   float mass = 0.5f;
   int layer = engine::Layers::kDefault;
 };
+
+constexpr float kFlightReach = 0.3f;  // metres
+constexpr float kRockReach = 0.3f;  // wider than the rock, so a fast throw is known before it bounces
 
 // What is worn on the head or held overhead stays out of casts: a sight line between heads, a ground
 // probe or a roof test never meets the person's own hat or umbrella.
@@ -81,7 +88,7 @@ const std::unordered_map<std::string_view, Look>& particularLooks() {
     for (auto n : {"Rock", "lowball", "Lighter", "TimeBomb", "BigTimeBomb", "syringe", "shield", "notepc", "WaterCan",
                    "tyawan", "feed", "Claymore", "toiletPaper", "Cards", "Earphone", "Dynamite", "trashcan", "teapot"})
       m.emplace(n, kSmallThing);
-    for (auto n : {"sball", "bball", "snowball", "swimRing1", "swimRing2", "beachBall"}) m.emplace(n, kBall);
+    for (auto n : {"sball", "bball", "vball", "snowball", "swimRing1", "swimRing2", "beachBall"}) m.emplace(n, kBall);
     for (auto n : {"TeddyBear", "Cat", "Bear", "Bunny"}) m.emplace(n, kStuffed);
     m.emplace("chair", Look{Primitive::Box, {0.45f, 0.8f, 0.45f}, {0.6f, 0.45f, 0.3f, 1}, Body::Loose, 4});
     for (auto n : {"MagicHat", "ArmyHat", "CapHat", "CowboyHat", "EarFlapsHat", "WinterHat", "PoliceCap", "XmasHat",
@@ -136,10 +143,36 @@ engine::Ref<SceneObject> build(engine::Scene& scene, const std::string& name, co
   return root;
 }
 
+bool isThrownToFly(const std::string& n) {
+  return n == "sball" || n == "vball" || n == "bball" || n == "beachBall" || n == "arrow" || n == "ThrowingKnife";
+}
+
+// A flying ball, arrow or knife meets people by a trigger a little wider than its own collider, so it
+// knows them before it bounces off.
+void addFlightReach(engine::Scene& scene, SceneObject& ob) {
+  auto* reach = marker(scene, "reach", &ob, Vec3(0))->addComponent<engine::SphereCollider>();
+  reach->setRadius(kFlightReach);
+  reach->setTrigger(true);
+}
+
 // The parts some items work with.
-void addParts(SceneObject& ob) {
+void addParts(engine::Scene& scene, SceneObject& ob) {
   const std::string& n = ob.name();
-  if (n == "item") ob.addComponent<buy>();
+  if (isSwingWeaponName(n)) ob.addComponent<attack>();
+  if (isThrownToFly(n)) addFlightReach(scene, ob);
+  if (n == "Rock") {
+    // A thrown rock strikes by a trigger of its own around its solid shape.
+    auto* strike = ob.addComponent<engine::CapsuleCollider>();
+    strike->setRadius(kRockReach);
+    strike->setHeight(kRockReach * 2);
+    strike->setTrigger(true);
+    ob.addComponent<attack>();
+  } else if (isThrownToFly(n) || n == "bow")
+    ob.addComponent<ball2>();
+  else if (n == "Wand")
+    ob.addComponent<magic>();
+  else if (n == "item")
+    ob.addComponent<buy>();
   else if (n == "medicine")
     ob.addComponent<Medicine>();
   else if (n == "gravel")
@@ -163,7 +196,7 @@ void addItem(const std::string& path, const std::string& name, const Look& famil
   const Look look = it == looks.end() ? family : it->second;
   engine::Templates::add(path, [name, look](engine::Scene& scene) {
     auto root = build(scene, name, look);
-    addParts(*root);
+    addParts(scene, *root);
     return root;
   });
 }
@@ -204,6 +237,8 @@ void registerItemTemplates() {
   addFamily({"ribbon", "ribbon 1", "ribbon 2", "ribbon 3", "ribbon 4", "ribbon 6"}, kFaceWear);
   addFamily({"Headphone2", "Headphone3", "Headphone4", "Headphone5", "Headphone6"}, kHelmet);
   addItem("hairband", "Hairband", kFaceWear);
+
+  addItem("vball", "vball", kBall);
 
   addItem("Umbrella", "Umbrella", kUmbrella);
   addItem("Umbrella2", "Umbrella2",

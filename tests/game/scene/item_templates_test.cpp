@@ -6,9 +6,13 @@
 
 #include "engine/physics/casts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "game/danger/attack.h"
+#include "game/danger/ball2.h"
+#include "game/danger/magic.h"
 #include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/object_names.h"
@@ -131,3 +135,21 @@ TEST_F(ItemTemplates, WornThingsStayOutOfSightLinesAndRoofTests) {
 }
 
 }  // namespace
+
+TEST_F(ItemTemplates, StrikingAndThrownThingsCarryTheirBehaviours) {
+  for (const char* name : {"Bat", "Sword", "TeddyBear", "chair", "Rock"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(make(name)->getComponent<attack>());
+  }
+  EXPECT_TRUE(make("Rock")->getComponent<engine::CapsuleCollider>()->isTrigger());
+  for (const char* name : {"sball", "vball", "bball", "arrow", "ThrowingKnife", "bow"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(make(name)->getComponent<ball2>());
+  }
+  EXPECT_TRUE(make("arrow")->getComponent<engine::RigidBody>());
+  EXPECT_TRUE(make("Wand")->getComponent<magic>());
+  auto spell = make("Effect23");
+  ASSERT_TRUE(spell);
+  EXPECT_TRUE(spell->getComponent<magic>());
+  EXPECT_TRUE(spell->getComponent<engine::Collider>()->isTrigger());
+}

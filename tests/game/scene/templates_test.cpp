@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
+#include "game/danger/attack.h"
 #include "game/scene/templates/person_controller.h"
 #include "tests/support/game_world.h"
 
@@ -118,6 +120,17 @@ TEST_F(SceneTemplates, PersonRootsCarryBalloonAndJoint) {
   for (const char* v : {"LODMESH", "LODMESH_L", "humanoidMeshes0", "humanoidMeshes1", "badGirlMesh", "badGirlMesh2"})
     EXPECT_GE(body->variantIndex(v), 0) << v;
   EXPECT_NE(deep(make("Velmora/Vuruzu_noRag"), "gunFire"), nullptr);
+}
+
+TEST_F(SceneTemplates, AnimatedBodiesKickWithTheRightFootAndRagdollsDoNot) {
+  for (const char* path : {"Velmora/f02_h_noRag", "Velmora/m01_h_noRag", "Velmora/zomOyaji", "Velmora/f02_h_zizade"}) {
+    SCOPED_TRACE(path);
+    SceneObject* foot = deep(make(path), "RightFoot");
+    ASSERT_NE(foot, nullptr);
+    EXPECT_TRUE(foot->getComponent<attack>());
+    EXPECT_TRUE(foot->getComponent<engine::CapsuleCollider>()->isTrigger());
+  }
+  EXPECT_FALSE(deep(make("Velmora/f02_h_rag"), "RightFoot")->getComponent<attack>());
 }
 
 // Every head has a face: two eyes and two brows on either side of its middle and a mouth under them,

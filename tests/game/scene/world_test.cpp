@@ -90,6 +90,7 @@ std::vector<std::string> scenePaths() {
                                 "/Mobiles/yacht",
                                 "/Mobiles/Jeep",
                                 "/Mobiles/Heli",
+                                "/Mobiles/Heli/rotor",
                                 "/Mobiles/Car",
                                 "/Mobiles/Bike",
                                 "/Mobiles/OpenCar",
