@@ -400,7 +400,8 @@ class Character : public engine::Behaviour {
   // ---- Crime, injury, death and revival (game/danger/damage.cpp, damage_shots.cpp, damage_blast.cpp,
   // damage_steps.cpp, blood_and_cries.cpp, crime_marks.cpp, decapitation.cpp, escape.cpp, step_aside.cpp, report.cpp,
   // capture.cpp, capture_blows.cpp, capture_help.cpp, police_attack.cpp, police_shot.cpp, going_to_accident.cpp,
-  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp) ----
+  // death.cpp, death_routines.cpp, revival.cpp, burning.cpp, game_over.cpp, game_over_start.cpp, swing_weapons.cpp)
+  // ----
   bool isDead = false;
   bool isExit = false;  // left the world; keeps its slot
   int isBarabara = 0;
@@ -451,8 +452,8 @@ class Character : public engine::Behaviour {
   void clearMurderNo(int c);  // forgives culprit c: the chases and report flights after c end
   void updateMurderNo();
   engine::Routine makeHeadAndNoHead();  // the old-man zombie's head comes off
-  engine::Routine stateEscape();   // 1: a witness flees and passes the news on
-  engine::Routine stateEscape2();  // 2: out of the way of targetNo
+  engine::Routine stateEscape();        // 1: a witness flees and passes the news on
+  engine::Routine stateEscape2();       // 2: out of the way of targetNo
   // A witness's news reaching this person: staff and the police go after culprit murderNo2, or to
   // body deadNo2; talkNo is the witness.
   void report(int murderNo2, int deadNo2, int talkNo);
@@ -475,6 +476,14 @@ class Character : public engine::Behaviour {
   void GameOver0();
   void GameOver2();
   bool isSwingWeapon();  // the hand holds something swung at people
+
+  // ---- Zombie bite and hunting (game/danger/zombie_hunt.cpp, zombie_girl_hunt.cpp, zombie_steps.cpp) ----
+  // The bite of person no2, run on the biting zombie.
+  engine::Routine ZombieAttack(int no2);
+  // The hunting routines of states 22 (zombie) and 36 (zombie2, the zombie girl), until the next newGoal.
+  engine::Routine stateZombie();
+  engine::Routine stateZombie2();
+  engine::Vec3 getZombieNextPos(float dis);  // a random reachable point dis / 2 to dis away, else here
 
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
   // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
