@@ -6,6 +6,7 @@
 #include "game/danger/zombie_steps.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -54,7 +55,7 @@ engine::Routine Character::stateZombie2() {
         }
         break;
       case Step::search: {
-        const int candidate = GetNearestHuman();
+        const int candidate = GetNearestWithin(nearest::human, kVictimSight);
         const bool passes = isVictim(*this, candidate);
         step = Step::next;
         if (passes && candidate != victim) {

@@ -6,6 +6,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/vocab/kinds.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool isVictim(Character& z, int n) {
 }
 
 int searchVictim(Character& z) {
-  const int n = z.GetNearestHuman();
+  const int n = z.GetNearestWithin(nearest::human, kVictimSight);
   return isVictim(z, n) ? n : -1;
 }
 

@@ -516,7 +516,7 @@ class Character : public engine::Behaviour {
   int GetNearestMobile();
   int GetNearestHumanDead();
   int GetNearestAll();
-  void LookNearestCharacter();
+  void LookNearestCharacter();  // about lookableNearestNo, the nearest living person just searched for
   void LookAtNow(int no2);
   void LookAtTarget(int no2);
   void personalSpaceMini();
@@ -525,6 +525,10 @@ class Character : public engine::Behaviour {
   float getHP(int no2);
   static engine::Vec3 getPosWithY(engine::Vec3 pos, float y);
   int GetNearest0(int kind);
+  // GetNearest0(kind) whenever that person is nearer than `within`; otherwise -1 or that person.
+  // Those farther are not looked at, so it costs little among many far away.
+  int GetNearestWithin(int kind, float within);
+  int nearestScan(int kind, float within);  // -2: somebody seen at the edge of `within`
   void personalSpace();
   int getMyClassNo(int no2);
   // Each turns at once about the vertical only; a seated human keeps its facing but for LookAtNow2.
