@@ -1,15 +1,19 @@
 // One frame of the game in play, simulation only (no drawing): the full population at the place play
 // starts the player and its camera, with the default count of active students (the rest are parked)
-// and with every student live, and the same with a hundred zombies more around the school.
+// and with every student live, and the same with a hundred and with four hundred zombies more around
+// the school, timed once they hunt.
 #include <benchmark/benchmark.h>
 
 #include "bench/median.h"
 #include "bench/playing_world.h"
 #include "game/person/character.h"
+#include "game/vocab/kinds.h"
 
 namespace {
 
-constexpr int kExtraZombies = 100;
+constexpr int kWarmUpFrames = 90;
+// A zombie stands 4 s before its first search.
+constexpr int kHuntingWarmUpFrames = 150;
 
 int present() {
   int n = 0;
@@ -25,9 +29,19 @@ int liveStudents(const Main& main) {
   return n;
 }
 
-void runFrames(benchmark::State& state, bench::PlayingWorld& world) {
+// Zombies chasing a human.
+int chasing() {
+  int n = 0;
+  for (const auto& c : Main::chcc) {
+    const Character* goal = c ? Main::personAt(c->goalNo) : nullptr;
+    n += c && kind::isZombie(c->type) && goal && kind::isHuman(goal->type);
+  }
+  return n;
+}
+
+void runFrames(benchmark::State& state, bench::PlayingWorld& world, int warmUpFrames = kWarmUpFrames) {
   // A few seconds of play first, so the frames timed are ordinary ones and not the settling of the start.
-  for (int i = 0; i < 90; ++i) world.frame();
+  for (int i = 0; i < warmUpFrames; ++i) world.frame();
   bench::timeEachCall(state, [&] { world.frame(); });
   state.counters["people"] = present();
   state.counters["live_students"] = liveStudents(*world.main);
@@ -61,9 +75,10 @@ void BM_PopulationFrameWithZombies(benchmark::State& state) {
   }
   Main::noZombie = false;
   const auto at = world.main->SpawnZ ? world.main->SpawnZ->transform().position() : engine::Vec3(0);
-  world.main->spawnZombies(kExtraZombies, at);
-  runFrames(state, world);
+  world.main->spawnZombies(static_cast<int>(state.range(0)), at);
+  runFrames(state, world, kHuntingWarmUpFrames);
+  state.counters["chasing"] = chasing();
 }
-BENCHMARK(BM_PopulationFrameWithZombies)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_PopulationFrameWithZombies)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace

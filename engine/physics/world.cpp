@@ -55,14 +55,17 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 // Bullet would refresh the bounds of every collider that is not asleep each step, and a lone collider
-// never sleeps. Only bodies Bullet itself moves need it: the game's own moves of colliders and bodies
-// refresh their bounds where they happen (followTransforms, moved).
+// never sleeps. Only dynamic bodies awake need it, since only those does Bullet itself move: the game's
+// own moves of colliders and of bodies (kinematic ones included) refresh their bounds where they
+// happen (followTransforms, moved).
 class BoundsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-      if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* b = m_nonStaticRigidBodies[i];
+      if (b->isActive() && !b->isKinematicObject()) updateSingleAabb(b);
+    }
   }
 };
 
@@ -313,7 +316,10 @@ void PhysicsWorld::rebuild(RigidBody& b) {
   if (b.kinematic_) {
     rb.setMassProps(0, btVector3(0, 0, 0));
     rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body left where it is falls asleep like any other, so the desks and chairs of the
+    // school stop waking what lies on them; followTransforms wakes it when the game moves it.
+    rb.forceActivationState(ACTIVE_TAG);
+    rb.activate(true);
   } else {
     btVector3 inertia(0, 0, 0);
     if (b.compound_->getNumChildShapes() > 0) b.compound_->calculateLocalInertia(b.mass_, inertia);
@@ -419,6 +425,7 @@ void PhysicsWorld::followTransforms() {
     if (partsMoved) {
       b->compound_->recalculateLocalAabb();
       world_->updateSingleAabb(b->body_.get());
+      b->body_->activate(true);
     }
     const Transform& t = b->transform();
     const uint64_t v = t.version();
@@ -426,10 +433,8 @@ void PhysicsWorld::followTransforms() {
     // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to.
     btRigidBody& rb = *b->body_;
     rb.setWorldTransform(bodyPose(*b));
-    if (b->dynamic()) {
-      rb.setInterpolationWorldTransform(rb.getWorldTransform());
-      rb.activate(true);
-    }
+    if (b->dynamic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    rb.activate(true);
     world_->updateSingleAabb(&rb);
     b->syncedVersion_ = v;
   }

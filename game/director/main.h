@@ -455,8 +455,8 @@ class Main : public engine::Behaviour {
   std::string se27 = "hit";  // a punch or a kick
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
-  // The goat's cry.
-  std::string se16 = "bleat";
+  std::string se16 = "bleat";  // the goat's cry
+  std::string se21 = "growl";  // a zombie setting off after its victim
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playSound(const std::string& clip);  // once, over whatever plays

@@ -483,6 +483,14 @@ class Character : public engine::Behaviour {
   void GameOver2();
   bool isSwingWeapon();  // the hand holds something swung at people
 
+  // ---- Zombie bite and hunting (game/danger/zombie_hunt.cpp, zombie_girl_hunt.cpp, zombie_steps.cpp) ----
+  // The bite of person no2, run on the biting zombie.
+  engine::Routine ZombieAttack(int no2);
+  // The hunting routines of states 22 (zombie) and 36 (zombie2, the zombie girl), until the next newGoal.
+  engine::Routine stateZombie();
+  engine::Routine stateZombie2();
+  engine::Vec3 getZombieNextPos(float dis);  // a random reachable point dis / 2 to dis away, else here
+
   // ---- Weapons: gun fire, computer-driven shots, the held weapon and the ball impulses (game/danger/gun_fire.cpp,
   // computer_shots.cpp, police_shot.cpp, item_drop.cpp, item_pickup.cpp, ball_impulses.cpp) ----
   // One shot of the player's aimed gun, when it and the person have rounds loaded.
@@ -532,7 +540,7 @@ class Character : public engine::Behaviour {
   int GetNearestMobile();
   int GetNearestHumanDead();
   int GetNearestAll();
-  void LookNearestCharacter();
+  void LookNearestCharacter();  // about lookableNearestNo, the nearest living person just searched for
   void LookAtNow(int no2);
   void LookAtTarget(int no2);
   void personalSpaceMini();
@@ -541,6 +549,10 @@ class Character : public engine::Behaviour {
   float getHP(int no2);
   static engine::Vec3 getPosWithY(engine::Vec3 pos, float y);
   int GetNearest0(int kind);
+  // GetNearest0(kind) whenever that person is nearer than `within`; otherwise -1 or that person.
+  // Those farther are not looked at, so it costs little among many far away.
+  int GetNearestWithin(int kind, float within);
+  int nearestScan(int kind, float within);  // -2: somebody seen at the edge of `within`
   void personalSpace();
   int getMyClassNo(int no2);
   // Each turns at once about the vertical only; a seated human keeps its facing but for LookAtNow2.

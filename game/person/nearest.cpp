@@ -1,5 +1,7 @@
 // The nearest person of a kind, and what a person does about whoever it finds nearest.
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
@@ -14,6 +16,7 @@
 
 namespace {
 constexpr float kNoneYet = 999;
+constexpr int kUnsettled = -2;
 constexpr float kWalkerNearer = 0.95f;  // people on the move count 5 % nearer
 constexpr float kCloseEnough = 1.5f;    // nearer than this no sight line is needed
 
@@ -47,13 +50,42 @@ bool lastFoundFits(int wanted, int type) {
 }
 }  // namespace
 
-int Character::GetNearest0(int kind) {
+int Character::GetNearest0(int kind) { return GetNearestWithin(kind, kNoneYet); }
+
+int Character::GetNearestWithin(int kind, float within) {
   if (const Character* last = Main::personAt(lookableNearestNo);
       no != people::player && last && lastFoundFits(kind, last->type))
     return lookableNearestNo;
+  const int near = nearestScan(kind, within);
+  return near == kUnsettled ? nearestScan(kind, kNoneYet) : near;
+}
+
+// The scan in person-number order: each person seen is taken when nearer than the one taken last.
+//
+// Bounded by `within`, it leaves out everybody farther than within / 0.95, where none can be taken
+// before a nearer one: a far person taken first counts at least `within`, so it never stops a person
+// nearer than that from being taken, and once one is taken no far one can be. That holds while nobody
+// in the band from `within` to within / 0.95 is seen; so the scan looks whether anybody there is, and
+// gives kUnsettled when so, for a whole scan to decide.
+int Character::nearestScan(int kind, float within) {
+  const bool bounded = within < kNoneYet;
+  const float reach = bounded ? within / kWalkerNearer : std::numeric_limits<float>::infinity();
+  // Measured as getDistance and getDot measure, with this person's own place read once for the scan.
+  const engine::SceneObject* self = Main::objectAt(no).get();
+  const engine::Transform* own = self ? &self->transform() : nullptr;
+  const engine::Vec3 here = own ? own->position() : engine::Vec3(0);
+  const engine::Vec3 facing = own ? own->forward() : engine::Vec3(0);
+  const auto seen = [&](const Character& c, float e, const engine::Vec3& there) {
+    const float f = own ? glm::dot(facing, there - here) : 0;
+    if (sight::behindShoulders(e, f)) return false;
+    return e < kCloseEnough ||
+           (playerHead && !engine::Physics::lineCast(playerHead->transform().position(),
+                                                     c.playerHead->transform().position(), sight::kBlockers));
+  };
 
   int best = -1;
   float bestDist = kNoneYet;
+  std::vector<int> bandUnseen;  // in the band and not looked at
   const int scanned = static_cast<int>(std::min(Main::ch.size(), Main::chcc.size()));
   for (int j = 0; j < scanned; ++j) {
     if (j == no || !Main::ch[j] || !Main::chcc[j]) continue;
@@ -61,17 +93,25 @@ int Character::GetNearest0(int kind) {
     if (c.isExit || !c.playerHead || (isDakko == j && !dakkoAnimal) || isDrag == j || isDrag2 == j ||
         !qualifies(c, kind))
       continue;
-    const float d = getDistance(j);
-    if (!(d < bestDist)) continue;
-    const float e = c.isGoal ? d : d * kWalkerNearer;
-    const float f = getDot(j);
-    if (sight::behindShoulders(e, f)) continue;
-    if (e < kCloseEnough ||
-        (playerHead && !engine::Physics::lineCast(playerHead->transform().position(),
-                                                  c.playerHead->transform().position(), sight::kBlockers))) {
-      best = j;
-      bestDist = e;
+    const engine::Vec3 there = Main::ch[j]->transform().position();
+    const float d = own ? engine::distance(here, there) : 0;
+    if (!(d < reach)) continue;
+    const bool inBand = bounded && d >= within;
+    if (!(d < bestDist)) {
+      if (inBand) bandUnseen.push_back(j);
+      continue;
     }
+    const float e = c.isGoal ? d : d * kWalkerNearer;
+    if (!seen(c, e, there)) continue;
+    if (inBand) return kUnsettled;
+    best = j;
+    bestDist = e;
+  }
+  for (const int j : bandUnseen) {
+    const Character& c = *Main::chcc[j];
+    const engine::Vec3 there = Main::ch[j]->transform().position();
+    const float d = engine::distance(here, there);
+    if (seen(c, c.isGoal ? d : d * kWalkerNearer, there)) return kUnsettled;
   }
   return best;
 }
@@ -90,8 +130,8 @@ void Character::LookNearestCharacter() {
     lookTarget = -1;
     return;
   }
-  const int a = GetNearest0(nearest::living);
-  lookableNearestNo = a;
+  // Every caller has just searched for the nearest living person.
+  const int a = lookableNearestNo;
   const float dt = engine::Time::frameTime();
   if (a == -1) {
     emotion -= kMoodDrift * dt;

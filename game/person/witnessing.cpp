@@ -187,9 +187,9 @@ void Character::toiletCheck() {
 }
 
 bool Character::witnessDangers() {
-  const int nearestBody = GetNearest0(nearest::humanDead);
+  const int nearestBody = GetNearestWithin(nearest::humanDead, kDangerSight);
   const int body = nearestBody >= 0 && lookable(nearestBody, kDangerSight) ? nearestBody : -1;
-  const int nearestZombie = GetNearest0(nearest::zombie);
+  const int nearestZombie = GetNearestWithin(nearest::zombie, kDangerSight);
   const int zombie = nearestZombie >= 0 && lookable(nearestZombie, kDangerSight) ? nearestZombie : -1;
   const Character* z = Main::personAt(zombie);
   const bool human = kind::isHuman(type);

@@ -53,6 +53,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::afterSchool: return person.stateAfterSchool();
     case st::FollowMe: return person.stateFollowMe();
     case st::Call: return person.stateCall();
+    case st::zombie: return person.stateZombie();
+    case st::zombie2: return person.stateZombie2();
     default: return std::nullopt;
   }
 }
