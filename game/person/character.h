@@ -161,7 +161,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp) ----
+  // eating.cpp, love_injection.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -184,6 +184,9 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCrowdWander();
   engine::Routine statePee();
   engine::Routine eatFood();
+  // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
+  // the cured person is let go a moment after the cure.
+  engine::Routine stateHeartAttack2(int no2);
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
@@ -476,6 +479,19 @@ class Character : public engine::Behaviour {
   void GameOver2();
   bool isSwingWeapon();  // the hand holds something swung at people
 
+  // ---- Zombies: conversion, the bite and the cure; the fight against them and the basement captive
+  // (game/danger/zombie_conversion.cpp, zombie_bite.cpp, armed_response.cpp, basement_captive.cpp) ----
+  // Person no2 becomes the zombie of its kind; nothing for a zombie.
+  void makeZombie(int no2);
+  // This zombie bites person no2, eats and raises it as a zombie; nothing when no2 is beyond reach.
+  // Stopped early, the bite lets both go.
+  engine::Routine ZombieAttack(int no2);
+  // Zombie no2 becomes the human it was and is left frozen for the caller to let go; nothing for the
+  // old man, the zombie girl and humans.
+  void RestoreZombie(int no2);
+  engine::Routine stateAttack();    // 28: armed people and the shop staff keep zombies off
+  engine::Routine stateBasement();  // 47: a captive in the basement wanders, pleads and sits
+
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
   // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
   // drops it as a ragdoll. A person with a model child swaps it for the other model of its pair, the
@@ -634,6 +650,7 @@ class Character : public engine::Behaviour {
   engine::Routine ItemRolling();  // the bowling ball rolled forward
   void AimWeaponOn();             // the aiming pose for the held gun
   void AimWeaponOff();            // the aiming pose ends
+  void NPCfire(int no2);          // a computer-driven person's shot at person no2
   // Both leave isItemHave and isItemHave2 to the caller.
   void ItemHandToInventry();
   void ItemInventryToHand();
