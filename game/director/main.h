@@ -447,7 +447,8 @@ class Main : public engine::Behaviour {
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
   std::string se23 = "drink", se24 = "eat";
-  std::string se2 = "gun";  // a pistol shot
+  std::string se15 = "eat";  // a zombie eating its victim
+  std::string se2 = "gun";   // a pistol shot
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
