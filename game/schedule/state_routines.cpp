@@ -53,6 +53,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::afterSchool: return person.stateAfterSchool();
     case st::FollowMe: return person.stateFollowMe();
     case st::Call: return person.stateCall();
+    case st::attack: return person.stateAttack();
     default: return std::nullopt;
   }
 }
