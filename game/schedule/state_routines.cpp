@@ -54,6 +54,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::FollowMe: return person.stateFollowMe();
     case st::Call: return person.stateCall();
     case st::attack: return person.stateAttack();
+    case st::basement: return person.stateBasement();
     default: return std::nullopt;
   }
 }
