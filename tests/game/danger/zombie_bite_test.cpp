@@ -14,7 +14,11 @@ constexpr int kFps = 30;
 
 class ZombieBite : public ZombieWorld {
  protected:
-  static void bite(Character& zombie, int victim) { zombie.startRoutine(zombie.ZombieAttack(victim)); }
+  // The bite alone: the zombie's own hunt, which bites by itself, is stopped first.
+  static void bite(Character& zombie, int victim) {
+    zombie.stopAllRoutines();
+    zombie.startRoutine(zombie.ZombieAttack(victim));
+  }
 
   // Frames stepped until the test holds, or -1 when it did not within `frames`.
   int framesUntil(const std::function<bool()>& done, int frames) {
@@ -61,6 +65,18 @@ TEST_F(ZombieBite, ABittenPersonIsKilledEatenAndRaisedAsAZombie) {
   EXPECT_EQ(victim.state, st::zombie);
   EXPECT_FALSE(victim.freeze);
   EXPECT_FALSE(zombie.freeze);
+}
+
+TEST_F(ZombieBite, AZombiePlayerEatsFaster) {
+  Main::speed4 = 2;
+  Character& victim = at(kind::student, 0, 0);
+  place(*me, 0, 1);
+  me->makeZombie(people::player);
+  bite(*me, victim.no);
+  ASSERT_GE(framesUntil([&] { return victim.isDead; }, 10 * kFps), 0);
+  // 3 game seconds at double speed, and 1 real one.
+  const int eating = framesUntil([&] { return !victim.isDead; }, 10 * kFps);
+  EXPECT_NEAR(eating, 5 * kFps / 2, 1);
 }
 
 TEST_F(ZombieBite, TheOldManEatsInSilence) {

@@ -21,9 +21,6 @@ class ZombieWorld : public CrimeWorld {
     return c;
   }
 
-  // Turns the person at (x, z) to face the point (x2, z2) of the gate's ground.
-  static void face(Character& c, float x2, float z2) { c.LookAtNow(scene::kGate + engine::Vec3(x2, 0, z2)); }
-
   // Whether mission m has been achieved.
   bool achieved(int m) const { return main->mis1.locked[m] != 0; }
 };
