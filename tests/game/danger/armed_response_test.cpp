@@ -43,6 +43,16 @@ class ArmedResponse : public ZombieWorld {
   }
 };
 
+TEST_F(ArmedResponse, AnOfficerWhoSeesAZombieFightsIt) {
+  Character& c = fighter(kind::vuruzu, false);
+  const Character& z = zombieAt(kind::zombieMan, 0, 7);
+  c.state = st::idle;  // standing, facing the zombie
+  ASSERT_TRUE(stepUntil([&] { return c.state == st::attack; }, 3 * kFps));
+  EXPECT_EQ(balloon(c), "僵尸！");
+  EXPECT_GE(shotsOver(c, 3 * kFps), 1);
+  EXPECT_EQ(c.NPCfireTarget, z.no);
+}
+
 TEST_F(ArmedResponse, TooCloseAZombieTheyBackOffFirst) {
   Character& c = fighter(kind::student);
   const Character& z = zombieAt(kind::zombieMan, 0, 4);
