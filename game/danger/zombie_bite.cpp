@@ -62,7 +62,7 @@ engine::Routine Character::ZombieAttack(int no2) {
   if (isDead || !victim) co_return;
 
   victim->splash("Spine");
-  // A bitten player lives on as a zombie: the death neither ends nor, once over, resumes the game.
+  // A bitten player lives on as a zombie: the death does not end the game, nor undo a game over under way.
   const bool gameWasOver = Main::isGameOver;
   victim->kill(transform().forward(), 0);
   if (no2 == people::player) {
