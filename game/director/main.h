@@ -232,6 +232,8 @@ class Main : public engine::Behaviour {
   static const std::vector<std::string> fnamesE;
   std::unordered_map<std::string, int> hensu;  // names already given out
   std::string getFname(int no);
+  std::string getName(int no2);   // person no2's display name
+  std::string getLname(int no2);  // and its given name
 
   // ---- The person lists (game/director/people.cpp, status_line.cpp) ----
   inline static std::vector<engine::Ref<engine::SceneObject>> ch;  // person objects by person number
@@ -441,6 +443,7 @@ class Main : public engine::Behaviour {
   int BGMmode = 0;
   int playMusic = -1;                         // 1 while the player sits at the piano
   std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
+  std::string se11 = "coin";                  // a payment or a sale
   std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4",
               se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
@@ -638,6 +641,17 @@ class Main : public engine::Behaviour {
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
+
+  // ---- The talk window and rock-paper-scissors (game/ui/talk_window.cpp, talk_gifts.cpp, talk_clubs.cpp,
+  // janken.cpp) ----
+  // The player's action on the person it talks to; every click hides the window first.
+  void talkWindowButtonClick(int b);
+  // Person no2 draws a hand and shows it; the hand code (game/vocab/janken.h).
+  int jankenPose(int no2);
+  // Person no2 says the hand's name and holds its pose.
+  void jankenShow(int no2, int hand);
+  // Settles a game three seconds on: player no1 with hand jc1 against no2 with jc2; the director runs it.
+  engine::Routine jankenResult(int no1, int jc1, int no2, int jc2);
 
   // ---- The top menu: the player's look, world settings and the start buttons (game/ui/top_menu.cpp,
   // top_menu_looks.cpp, top_menu_body.cpp) ----

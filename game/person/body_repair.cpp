@@ -65,24 +65,6 @@ void bindStandardBones(Character& c, engine::SceneObject* body) {
     c.skinRender = rendererOf(Character::FindDeep(body, c.sex == 0 ? "f02_h_Merged" : "m01_schoolwear_000_h"));
 }
 
-void putOnArmBand(Character& c, Main* main, engine::SceneObject* leftArm) {
-  auto band = engine::Templates::create("Velmora/ArmBand");
-  if (!band) return;
-  removeCloneSuffix(band.get());
-  band->transform().setParent(&leftArm->transform(), false);
-  band->transform().setLocalPosition(kArmBandPosition);
-  band->transform().setLocalRotation(engine::euler(kArmBandEuler));
-  c.armBand = band->getComponent<engine::render::MeshRenderer>();
-  if (!c.armBand) return;
-  c.armBand->setEnabled(true);
-  if (!main) return;
-  const std::string& materialName = main->armBands[armBandEntry(c.clubNo)];
-  if (engine::render::Material* material = engine::render::Materials::find(materialName))
-    c.armBand->setMaterial(material);
-  else
-    engine::log::once("armBand:" + materialName, "setupNPC2: no armband material " + materialName);
-}
-
 }  // namespace
 
 void Character::setupNPC2(int no2, bool /*flag*/) {
@@ -107,6 +89,30 @@ void Character::setupNPC2(int no2, bool /*flag*/) {
     if (engine::SceneObject* leftArm = engine::findDeepByNamePart(body, "LeftArm")) {
       if (!main)
         if (auto director = engine::find("/Main")) main = director->getComponent<Main>();
-      putOnArmBand(*this, main.get(), leftArm);
+      putOnArmBand(leftArm);
     }
+}
+
+void Character::putOnArmBand(engine::SceneObject* leftArm) {
+  if (!armBand) {
+    if (!leftArm) {
+      engine::log::warn("putOnArmBand: person " + std::to_string(no) + " has no left arm");
+      return;
+    }
+    auto band = engine::Templates::create("Velmora/ArmBand");
+    if (!band) return;
+    removeCloneSuffix(band.get());
+    band->transform().setParent(&leftArm->transform(), false);
+    band->transform().setLocalPosition(kArmBandPosition);
+    band->transform().setLocalRotation(engine::euler(kArmBandEuler));
+    armBand = band->getComponent<engine::render::MeshRenderer>();
+    if (!armBand) return;
+  }
+  armBand->setEnabled(true);
+  if (!main) return;
+  const std::string& materialName = main->armBands[armBandEntry(clubNo)];
+  if (engine::render::Material* material = engine::render::Materials::find(materialName))
+    armBand->setMaterial(material);
+  else
+    engine::log::once("armBand:" + materialName, "putOnArmBand: no armband material " + materialName);
 }

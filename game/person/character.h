@@ -97,6 +97,9 @@ class Character : public engine::Behaviour {
   int playerNo = people::player;
   bool isArmBand = false;
   Ref<engine::render::MeshRenderer> armBand;
+  // Shows the armband in the colour of this person's office, made on leftArm the first time
+  // (game/person/body_repair.cpp).
+  void putOnArmBand(engine::SceneObject* leftArm);
   int mySadohNo = 0;  // place at the tea ceremony
   int character = 0;  // personality, (fname + 3 * lname) mod 100 for a person given a drawn name
   // Names and name tags (game/social/names.cpp, name_tag.cpp; TL and bug in game/ui/language.cpp).

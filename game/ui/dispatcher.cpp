@@ -9,7 +9,9 @@
 void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
   engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+  // The hair-colour editor and the talk window sound their own clicks.
   if (a == window::hairColor) return hairColorEditWindowButtonClick(b);
+  if (a == window::talk) return talkWindowButtonClick(b);
   // The confirm window and the lottery play no click; the look items decide it themselves.
   if (a == window::kakunin) {
     kakuninButtonClick(b);

@@ -83,18 +83,19 @@ constexpr Shot kShots[] = {
     {"Thanks", "wave", 1.2f},
 };
 
-// States the game cross-fades to by name (poses, dances, embraces, kneeling).
+// States the game cross-fades to by name (poses, dances, embraces, kneeling, rock-paper-scissors hands).
 struct Played {
   const char* state;
   const char* pose;
   bool loop;
 };
 constexpr Played kPlayed[] = {
-    {"Seiza", "sit", true},   {"Sleep2", "lie", true},     {"Hug", "stand", false},  {"Kiss", "stand", false},
-    {"Peace", "wave", false}, {"UsaPeace", "wave", false}, {"Pose2", "wave", false}, {"Pose3", "stand", false},
-    {"Pose4", "wave", false}, {"Pose5", "stand", false},   {"Pose6", "wave", false}, {"Pose8", "crouch", true},
-    {"Dance", "walk", true},  {"Dance2", "run", true},     {"Dance3", "wave", true}, {"Dance4", "walk", true},
-    {"Dance5", "wave", true}, {"Dakko", "stand", true},
+    {"Seiza", "sit", true},     {"Sleep2", "lie", true},     {"Hug", "stand", false},    {"Kiss", "stand", false},
+    {"Peace", "wave", false},   {"UsaPeace", "wave", false}, {"Pose2", "wave", false},   {"Pose3", "stand", false},
+    {"Pose4", "wave", false},   {"Pose5", "stand", false},   {"Pose6", "wave", false},   {"Pose8", "crouch", true},
+    {"Dance", "walk", true},    {"Dance2", "run", true},     {"Dance3", "wave", true},   {"Dance4", "walk", true},
+    {"Dance5", "wave", true},   {"Dakko", "stand", true},    {"JankenGu", "wave", true}, {"JankenChoki", "wave", true},
+    {"JankenPa", "wave", true},
 };
 
 Condition is(const char* p) { return {p, ConditionMode::If}; }
