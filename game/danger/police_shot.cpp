@@ -1,25 +1,38 @@
-// The armed police's shot at their culprit, half a second after the aim.
-#include "engine/core/math.h"
+// The armed police's shot at their culprit, half a second after the aim. The shot turns to where the
+// culprit is heading but flies at the hip; no rounds are counted.
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/danger/police_bullet.h"
 #include "game/director/main.h"
+#include "game/director/object_names.h"
 #include "game/person/character.h"
-#include "game/vocab/kinds.h"
 
 namespace {
-constexpr int kShotPower = 30;
-constexpr float kShotDamage = 20;
-constexpr float kMuzzleHeight = 1.3f;  // metres above the feet when the model carries no gun muzzle
-}  // namespace
+constexpr float kFlashLife = 0.5f;  // seconds
+}
 
 void Character::VuruzuFire() {
   if (isDead || murderNo < 0) return;
-  if (main) playSound(main->se2);
+  // The culprit may have left the world during the aim.
   Character* culprit = Main::personAt(murderNo);
-  // Officers do not hurt one another.
-  if (!culprit || culprit->type == kind::vuruzu) return;
-  const engine::Vec3 muzzle =
-      gunfire ? gunfire->transform().position() : transform().position() + engine::Vec3(0, kMuzzleHeight, 0);
-  engine::SceneObject* hip = culprit->playerHipmaster.get();
-  const engine::Vec3 aim = hip ? hip->transform().position() : culprit->transform().position();
-  // The shot strikes the culprit's hip in the moment it is fired.
-  culprit->getDamage3(no, hip ? hip->name() : "Hips", aim, engine::normalized(aim - muzzle), kShotPower, kShotDamage);
+  if (!culprit) return;
+  if (!gunfire) {
+    engine::log::once("VuruzuFire.muzzle", "Character::VuruzuFire: person " + std::to_string(no) + " has no muzzle");
+    return;
+  }
+  if (main) playSound(main->se2);
+  const engine::Vec3 muzzle = gunfire->transform().position();
+  const engine::Transform& body = culprit->transform();
+  const engine::Vec3 lead = body.position() + body.forward() * culprit->speed;
+  const engine::Vec3 hip =
+      culprit->playerHipmaster ? culprit->playerHipmaster->transform().position() : body.position();
+  if (auto shot = engine::Templates::create("PoliceBullet", muzzle, engine::lookRotation(lead - muzzle))) {
+    removeCloneSuffix(shot.get());
+    shot->transform().setPosition(muzzle);
+    if (auto* b = shot->getComponent<PoliceBullet>()) {
+      b->fw = engine::normalized(hip - muzzle);
+      b->owner = no;
+    }
+  }
+  muzzleFlash(muzzle, kFlashLife);
 }

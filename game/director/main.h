@@ -452,6 +452,7 @@ class Main : public engine::Behaviour {
   std::string se23 = "drink", se24 = "eat";
   std::string se15 = "eat";  // a zombie eating its victim
   std::string se2 = "gun";   // a pistol shot
+  std::string se27 = "hit";  // a punch or a kick
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   engine::Ref<engine::AudioSource> audioSource, audioSource2;

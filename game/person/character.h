@@ -495,6 +495,24 @@ class Character : public engine::Behaviour {
   engine::Routine stateAttack();    // 28: armed people and the shop staff keep zombies off
   engine::Routine stateBasement();  // 47: a captive in the basement wanders, pleads and sits
 
+  // ---- Weapons: gun fire, computer-driven shots, the held weapon and the ball impulses (game/danger/gun_fire.cpp,
+  // computer_shots.cpp, police_shot.cpp, item_drop.cpp, item_pickup.cpp, ball_impulses.cpp) ----
+  // One shot of the player's aimed gun, when it and the person have rounds loaded.
+  void fire();
+  void cartridge(const engine::Transform& gun);  // ejects a spent case from beside the gun's muzzle
+  // The aim-and-fire order at person `target`; the shot itself follows half a second later.
+  void NPCfire(int target);
+  void NPCfire();
+  void muzzleFlash(engine::Vec3 at, float life);  // the ps3 effect, unrotated, removed after `life` seconds
+  void gunDrop();                                 // puts an aimed gun down
+  void itemDelete();                              // the held item is used up
+  void itemPickup();                              // the picked-up item goes into the right hand
+  // Ball impulses: the fist on ball2, the kick on ball, the basketball's bounce pass on ball3.
+  void punch();
+  void kick();
+  void kick2();
+  void punchSound();
+
   // ---- Ragdoll switching and dragging a body (game/danger/ragdoll.cpp, ragdoll_rigs.cpp, drag.cpp) ----
   // Called on person no2 with both flags equal: (true, true) stands the body up animated, (false, false)
   // drops it as a ragdoll. A person with a model child swaps it for the other model of its pair, the
@@ -653,7 +671,6 @@ class Character : public engine::Behaviour {
   engine::Routine ItemRolling();  // the bowling ball rolled forward
   void AimWeaponOn();             // the aiming pose for the held gun
   void AimWeaponOff();            // the aiming pose ends
-  void NPCfire(int no2);          // a computer-driven person's shot at person no2
   // Both leave isItemHave and isItemHave2 to the caller.
   void ItemHandToInventry();
   void ItemInventryToHand();
@@ -731,7 +748,8 @@ class Character : public engine::Behaviour {
   Ref<engine::render::WorldText> StatusText;
   Ref<engine::render::WorldText> StatusTextOutline;
   Ref<engine::render::ParticleEmitter> heart;
-  ObjectRef ps, ps2, ps3;  // blood, heart effect and gun-fire templates
+  ObjectRef ps, ps2;            // blood and heart effect templates
+  std::string ps3 = "GunFire";  // the muzzle-flash template
   Ref<engine::render::LineRenderer> LR;
   Ref<Main> main;
   Ref<Main2> main2;

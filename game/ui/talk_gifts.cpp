@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
-#include "game/danger/weapon.h"
+#include "game/world/weapon.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/ui/talk_actions.h"

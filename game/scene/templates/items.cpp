@@ -149,6 +149,8 @@ void addParts(SceneObject& ob) {
     ob.addComponent<FireWorks>();
   else if (n == "syringe")
     ob.addComponent<Syringe>();
+  else
+    equipGun(ob);
 }
 
 void addItem(const std::string& path, const std::string& name, const Look& family) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace scene {
 
 void registerBodyTemplates();         // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
@@ -11,6 +15,7 @@ void registerPropTemplates();         // desks, chairs, the armband, the zombie'
 void registerEffectTemplates();       // the floating text "point", the blood spray, the fire on a burning body
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, the blast of a dynamite stick
+void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
@@ -19,5 +24,7 @@ void registerItemTemplates();
 // The director's item templates by entry, as the scene gives them (1 and 2: the school bags, 39 to 41
 // the money dropped, by value).
 std::vector<std::string> directorItemTemplates();
+// A gun item's ammunition record and its muzzle child "gunFire"; nothing for an item that is no gun.
+void equipGun(engine::SceneObject& item);
 
 }  // namespace scene

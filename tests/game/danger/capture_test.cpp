@@ -108,13 +108,16 @@ TEST_F(Capture, ACulpritWhoDiesOnTheWayIsNotCaught) {
 TEST_F(Capture, AnOfficerInSightShootsNoSoonerThanFourSecondsAndThenEveryThreeToSix) {
   Character& officer = at(kind::vuruzu, 0, 0);
   place(*me, 0, 12);
-  me->hp = me->hpMax = 1000;
-  me->timer3 = 0;
   chase(officer, people::player, 0);
   EXPECT_EQ(balloon(officer), "停下来");
+  auto shotFired = [&] {
+    for (const auto& o : world->scene.objects())
+      if (o && o->name() == "PoliceBullet") return true;
+    return false;
+  };
   world->step(3 * 30 + 25);
-  EXPECT_FLOAT_EQ(me->hp, 1000) << "no shot within 4 s";
-  ASSERT_TRUE(stepUntil([&] { return me->hp < 1000; }, 60));
+  EXPECT_FALSE(shotFired()) << "no shot within 4 s";
+  ASSERT_TRUE(stepUntil(shotFired, 60));
   EXPECT_GE(officer.timer4, 2.4f);
   EXPECT_LE(officer.timer4, 6);
 }

@@ -5,7 +5,7 @@
 
 #include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
-#include "game/danger/weapon.h"
+#include "game/world/weapon.h"
 #include "tests/game/ui/talk_world.h"
 
 namespace test {
