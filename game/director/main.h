@@ -451,6 +451,7 @@ class Main : public engine::Behaviour {
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
   std::string se23 = "drink", se24 = "eat";
+  std::string se15 = "eat";  // a zombie eating its victim
   std::string se2 = "gun";   // a pistol shot
   std::string se27 = "hit";  // a punch or a kick
   // The music and the director's one-shots share audioSource, whose volume is the music volume.

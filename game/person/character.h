@@ -167,7 +167,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp) ----
+  // eating.cpp, love_injection.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -190,6 +190,9 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCrowdWander();
   engine::Routine statePee();
   engine::Routine eatFood();
+  // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
+  // the cured person is let go a moment after the cure.
+  engine::Routine stateHeartAttack2(int no2);
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
@@ -483,13 +486,23 @@ class Character : public engine::Behaviour {
   void GameOver2();
   bool isSwingWeapon();  // the hand holds something swung at people
 
-  // ---- Zombie bite and hunting (game/danger/zombie_hunt.cpp, zombie_girl_hunt.cpp, zombie_steps.cpp) ----
-  // The bite of person no2, run on the biting zombie.
+  // ---- Zombies: conversion, the bite and the cure; hunting; the fight against them and the basement
+  // captive (game/danger/zombie_conversion.cpp, zombie_bite.cpp, zombie_hunt.cpp, zombie_girl_hunt.cpp,
+  // zombie_steps.cpp, armed_response.cpp, basement_captive.cpp) ----
+  // Person no2 becomes the zombie of its kind; nothing for a zombie.
+  void makeZombie(int no2);
+  // This zombie bites person no2, eats and raises it as a zombie; nothing when no2 is beyond reach.
+  // Stopped early, the bite lets both go.
   engine::Routine ZombieAttack(int no2);
+  // Zombie no2 becomes the human it was and is left frozen for the caller to let go; nothing for the
+  // old man, the zombie girl and humans.
+  void RestoreZombie(int no2);
   // The hunting routines of states 22 (zombie) and 36 (zombie2, the zombie girl), until the next newGoal.
   engine::Routine stateZombie();
   engine::Routine stateZombie2();
   engine::Vec3 getZombieNextPos(float dis);  // a random reachable point dis / 2 to dis away, else here
+  engine::Routine stateAttack();    // 28: armed people and the shop staff keep zombies off
+  engine::Routine stateBasement();  // 47: a captive in the basement wanders, pleads and sits
 
   // ---- Weapons: gun fire, computer-driven shots, the held weapon and the ball impulses (game/danger/gun_fire.cpp,
   // computer_shots.cpp, police_shot.cpp, item_drop.cpp, item_pickup.cpp, ball_impulses.cpp) ----

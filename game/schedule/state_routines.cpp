@@ -55,6 +55,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::Call: return person.stateCall();
     case st::zombie: return person.stateZombie();
     case st::zombie2: return person.stateZombie2();
+    case st::attack: return person.stateAttack();
+    case st::basement: return person.stateBasement();
     default: return std::nullopt;
   }
 }

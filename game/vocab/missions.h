@@ -7,6 +7,7 @@ inline constexpr int lessonToTheEnd = 1;
 inline constexpr int praiseSomeone = 2;
 inline constexpr int killOneZombie = 6;
 inline constexpr int classmateKillsZombie = 10;
+inline constexpr int restoreZombie = 11;
 inline constexpr int joinClub = 16;
 inline constexpr int askOut = 18;
 inline constexpr int kissSomeone = 19;
