@@ -21,7 +21,10 @@ void effects(const engine::Vec3& at, float fireScale) {
   if (auto smoke = engine::Templates::create("Smoke", at)) engine::destroy(smoke.get(), kEffectLife);
 }
 
-// A person in the player's arms falls from them as a ragdoll, its fall counted from where it is now.
+}  // namespace
+
+namespace blast {
+
 void letGoOfCarried(Character& carried) {
   Character* player = Main::personAt(people::player);
   if (!player || player->isDakko != carried.no) return;
@@ -30,10 +33,6 @@ void letGoOfCarried(Character& carried) {
   carried.dropPositionY = carried.object().transform().position().y;
   player->isDakko = -1;
 }
-
-}  // namespace
-
-namespace blast {
 
 void goOff(Main* main, const engine::Vec3& at, const Reach& reach) {
   effects(at, reach.fireScale);

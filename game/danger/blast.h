@@ -3,6 +3,7 @@
 // within reach thrown or hurt with the player named as the attacker. A living player in reach loses.
 #include "engine/core/math.h"
 
+class Character;
 class Main;
 
 namespace blast {
@@ -16,6 +17,9 @@ struct Reach {
   bool dropCarried;  // the player lets go of the person it carries before that person is hurt
   bool overOnce;     // the game-over music plays only when the game is not over yet
 };
+
+// A person in the player's arms falls from them as a ragdoll, its fall counted from where it is now.
+void letGoOfCarried(Character& carried);
 
 // Effects, sound and hurts at the point; main may be empty (no sound then).
 void goOff(Main* main, const engine::Vec3& at, const Reach& reach);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "game/danger/blast.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/vocab/people.h"
@@ -25,16 +26,6 @@ void blastEffects(const engine::Vec3& at) {
     fire->transform().setLocalScale(engine::Vec3(kFireScale));
     engine::destroy(fire.get(), kEffectLife);
   }
-}
-
-// The player puts down the person it carries in its arms before the blast throws it.
-void letGoOfCarried(Character& carried) {
-  Character* player = Main::personAt(people::player);
-  if (!player || player->isDakko != carried.no) return;
-  carried.object().transform().setParent(nullptr, true);
-  carried.restoreRagDoll(carried.no, false, false);
-  carried.dropPositionY = carried.object().transform().position().y;
-  player->isDakko = -1;
 }
 
 }  // namespace
@@ -65,7 +56,7 @@ void Main::DynamiteExplore() {
           rb->addForce(engine::vec3::up * power, engine::ForceMode::Impulse);
         continue;
       }
-      letGoOfCarried(*c);
+      blast::letGoOfCarried(*c);
       c->getDamage(people::player, c->playerTorso->name(), body.position(), -body.forward(), static_cast<int>(power),
                    kBlastDamage);
       // Standing in the blast ends the game even when the hit itself does not kill.
