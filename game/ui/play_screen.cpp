@@ -30,6 +30,14 @@ void sendToTheLift() {
 }  // namespace
 
 void Main::gameButtonClick(int b) {
+  // Over a running game the window buttons pause it and open their window; while paused they close every
+  // window and play on. True when the window opened.
+  const auto togglePausing = [this](const char* window) {
+    pause = !pause;
+    allWindowFalse();
+    if (pause) SetActive(canvas.get(), window, true);
+    return pause;
+  };
   switch (b) {
     case 1:
       if (pause) {
@@ -37,12 +45,8 @@ void Main::gameButtonClick(int b) {
         env1.loverName = fieldText(LoverNameField);
         if (Character* player = personAt(people::player)) player->UpdateStatusName();
         envSave();
-        allWindowFalse();
-        pause = false;
-      } else {
-        pause = true;
-        allWindowFalse();
-        SetActive(canvas.get(), "SetupMenu", true);
+      }
+      if (togglePausing("SetupMenu")) {
         ui_text::setAt("/Canvas/SetupMenu/Speed", "系统速度:" + engine::text::number(speed4));
         setField(PlayerNameField, env1.userName);
         setField(LoverNameField, env1.loverName);
@@ -57,15 +61,7 @@ void Main::gameButtonClick(int b) {
       ui_text::setAt("/Canvas/Kakunin/Text", pickText("Are you sure?\ngo back to TopMenu?", "真的要返回选择菜单吗？"));
       break;
     case 4:
-      if (pause) {
-        pause = false;
-        allWindowFalse();
-      } else {
-        pause = true;
-        allWindowFalse();
-        SetActive(canvas.get(), "Mission", true);
-        setMissionLang();
-      }
+      if (togglePausing("Mission")) setMissionLang();
       break;
     case 5: sendToTheLift(); break;
     case 6: {
@@ -80,28 +76,10 @@ void Main::gameButtonClick(int b) {
       if (player && !tips.empty()) player->showMessage(tips[engine::Random::range(0, static_cast<int>(tips.size()))]);
       break;
     }
-    case 7:
-      if (pause) {
-        pause = false;
-        allWindowFalse();
-      } else {
-        pause = true;
-        allWindowFalse();
-        SetActive(canvas.get(), "SmartPhone", true);
-      }
-      break;
+    case 7: togglePausing("SmartPhone"); break;
     case 8:
     case 9: openOnlineWindow(b); break;
-    case 10:
-      if (pause) {
-        allWindowFalse();
-        pause = false;
-      } else {
-        pause = true;
-        allWindowFalse();
-        SetActive(canvas.get(), "Move", true);
-      }
-      break;
+    case 10: togglePausing("Move"); break;
     default: break;
   }
 }
