@@ -21,7 +21,7 @@ namespace {
 
 using engine::render::Primitive;
 
-constexpr int kAlongZ = 2;  // a capsule lying along the flight
+constexpr int kAlongZ = 2;  // the capsule axis of the flight
 
 engine::Ref<SceneObject> shotRoot(engine::Scene& scene, const char* name, bool dynamic = false) {
   auto root = scene.create(name);
@@ -29,6 +29,15 @@ engine::Ref<SceneObject> shotRoot(engine::Scene& scene, const char* name, bool d
   body->setKinematic(!dynamic);
   body->setMass(0.05f);
   return root;
+}
+
+// A capsule lying along the flight.
+void capsuleAlong(SceneObject& root, float radius, float height, bool trigger) {
+  auto* capsule = root.addComponent<engine::CapsuleCollider>();
+  capsule->setDirection(kAlongZ);
+  capsule->setRadius(radius);
+  capsule->setHeight(height);
+  capsule->setTrigger(trigger);
 }
 
 void sphereTrigger(SceneObject& root, float radius) {
@@ -49,11 +58,7 @@ engine::Ref<SceneObject> playerBullet(engine::Scene& scene) {
   auto root = shotRoot(scene, "Bullet");
   shape(scene, "ball", root.get(), Primitive::Box, Vec3(0), Vec3(0.03f, 0.03f, 0.12f),
         paint("Bullet", Vec4(0.85f, 0.7f, 0.3f, 1)));
-  auto* capsule = root->addComponent<engine::CapsuleCollider>();
-  capsule->setDirection(kAlongZ);
-  capsule->setRadius(0.05f);
-  capsule->setHeight(0.4f);
-  capsule->setTrigger(true);
+  capsuleAlong(*root, 0.05f, 0.4f, true);
   root->addComponent<bullet>();
   return root;
 }
@@ -75,15 +80,8 @@ engine::Ref<SceneObject> rocket(engine::Scene& scene) {
   auto root = shotRoot(scene, "Rocket");
   shape(scene, "ball", root.get(), Primitive::Box, Vec3(0), Vec3(0.12f, 0.12f, 0.7f),
         paint("Rocket", Vec4(0.35f, 0.4f, 0.3f, 1)));
-  auto* reach = root->addComponent<engine::CapsuleCollider>();
-  reach->setDirection(kAlongZ);
-  reach->setRadius(0.15f);
-  reach->setHeight(0.9f);
-  reach->setTrigger(true);
-  auto* hull = root->addComponent<engine::CapsuleCollider>();
-  hull->setDirection(kAlongZ);
-  hull->setRadius(0.1f);
-  hull->setHeight(0.8f);
+  capsuleAlong(*root, 0.15f, 0.9f, true);  // what it meets
+  capsuleAlong(*root, 0.1f, 0.8f, false);  // its hull
   root->addComponent<Rocket>();
   return root;
 }
