@@ -74,7 +74,8 @@ TEST_F(ArmedResponse, WithinRangeTheyShootOnceEveryTwoAndAHalfToFiveSeconds) {
     SCOPED_TRACE(officer);
     freshWorld();
     Character& c = officer ? fighter(kind::vuruzu, false) : fighter(kind::student);
-    const Character& z = zombieAt(kind::zombieMan, 0, 7);
+    Character& z = zombieAt(kind::zombieMan, 0, 7);
+    z.hp = z.hpMax = 1e6f;  // the officer's rounds hit: the zombie must outlast the count
     fight(c);
     const int shots = shotsOver(c, 15 * kFps);
     EXPECT_GE(shots, 3);

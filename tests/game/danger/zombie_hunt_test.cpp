@@ -136,7 +136,10 @@ TEST_F(ZombieHunt, ChasesItsVictimDownAndPausesAfterTheBite) {
   Character& v = victim(kind::student, 2, 7);
   Character& z = zombie(kind::zombieMan);
   ASSERT_TRUE(stepUntil([&] { return z.getDistance(v.no) < 0.5f; }, 30 * kFramesPerSecond));
-  world->step(8);  // the next tick bites
+  ASSERT_TRUE(stepUntil([&] { return z.freeze; }, 8)) << "the next tick bites";
+  ASSERT_TRUE(stepUntil([&] { return !z.freeze; }, 12 * kFramesPerSecond));
+  world->step(1);
+  EXPECT_TRUE(kind::isZombie(v.type));
   EXPECT_FLOAT_EQ(z.speed, 0);
   EXPECT_TRUE(z.isGoal);
 }
