@@ -37,7 +37,7 @@ class MeleeWorld : public DamageWorld {
     const bool upper = state == "Swing" || state == "Swing2" || state == "Swing3" || state == "kama";
     c.anim->play(state, upper ? scene::kSwingLayer : 0);
   }
-  // What a damage call with this damage takes off person n's health, found on person 5 as a stand-in.
+  // What a damage call with this damage takes off person n's health, measured on person 5 in its place.
   float lossFor(float damage) {
     Character& twin = person(5);
     twin.hp = 1000;
