@@ -1,8 +1,10 @@
 // What the director's world effects make: blood pools and the blood paint, window shards, the blast
-// of a dynamite stick, and the rain and snow that fall around the player.
+// of a dynamite stick, the rain, snow and lightning around the player with the shaders snow puts on
+// the scenery.
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/shader.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/blood.h"
@@ -79,6 +81,22 @@ engine::Ref<SceneObject> weather(engine::Scene& scene, const char* name, const F
 const Vec4 kRain(0.7f, 0.75f, 0.85f, 0.6f);
 const Vec4 kSnow(1, 1, 1, 0.9f);
 
+// Flashes high over the player, now and then, that light up the storm.
+engine::Ref<SceneObject> lightning(engine::Scene& scene) {
+  auto root = scene.create("Lightning Parent Mobile");
+  auto flash = scene.create("Flash", root.get());
+  flash->transform().setLocalPosition(Vec3(0, 40, 0));
+  flash->transform().setLocalRotation(engine::euler(180, 0, 0));
+  auto* bolts = flash->addComponent<engine::render::ParticleEmitter>();
+  bolts->setRate(0.4f);
+  bolts->setLife(0.25f);
+  bolts->setSpeed(120);
+  bolts->setSpread(8);
+  bolts->setColour(Vec4(0.9f, 0.95f, 1, 1));
+  bolts->setSize(2.5f);
+  return root;
+}
+
 }  // namespace
 
 void registerWorldEffectTemplates() {
@@ -90,6 +108,10 @@ void registerWorldEffectTemplates() {
     return weather(s, "Snow Blizzard Parent Mobile", {"SnowInner", 6, 150, 30, 1.5f, 0.3f, 0.06f, kSnow},
                    {"SnowOuter", 10, 250, 70, 1.5f, 0.3f, 0.06f, kSnow});
   });
+  engine::Templates::add("Lightning Parent Mobile", lightning);
+  // Snow covers the scenery by each material's "_Snow"; the plain shader gives it back.
+  engine::render::Shaders::create("Mobile/Diffuse");
+  engine::render::Shaders::create("Custom/Snow2")->setCover("_Snow", Vec4(0.96f, 0.97f, 1, 1));
   paint("BloodDecal", Vec4(0.5f, 0, 0, 0.9f));
   engine::Templates::add("Blood", bloodPool);
   engine::Templates::add("GlassBreak", glassShard);
