@@ -490,6 +490,16 @@ class Main : public engine::Behaviour {
   // Makes the effect template under the player's body into whether1 and plays its two layers.
   void weatherOverPlayer(const char* effect, const char* inner, const char* outer);
 
+  // ---- Fireworks and the stone fences (game/world/fire_works.cpp, fence.cpp) ----
+  // The show of a firework of size `type` at pos: 2 × type rockets, the onlookers within 15 m held
+  // cheering until its end. The firework item starts it on the director.
+  engine::Routine doFireWorks(int type, engine::Vec3 pos);
+  void doFireWorks(std::string name, engine::Vec3 pos);  // one rocket, gone after 15 s
+  // Not the player, present, human, awake, standing, unfrozen and not in the player's arms.
+  static bool isFireWorksOnlooker(int n);
+  engine::Routine MakeFence();  // lays "/SCHOOL_ALL/Fence2" one piece every two frames
+  void setFence();              // lays "/Fence2" at once
+
   // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp) ----
   engine::Ref<engine::render::Light> sun;
   std::string skyboxMorning = "skyMorning";
