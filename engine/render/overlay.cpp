@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,16 +18,18 @@ namespace {
 OverlayDrawer g_drawer;
 bool g_open = false;
 
-// The desktop host's stand-in for an advert: the screen dimmed, the place's name and the seconds left.
+// The desktop host's stand-in for an advert: a band across the top of the screen with the place's
+// name and the seconds left, leaving the game below in view.
 void drawAdvert(float width, float height) {
   const std::string& place = host::showingAdvert();
   if (place.empty()) return;
+  const float band = std::max(32.0f, height * 0.1f);
   ImDrawList* draw = ImGui::GetForegroundDrawList();
-  draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(0, 0, 0, 200));
+  draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, band), IM_COL32(20, 20, 30, 220));
   const std::string line =
       "Advert: " + place + "  " + std::to_string(static_cast<int>(std::ceil(host::advertSecondsLeft()))) + " s";
   const ImVec2 size = ImGui::CalcTextSize(line.c_str());
-  draw->AddText(ImVec2((width - size.x) / 2, (height - size.y) / 2), IM_COL32(255, 255, 255, 255), line.c_str());
+  draw->AddText(ImVec2((width - size.x) / 2, (band - size.y) / 2), IM_COL32(255, 255, 255, 255), line.c_str());
 }
 }  // namespace
 
