@@ -26,6 +26,7 @@ const std::vector<DemoScene>& demoScenes() {
       {"loading", "the loading screen: a button switches to the school after at least 3 s", buildLoadingScene},
       {"menubutton", "a menu button that opens the loading scene, escape held to quit, no mouse pointer",
        buildMenuButtonScene},
+      {"adverts", "the desktop's adverts: one every 30 s, and a flight unlock for a watched advert", buildAdvertsScene},
   };
   return all;
 }

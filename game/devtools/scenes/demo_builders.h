@@ -18,5 +18,6 @@ void buildMeshToolsScene(engine::Scene& scene);   // the mesh swap, the texture 
 void buildNavTestScene(engine::Scene& scene);     // the path test and the spawn test
 void buildLoadingScene(engine::Scene& scene);     // a switch to the school behind the loading screen
 void buildMenuButtonScene(engine::Scene& scene);  // the menu button and the hidden mouse pointer
+void buildAdvertsScene(engine::Scene& scene);     // the 30-second advert and an advert's reward
 
 }  // namespace devtools::scenes
