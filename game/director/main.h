@@ -577,6 +577,19 @@ class Main : public engine::Behaviour {
   // A floating text at a world point, such as a hit on a car.
   static void pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos);
 
+  // ---- Adverts the director asks for and their rewards, screenshots and sharing (game/ui/advert_rewards.cpp,
+  // screenshots.cpp) ----
+  void AddMoney1();  // asks for the advert whose reward is AddMoney
+  // Named after the rewarded places; the rewards come through the advert bridge instead.
+  void WatchVideoSkinCallBack() {}
+  void WatchVideoAddMoney() {}
+  void AdUpdate();
+  static constexpr const char* kPictureFile = "image.png";
+  static constexpr const char* kShareText = "#Wyrdhaven";
+  engine::Routine Capture();
+  engine::Routine Share();
+  void CaptchaScreen();
+
   // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
