@@ -93,11 +93,12 @@ TEST_F(CarHits, FourBulletsSmokeThenBlowUpTheCarAndLaterHitsOnlyPushTheWreck) {
 }
 
 TEST_F(CarHits, TheDamageFloatsOverTheEngineAlongTheWorldAxes) {
+  const Vec3 at = carObject->transform().position();
   car->fire(Vec3(1, 0, 0), 30);
   engine::SceneObject* shown = lastNamed("point(Clone)");
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->getComponent<point>()->text, "-30");
-  EXPECT_LT(engine::distance(shown->transform().position(), kAt + car->offset), 1e-4f);
+  EXPECT_LT(engine::distance(shown->transform().position(), at + car->offset), 1e-4f);
   // A blast of 30 makes a wreck at once, with smoke and explosion together.
   EXPECT_TRUE(effect("Smoke(Clone)"));
   EXPECT_TRUE(effect("Explosion(Clone)"));
