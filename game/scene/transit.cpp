@@ -84,6 +84,7 @@ const Vec3 kBusWay[] = {
 void buildBus(engine::Scene& scene) {
   SceneObject* root =
       deckVehicle(scene, "bus", kBusWay[0], kBusSize, kBusFloor, paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)));
+  root->transform().setRotation(engine::lookRotation(kBusWay[1] - kBusWay[0]));  // setting off for the town stop
   marker(scene, "seat", root, Vec3(0, kBusFloor, 0));
   // Whoever walks into it, above the road.
   SceneObject* sensor = marker(scene, "busTrigger", root, Vec3(0));

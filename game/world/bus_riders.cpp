@@ -25,7 +25,7 @@ constexpr float kFollowerStepOff = 2;  // m to the bus's right
 bool inTown(const Character& c) { return c.transform().position().z > kTownSideZ; }
 bool bySea(const Character& c) { return c.transform().position().z < kSeaSideZ; }
 
-// Nobody who cannot walk on or off by itself: asleep, turned to stone or frozen.
+// Nobody gets on or off who is dead or gone, asleep, turned to stone or frozen.
 bool canRide(const Character& c) { return !c.isDead && !c.isExit && !c.sleep && !c.isRocked && !c.freeze; }
 
 bool near(const Character& c, const engine::SceneObject& other) {
@@ -53,7 +53,7 @@ void alight(Character& c, int state) {
   c.newGoal();
 }
 
-// The player's followers: everyone on foot who follows the player, the player excepted.
+// The humans following the player who can get on or off.
 template <class F>
 void forEachFollower(F&& f) {
   for (size_t i = 0; i < Main::chcc.size(); ++i) {
@@ -100,11 +100,8 @@ void Main::followerGetOffBus() {
   if (!bus) return;
   forEachFollower([&](Character& c) {
     if (!c.isBus) return;
-    c.isBus = false;
-    c.transform().setParent(nullptr, true);
     c.transform().setPosition(bus->transform().position() + bus->transform().right() * kFollowerStepOff);
-    c.state = st::FollowMe;
     c.goalNo = people::player;
-    c.newGoal();
+    alight(c, st::FollowMe);
   });
 }

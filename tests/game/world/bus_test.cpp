@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "game/director/main2.h"
@@ -56,6 +57,20 @@ TEST_F(Bus, ItsStopsAreWayPointsOneInTownAndThreeByTheSeaWithTheirWaitingSpotsBe
   EXPECT_LT(way(3).z, -160);
   EXPECT_LT(engine::distance(way(1), wayPoint(29)), 4.5f);
   EXPECT_LT(engine::distance(way(3), wayPoint(30)), 4.5f);
+}
+
+TEST_F(Bus, ItDrivesItsWholeLoopStandingFiveSecondsAtEachStop) {
+  std::vector<int> reached;
+  int standing = 0;
+  for (int frame = 0; frame < 200 * 30 && reached.size() < 10; ++frame) {
+    world->step();
+    if (reached.empty() || b->index != reached.back()) reached.push_back(b->index);
+    if (b->greenTimer > 0) ++standing;
+  }
+  const std::vector<int> loop{1, 2, 3, 4, 5, 6, 7, 0, 1, 2};
+  EXPECT_EQ(reached, loop);
+  // The stands at the town stop and by the sea; the list ends as the second one at the town stop begins.
+  EXPECT_NEAR(standing, 2 * 5 * 30, 3);
 }
 
 TEST_F(Bus, APersonWaitingInTownWithinSixMetresBoardsAndGetsOffAtTheSea) {
