@@ -29,6 +29,8 @@ void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 // "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
 void buildTransit(engine::Scene& scene);
+// The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.
+void buildOutdoorFixtures(engine::Scene& scene);
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
