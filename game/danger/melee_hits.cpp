@@ -85,13 +85,14 @@ void attack::onTriggerEnter(engine::Collider& other) {
     }
     return;
   }
-  if (byPlayer && (root->name() == "Car" || root->name() == "Car2")) {
+  // A traffic car hangs under the traffic manager, so it is known by its own collider, as shots know it.
+  if (byPlayer && (part == "Car" || part == "Car2")) {
     float power = 0;
     if (blow.kick(*s) || blow.swing(*s)) power = 5;
     else if (blow.powerKick(*s))
       power = 20;
     if (power > 0) {
-      if (auto* car = root->getComponent<Car>()) car->fire(forward, power);
+      if (auto* car = hit.getComponent<Car>()) car->fire(forward, power);
       main->FirstAttack = false;
     }
     return;

@@ -28,6 +28,7 @@
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
+#include "game/world/bus.h"
 #include "game/world/house.h"
 
 namespace {
@@ -260,6 +261,8 @@ void Main::onStart() {
   StatusText = partAt<engine::ui::Text>("/Canvas/Game/StatusText");
   text = partAt<engine::ui::Text>("/Canvas/Game/Text");
   bus = engine::find("/bus");
+  bus0 = bus ? bus->getComponent<::bus>() : nullptr;
+  tram = engine::find("/Tram");
 
   for (const char* w : kAllWindows) SetActive(canvas.get(), w, true);
   setButton();

@@ -23,6 +23,7 @@
 // The director's references to scene parts (creation, windows, dispatch).
 class Character;
 class Main2;
+class bus;
 class trump;
 class Joypad;
 class Joystick;
@@ -553,7 +554,7 @@ class Main : public engine::Behaviour {
   engine::Ref<engine::SceneObject> swing, swing2;  // the two swing seats
   float swing_axis = 0, swing_axis2 = 0;
   bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
-  engine::Ref<engine::SceneObject> baseBall, bus;
+  engine::Ref<engine::SceneObject> baseBall;
   bool isGunUse = false;
   bool isSniper = false;
   bool useDynamite = false;         // the detonator prompt is up
@@ -561,6 +562,16 @@ class Main : public engine::Behaviour {
   std::vector<int> mobiles;
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   void dance(int no);
+
+  // ---- The bus and the tram, and the player's followers riding the bus with it (game/director/creation.cpp,
+  // game/world/bus_riders.cpp) ----
+  engine::Ref<engine::SceneObject> bus;   // "/bus"
+  engine::Ref<::bus> bus0;                // its driving
+  engine::Ref<engine::SceneObject> tram;  // "/Tram"
+  // Everyone following the player within 6 m of it gets on with the player, for the length of its ride.
+  void followerRideBus();
+  // They get off with the player, beside the bus.
+  void followerGetOffBus();
 
   // ---- World effects: coins, glass, dynamite, blood paint on the player, teleport and floating texts
   // (game/world/coins.cpp, glass.cpp, dynamite.cpp, blood_paint.cpp, warp.cpp, point.cpp) ----

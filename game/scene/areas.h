@@ -12,6 +12,14 @@ inline const engine::Vec3 kGate{-92, 0, -28};
 // The four family houses (persons 0 to 3) stand in a row east of the avenue.
 inline float familyHouseZ(int k) { return -46.0f - k * 12.0f; }
 inline constexpr int kDynamiteSticks = 5;  // "/Dynamites", the director's dynamite list
+// The main road in front of the school and the avenue south from it, with houses on both sides.
+inline constexpr float kAvenueX = -60, kMainRoadZ = -31;
+// The traffic's west road and the tram's road, the beach road at the south end, and the bus's two
+// stops: the town stop on the west road north of the main road, the sea stop by the beach.
+inline constexpr float kRoadWestX = -205, kTramRoadX = -110, kBeachRoadZ = -187;
+inline constexpr float kTownStopZ = 5, kBusBeachZ = -191;
+inline constexpr engine::Vec3 kTownStop{kRoadWestX + 3, 0, kTownStopZ};  // where people wait: way point 29
+inline constexpr engine::Vec3 kSeaStop{-130, 0, kBusBeachZ - 4};         // and way point 30
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
@@ -19,6 +27,8 @@ void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+// "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
+void buildTransit(engine::Scene& scene);
 // The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.
 void buildOutdoorFixtures(engine::Scene& scene);
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads

@@ -92,8 +92,8 @@ std::vector<Named> main2WayPoints() {
   w[26].at = Vec3(-158, 0, -40);  // clothes shop: waiting spot, clerk, fitting
   w[27].at = Vec3(-160, 0, -43);
   w[28].at = Vec3(-156, 0, -44);
-  w[29].at = Vec3(-150, 0, -36);  // bus stops: to the sea and back
-  w[30].at = Vec3(-130, 0, -195);
+  w[29].at = kTownStop;  // bus stops: to the sea and back
+  w[30].at = kSeaStop;
   w[31].at = Vec3(-60, 0, 30);     // helicopter landing place
   w[32].at = Vec3(-210, 0, -120);  // Ferris wheel exit
   for (int i = 33; i <= 38; ++i) w[i].at = Vec3(-225, (i - 33) * 4.0f, -20 + (i - 33) * 10.0f);  // chair lift

@@ -1,6 +1,6 @@
 // The town south and east of the school: the main road and the avenue with its houses, the
 // one-room flats, the shops and cafe in front of the gate, the Ferris wheel's place in the west,
-// and the places the traffic and vehicles start from.
+// and the places the vehicles start from.
 #include <iterator>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/vocab/vehicles.h"
-#include "game/world/car_ai.h"
 #include "game/world/house.h"
 
 namespace scene {
@@ -18,7 +17,6 @@ namespace scene {
 namespace {
 
 constexpr int kHousesPerSide = 12;
-constexpr float kAvenueX = -60, kMainRoadZ = -31;
 // A house's marker stands this high above the ground at the house's front: the game puts the
 // resident on the ground in front of it.
 constexpr float kHouseMarkerHeight = 2.8f;
@@ -128,9 +126,6 @@ void buildVehicles(engine::Scene& scene) {
     SceneObject* body = box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
     if (i == vehicle::helicopter) addRotor(scene, *body, sizes[i]);
   }
-  scene.create("CarAI", Vec3(kAvenueX, 0, kMainRoadZ))->addComponent<CarAI>();
-  box(scene, "bus", nullptr, Vec3(-150, 1.5f, kMainRoadZ - 2), Vec3(2.5f, 3, 10),
-      paint("BusBody", Vec4(0.2f, 0.5f, 0.3f, 1)), Solid::None, 90);
 }
 
 // Five sticks of dynamite on a crate by the car park, in the order of the director's list.

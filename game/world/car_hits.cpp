@@ -27,12 +27,6 @@ engine::SceneObject* atEngine(Car& car, const char* effect, float life) {
 
 }  // namespace
 
-void Car::onStart() {
-  auto director = engine::find("/Main");
-  main = director ? director->getComponent<Main>() : nullptr;
-  rb = object().getComponent<engine::RigidBody>();
-}
-
 void Car::fire(engine::Vec3 direction, float power) {
   const engine::Vec3 push = direction * power * kPush + engine::vec3::up * power * kPush;
   if (hp <= 0) {

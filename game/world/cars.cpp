@@ -7,8 +7,9 @@
 #include "game/world/car_ai.h"
 
 void CarAI::makeCars() {
+  my = engine::find("/CarAI");
   auto director = engine::find("/Main");
-  Main* main = director ? director->getComponent<Main>() : nullptr;
+  main = director ? director->getComponent<Main>() : nullptr;
   if (!main) {
     engine::log::warn("makeCars: no director on /Main; no cars");
     return;
@@ -18,7 +19,7 @@ void CarAI::makeCars() {
   cars.assign(carMax > 0 ? carMax : 0, {});
   for (auto& car : cars) {
     car = engine::Templates::create(engine::Random::range(0, 10000) <= 4999 ? "Car" : "Car2", engine::Vec3(0),
-                                    engine::kIdentity, &object());
+                                    engine::kIdentity, my.get());
     removeCloneSuffix(car.get());
   }
 }

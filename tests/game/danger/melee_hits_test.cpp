@@ -159,7 +159,7 @@ TEST_F(MeleeHits, KicksHurtTheGoatAndTheCars) {
   auto goatObject = world->scene.create("goat");
   goatObject->addComponent<engine::BoxCollider>();
   Goat* goat = goatObject->addComponent<Goat>();
-  auto carObject = world->scene.create("Car2");
+  auto carObject = world->scene.create("Car2", world->find("/CarAI"));  // where the traffic's cars hang
   carObject->addComponent<engine::BoxCollider>();
   Car* car = carObject->addComponent<Car>();
   attack& foot = footOf(player());

@@ -33,6 +33,9 @@ class NameTagDrawn : public test::PersonWorld {
     window = std::make_unique<engine::render::Window>();
     if (!window->open({kWidth, kHeight, "name tag test", false})) GTEST_SKIP() << "no OpenGL context here";
     PersonWorld::makeWorld();
+    // The frames compared must differ only by the tag: the bus and the tram stay where they are.
+    for (const char* vehicle : {"/bus", "/Tram"})
+      if (engine::SceneObject* o = world->find(vehicle)) o->setActive(false);
   }
   void dropWorld() override {
     PersonWorld::dropWorld();

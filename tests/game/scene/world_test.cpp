@@ -83,6 +83,10 @@ std::vector<std::string> scenePaths() {
                                 "/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (8)/door8",
                                 "/baseball_stadium01/baseball",
                                 "/bus",
+                                "/bus/seat",
+                                "/Tram",
+                                "/BusStops/busStop",
+                                "/BusStops/busStop2",
                                 "/CarAI",
                                 "/KanranSha/hasira/axis",
                                 "/Mobiles/mountine_bike2",
@@ -104,6 +108,8 @@ std::vector<std::string> scenePaths() {
     for (int d = 1; d <= 8; ++d)
       p.push_back("/SCHOOL_ALL/SCHOOL_EQUIP/shoesLocker (" + std::to_string(k) + ")/door" + std::to_string(d));
   }
+  for (int i = 0; i < 16; ++i) p.push_back("/RoadPoints/pt (" + std::to_string(i) + ")");
+  for (int i = 0; i < 8; ++i) p.push_back("/BusWay/way (" + std::to_string(i) + ")");
   for (int i = 0; i < 8; ++i)
     p.push_back(i == 0 ? "/School/TeacherRoom/Chair" : "/School/TeacherRoom/Chair (" + std::to_string(i) + ")");
   for (int j = 0; j < 37; ++j) p.push_back("/School/FreeSeat/Chair (" + std::to_string(j) + ")");

@@ -94,12 +94,13 @@ TEST_F(CarHits, FourBulletsSmokeThenBlowUpTheCarAndLaterHitsOnlyPushTheWreck) {
 }
 
 TEST_F(CarHits, TheDamageFloatsOverTheEngineAlongTheWorldAxes) {
+  const Vec3 at = carObject->transform().position();
   car->fire(Vec3(1, 0, 0), 30);
   engine::SceneObject* shown = lastNamed("point(Clone)");
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->getComponent<point>()->text, "-30");
   // The director's floating text lands up to a tenth of a metre off the point on each axis.
-  const Vec3 off = glm::abs(shown->transform().position() - (kAt + car->offset));
+  const Vec3 off = glm::abs(shown->transform().position() - (at + car->offset));
   EXPECT_LE(std::max({off.x, off.y, off.z}), 0.1f + 1e-4f);
   // A blast of 30 makes a wreck at once, with smoke and explosion together.
   EXPECT_TRUE(effect("Smoke(Clone)"));
