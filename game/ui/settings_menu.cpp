@@ -2,6 +2,10 @@
 // each stepping within its own cycle. Most changes refresh the captions and store the settings record;
 // the look steps, the play switches and reviving everybody live in settings_menu_looks.cpp and
 // settings_menu_play.cpp.
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 #include "game/director/main.h"
