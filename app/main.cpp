@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   engine::Scene::setCurrent(&scene);
   // A developer scene may load the game's own, so the game's templates are there either way.
   registerTemplates();
+  devtools::registerScenes();
   scene.setBuilder(choice.demo ? choice.demo->build : buildWorld);
   if (choice.demo)
     engine::log::info("developer scene " + std::string(choice.demo->name) + ": " + std::string(choice.demo->about));

@@ -1,9 +1,19 @@
 #include "engine/app/app.h"
 
 #include "engine/core/time.h"
+#include "engine/host/host_calls.h"
+#include "engine/render/screen_capture.h"
+#include "engine/scene/scene_catalog.h"
 #include "engine/ui/immediate_gui.h"
 
 namespace engine {
+
+namespace {
+bool quitAsked = false;
+}
+
+void App::requestQuit(bool on) { quitAsked = on; }
+bool App::quitRequested() { return quitAsked; }
 
 void App::frame(int64_t frameMicros) {
   Scene::setCurrent(&scene_);
@@ -11,6 +21,7 @@ void App::frame(int64_t frameMicros) {
 
   {
     ScopedPhase t(phaseTimes_, FramePhase::Starts);
+    SceneLoad::stepAll(Time::frameTime());
     scene_.runStarts();
   }
   {
@@ -31,6 +42,7 @@ void App::frame(int64_t frameMicros) {
   {
     ScopedPhase t(phaseTimes_, FramePhase::Routines);
     Scheduler::instance().step();
+    host::step(Time::frameTime());
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Animation);
@@ -53,6 +65,8 @@ void App::frame(int64_t frameMicros) {
     ScopedPhase t(phaseTimes_, FramePhase::Render);
     for (auto* s : scene_.services()) s->render();
   }
+  // A capture asked for in this frame shows this frame; a headless one finds nothing drawn and says so.
+  render::runFrameEndCaptures();
 }
 
 void App::stepPhysics(int64_t frameMicros) {

@@ -14,6 +14,7 @@ int runHeadless(App& app, const Options& options, const RunHooks& hooks) {
     app.frame(options.frameMicros);
     ++done;
     if (hooks.afterFrame && !hooks.afterFrame()) break;
+    if (App::quitRequested()) break;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double fps = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;

@@ -27,6 +27,7 @@ void pumpEvents(const render::Window& window, bool& quit) {
     render::overlayProcessEvent(event);
     Input::handleSdlEvent(event);
   }
+  SDL_ShowCursor(Input::cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 }
 }  // namespace
 
@@ -46,7 +47,7 @@ int runWindowed(App& app, const Options& options, const RunHooks& hooks) {
   const auto start = Clock::now();
   auto last = start;
   int64_t frames = 0;
-  while (!quit && (options.frames < 0 || frames < options.frames)) {
+  while (!quit && !App::quitRequested() && (options.frames < 0 || frames < options.frames)) {
     const auto now = Clock::now();
     // The first frame has no measured length; it takes the fixed one, as every frame does under --dt
     // (so a picture of a later hour takes as many frames as a headless run, however slow the drawing).

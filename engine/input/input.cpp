@@ -113,6 +113,7 @@ void Input::beginFrame() { input::advanceFrame(); }
 void Input::reset() {
   input::state() = {};
   gyroEnabled = false;
+  cursorVisible = true;
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ class Input {
 
   // The game switches the gyroscope on; with none present, or switched off, the attitude is identity.
   static inline bool gyroEnabled = false;
+  // The mouse pointer over the window; a window applies it every frame.
+  static inline bool cursorVisible = true;
   static Quat gyroAttitude();
 
   static Vec2 screenSize();

@@ -4,7 +4,12 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/host/host_calls.h"
 #include "engine/render/fonts.h"
 #include "engine/render/overlay_host.h"
 
@@ -12,6 +17,20 @@ namespace engine::render {
 namespace {
 OverlayDrawer g_drawer;
 bool g_open = false;
+
+// The desktop host's stand-in for an advert: a band across the top of the screen with the place's
+// name and the seconds left, leaving the game below in view.
+void drawAdvert(float width, float height) {
+  const std::string& place = host::showingAdvert();
+  if (place.empty()) return;
+  const float band = std::max(32.0f, height * 0.1f);
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, band), IM_COL32(20, 20, 30, 220));
+  const std::string line =
+      "Advert: " + place + "  " + std::to_string(static_cast<int>(std::ceil(host::advertSecondsLeft()))) + " s";
+  const ImVec2 size = ImGui::CalcTextSize(line.c_str());
+  draw->AddText(ImVec2((width - size.x) / 2, (band - size.y) / 2), IM_COL32(255, 255, 255, 255), line.c_str());
+}
 }  // namespace
 
 void setOverlayDrawer(OverlayDrawer drawer) { g_drawer = std::move(drawer); }
@@ -53,6 +72,7 @@ void overlayDraw(Scene& scene, int width, int height) {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (g_drawer) g_drawer(scene, static_cast<float>(width), static_cast<float>(height));
+  drawAdvert(static_cast<float>(width), static_cast<float>(height));
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/store/prefs.h"
 
 namespace engine::render {
 
@@ -22,6 +23,23 @@ bool captureScreen(const std::string& path) {
     return false;
   }
   return true;
+}
+
+namespace {
+std::vector<std::string> asked;
+}
+
+std::string capturePath(const std::string& fileOrPath) {
+  if (fileOrPath.find('/') != std::string::npos) return fileOrPath;
+  return (Prefs::dataDir() / fileOrPath).string();
+}
+
+void captureScreenAtFrameEnd(const std::string& fileOrPath) { asked.push_back(capturePath(fileOrPath)); }
+
+void runFrameEndCaptures() {
+  std::vector<std::string> now;
+  now.swap(asked);
+  for (const auto& path : now) captureScreen(path);
 }
 
 }  // namespace engine::render

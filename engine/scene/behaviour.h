@@ -28,6 +28,10 @@ class Behaviour : public Component {
   // The button panel's pass (engine/ui/immediate_gui.h), once a frame after input.
   virtual void onGui() {}
   virtual void onDestroy() {}
+  // Each time the behaviour becomes active and enabled (at creation, right after onCreate, when its
+  // object is active), and each time it stops being so.
+  virtual void onEnable() {}
+  virtual void onDisable() {}
 
   // Runs the routine's first part now, up to its first wait. The routine belongs to this behaviour.
   RoutineHandle startRoutine(Routine r) { return Scheduler::instance().start(this, std::move(r)); }
@@ -70,6 +74,8 @@ class Behaviour : public Component {
         this, memberKey(member), [self, member] { (self->*member)(); }, delay, period);
   }
   bool started_ = false;
+  bool enabledNow_ = false;  // what onEnable and onDisable last said
+  void noteEnabled();
   friend class Scene;
 };
 

@@ -29,6 +29,11 @@ class SceneObject : public Object {
   // Deactivating ends the routines of every behaviour below.
   void setActive(bool on);
 
+  // A root object kept when another scene is loaded (a reload included); the program's end still
+  // removes it.
+  bool survivesLoads() const { return survivesLoads_; }
+  void setSurvivesLoads(bool on) { survivesLoads_ = on; }
+
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   Scene& scene() const { return scene_; }
@@ -97,6 +102,7 @@ class SceneObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool survivesLoads_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Transform transform_;

@@ -62,6 +62,7 @@ void Scene::registerComponent(Component* c) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     behaviours_.push_back(b);
     b->onCreate();
+    if (b->alive()) b->noteEnabled();
   }
 }
 
@@ -208,21 +209,29 @@ void Scene::removeDue() {
       objects_.end());
 }
 
-void Scene::clear() {
+void Scene::clear() { clear(false); }
+
+void Scene::clear(bool keepSurvivors) {
   clearing_ = true;
   for (auto& o : objects_)
-    if (!o->parent()) pending_.push_back({o.get(), {}, 0});
+    if (!o->parent() && !(keepSurvivors && o->survivesLoads())) pending_.push_back({o.get(), {}, 0});
   removeDue();
-  pending_.clear();
-  objects_.clear();
-  behaviours_.clear();
+  if (keepSurvivors) {
+    pending_.erase(
+        std::remove_if(pending_.begin(), pending_.end(), [](const Pending& p) { return !p.object && !p.part; }),
+        pending_.end());
+  } else {
+    pending_.clear();
+    objects_.clear();
+    behaviours_.clear();
+  }
   services_.clear();
   sortedServices_.clear();
   clearing_ = false;
 }
 
 void Scene::load() {
-  clear();
+  clear(true);
   if (builder_) builder_(*this);
 }
 

@@ -55,7 +55,8 @@ class Scene {
   // Every live object in creation order (hidden ones included).
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-  // The builder makes the scene's content; load() runs it, reload() makes every object afresh.
+  // The builder makes the scene's content; load() runs it, reload() makes every object afresh but those
+  // that survive loads.
   void setBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
   void load();
   // Asks for a reload at the end of this frame (after removals).
@@ -86,9 +87,11 @@ class Scene {
   void removeDue();
   // Calls fn for every active, enabled behaviour, in creation order (new ones made meanwhile wait).
   void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  // Removes every object, those that survive loads included.
   void clear();
 
  private:
+  void clear(bool keepSurvivors);
   void registerComponent(Component* c);
   void removeNow(SceneObject* o);
   void collectDue(SceneObject* o, std::vector<SceneObject*>& out, std::unordered_set<SceneObject*>& seen);

@@ -1,6 +1,8 @@
 #include "game/devtools/demo_scenes.h"
 
+#include "engine/scene/scene_catalog.h"
 #include "game/devtools/scenes/demo_builders.h"
+#include "game/scene/world.h"
 
 namespace devtools {
 
@@ -21,6 +23,10 @@ const std::vector<DemoScene>& demoScenes() {
       {"animation", "the animation button panel and the paired models", buildAnimationScene},
       {"meshtools", "the mesh swap (space), the texture atlas, a camera dragged to look around", buildMeshToolsScene},
       {"navtest", "the path test (pad A) and the spawn test (space)", buildNavTestScene},
+      {"loading", "the loading screen: a button switches to the school after at least 3 s", buildLoadingScene},
+      {"menubutton", "a menu button that opens the loading scene, escape held to quit, no mouse pointer",
+       buildMenuButtonScene},
+      {"adverts", "the desktop's adverts: one every 30 s, and a flight unlock for a watched advert", buildAdvertsScene},
   };
   return all;
 }
@@ -29,6 +35,11 @@ const DemoScene* findDemoScene(std::string_view name) {
   for (const auto& s : demoScenes())
     if (s.name == name) return &s;
   return nullptr;
+}
+
+void registerScenes() {
+  engine::SceneCatalog::add(kWorldScene, buildWorld);
+  for (const auto& s : demoScenes()) engine::SceneCatalog::add(std::string(s.name), s.build);
 }
 
 std::string demoSceneList() {

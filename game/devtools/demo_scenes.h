@@ -18,6 +18,8 @@ struct DemoScene {
 const std::vector<DemoScene>& demoScenes();
 // Null for a name that is none of them.
 const DemoScene* findDemoScene(std::string_view name);
+// Every scene a button may load by name: the game's own and the developer scenes.
+void registerScenes();
 // "scenes: controller, ragdoll, ..."
 std::string demoSceneList();
 

@@ -17,6 +17,7 @@ void registerTemplates() {
   scene::registerWorldEffectTemplates();
   scene::registerGunTemplates();
   scene::registerProjectileTemplates();
+  scene::registerServiceTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
@@ -28,6 +29,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
   scene::buildTown(s);
+  scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);
   scene::buildSea(s);
   scene::buildShootingRange(s);

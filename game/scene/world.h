@@ -8,3 +8,5 @@ void registerTemplates();
 // "/Main2/wayPoints", "/Main2/libChairs", "/Main2/mensToilets", "/Main2/CouncilChairs" and
 // "/Main2/SeaChairs"; the houses are the objects tagged "House".
 void buildWorld(engine::Scene& scene);
+// The name the game's scene is loaded by.
+inline constexpr const char* kWorldScene = "school";

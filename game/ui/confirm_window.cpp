@@ -22,7 +22,9 @@ void Main::kakuninButtonClick(int b) {
       if (auto* no = o->child("Button2")) no->setActive(true);
   }
   if (watchAdvert) {
-    OpenAD::Instance().ADVideo("WatchVideoSkinCallBack", [this] { SkinCallBack(); });
+    OpenAD::Instance().ADVideo("WatchVideoSkinCallBack", [director = engine::Ref<Main>(this)] {
+      if (director) director->SkinCallBack();
+    });
     pendingSkinRequest = true;
   }
   SetActive(canvas.get(), "Kakunin", false);

@@ -39,7 +39,9 @@ void point::onFrame() {
 }
 
 void Main::pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos) {
-  auto made = engine::Templates::create("point", pos);
+  const engine::Vec3 offset(engine::Random::range(-0.1f, 0.1f), engine::Random::range(-0.1f, 0.1f),
+                            engine::Random::range(-0.1f, 0.1f));
+  auto made = engine::Templates::create("point", pos + offset);
   if (!made) return;
   if (auto* p = made->getComponent<point>()) {
     p->text = text;

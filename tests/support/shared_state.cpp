@@ -5,11 +5,14 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/host/host_calls.h"
 #include "engine/input/input.h"
 #include "engine/store/prefs.h"
 #include "game/director/main.h"
 #include "game/director/save_data.h"
 #include "game/player/fixed_touch_field.h"
+#include "game/ui/adverts.h"
+#include "game/ui/release_gate.h"
 #include "tests/support/scratch.h"
 
 namespace test {
@@ -46,12 +49,15 @@ void rememberSharedState() {
       keep(Main::teaCount),     keep(Main::polCount),
       keep(Main::zomCount),     keep(FixedTouchField::TouchDist),
   };
+  restorers.push_back(keep(TimeGet::TimeShowAD));
 }
 
 void resetSharedState() {
   for (const auto& restore : restorers) restore();
   engine::Audio::clearPlays();
   engine::Input::reset();
+  engine::host::resetCalls();
+  OpenAD::Instance().forgetPending();
   engine::log::setQuiet(true);
   engine::log::clear();
 

@@ -16,5 +16,8 @@ void buildOrbitScene(engine::Scene& scene);       // the viewport camera
 void buildAnimationScene(engine::Scene& scene);   // the button panel and the animation buttons
 void buildMeshToolsScene(engine::Scene& scene);   // the mesh swap, the texture atlas, the look-around camera
 void buildNavTestScene(engine::Scene& scene);     // the path test and the spawn test
+void buildLoadingScene(engine::Scene& scene);     // a switch to the school behind the loading screen
+void buildMenuButtonScene(engine::Scene& scene);  // the menu button and the hidden mouse pointer
+void buildAdvertsScene(engine::Scene& scene);     // the 30-second advert and an advert's reward
 
 }  // namespace devtools::scenes

@@ -2,6 +2,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/prefs.h"
 #include "tests/engine/render/offscreen_frame.h"
 #include "tests/support/scratch.h"
 
@@ -189,6 +190,23 @@ TEST_F(RenderFrame, LinesDrawOverTheWorld) {
   line->setWidth(0.3f);
   line->setColour(Vec4(0, 1, 0, 1));
   EXPECT_TRUE(test::near(frame().atScreen(camera->worldToScreen(Vec3(0, -1, 5))), Vec3(0, 1, 0)));
+}
+
+TEST_F(RenderFrame, ACaptureAskedForInAFrameIsWrittenAtItsEndAPlainNameInTheDataFolder) {
+  addCamera()->setBackground(Vec4(kSkyBlue, 1));
+  EXPECT_EQ(capturePath("image.png"), (engine::Prefs::dataDir() / "image.png").string());
+  const std::string path = (test::scratchDir() / "asked.png").string();
+  std::filesystem::remove(path);
+  captureScreenAtFrameEnd(path);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  world.step();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(w, kWidth);
+  EXPECT_TRUE(test::near(Vec3(data[0], data[1], data[2]) / 255.0f, kSkyBlue));
+  stbi_image_free(data);
 }
 
 TEST(RenderWithoutWindow, FramesAreSkippedWithOneLogLineAndCaptureFails) {

@@ -157,4 +157,45 @@ TEST_F(SceneTest, ReloadMakesEveryObjectAfresh) {
   EXPECT_EQ(builds, 2);
 }
 
+struct Toggles : engine::Behaviour {
+  std::vector<std::string>* log = nullptr;
+  void onCreate() override {
+    log = seen;
+    if (log) log->push_back("create");
+  }
+  void onEnable() override {
+    if (log) log->push_back("enable");
+  }
+  void onDisable() override {
+    if (log) log->push_back("disable");
+  }
+  static inline std::vector<std::string>* seen = nullptr;
+};
+
+TEST_F(SceneTest, EnableFollowsTheObjectsActivityAndTheBehavioursOwnSwitch) {
+  Toggles::seen = &log;
+  auto parent = make("Parent");
+  auto child = make("Child", parent.get());
+  auto* t = child->addComponent<Toggles>();
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable"}));
+  parent->setActive(false);
+  child->setActive(false);  // already out of the hierarchy: nothing more
+  parent->setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable", "disable"}));
+  child->setActive(true);
+  t->setEnabled(false);
+  parent->setActive(false);
+  parent->setActive(true);
+  t->setEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable", "disable", "enable", "disable", "enable"}));
+
+  log.clear();
+  auto hidden = make("Hidden");
+  hidden->setActive(false);
+  hidden->addComponent<Toggles>();
+  hidden->setActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable"}));
+  Toggles::seen = nullptr;
+}
+
 }  // namespace

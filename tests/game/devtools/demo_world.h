@@ -18,6 +18,7 @@ struct DemoWorld : EngineWorld {
     frameMicros = kFrameMicros;
     engine::Random::seed(1234u);
     engine::ScriptedInput::install(app);
+    devtools::registerScenes();
     const devtools::DemoScene* demo = devtools::findDemoScene(sceneName);
     EXPECT_NE(demo, nullptr) << sceneName;
     if (demo) scene.setBuilder(demo->build);

@@ -2,6 +2,7 @@
 // is only pushed about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,9 @@ TEST_F(CarHits, TheDamageFloatsOverTheEngineAlongTheWorldAxes) {
   engine::SceneObject* shown = lastNamed("point(Clone)");
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->getComponent<point>()->text, "-30");
-  EXPECT_LT(engine::distance(shown->transform().position(), kAt + car->offset), 1e-4f);
+  // The director's floating text lands up to a tenth of a metre off the point on each axis.
+  const Vec3 off = glm::abs(shown->transform().position() - (kAt + car->offset));
+  EXPECT_LE(std::max({off.x, off.y, off.z}), 0.1f + 1e-4f);
   // A blast of 30 makes a wreck at once, with smoke and explosion together.
   EXPECT_TRUE(effect("Smoke(Clone)"));
   EXPECT_TRUE(effect("Explosion(Clone)"));
