@@ -1,12 +1,14 @@
 #pragma once
 // Lights: the directional sun shines along its object's forward; point lights reach `range` metres.
 // Forward shading takes the first directional light and the eight point lights nearest the camera.
+// The shadow setting is kept for the game's graphics options; the forward renderer draws no shadows.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine::render {
 
 enum class LightKind { Directional, Point };
+enum class LightShadows { None, Hard };
 
 class Light : public Component {
  public:
@@ -20,6 +22,8 @@ class Light : public Component {
   void setIntensity(float i) { intensity_ = i; }
   float range() const { return range_; }
   void setRange(float r) { range_ = r; }
+  LightShadows shadows() const { return shadows_; }
+  void setShadows(LightShadows s) { shadows_ = s; }
 
   void attached() override;
   void detached() override;
@@ -29,6 +33,7 @@ class Light : public Component {
   Vec4 colour_{1, 0.96f, 0.9f, 1};
   float intensity_ = 1;
   float range_ = 10;
+  LightShadows shadows_ = LightShadows::None;
 };
 
 }  // namespace engine::render

@@ -665,7 +665,8 @@ class Main : public engine::Behaviour {
   std::vector<int> hairNo = director_tables::hairNo();
   std::vector<float> sincho = director_tables::sincho();
 
-  // ---- Windows and the button dispatcher (game/ui/dispatcher.cpp, windows.cpp, button_wiring.cpp) ----
+  // ---- Windows and the button dispatcher (game/ui/dispatcher.cpp, windows.cpp, button_wiring.cpp,
+  // pad_layout.cpp) ----
   // What a wired button carries: its click calls the director's dispatcher with the fixed pair.
   struct ButtonBinding {
     engine::Ref<Main> director;
@@ -695,6 +696,21 @@ class Main : public engine::Behaviour {
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();
+  void setUImode();  // UImode onto the play screen's pads, buttons and sticks
+  void Fly();        // the R button flies or jumps, the other way from now
+
+  // ---- The settings menu (game/ui/settings_menu.cpp, settings_menu_looks.cpp, settings_menu_play.cpp) ----
+  void setupMenuButtonClick(int b);
+  void settingsCostume(int by);  // +1 or -1, over the costumes the settings menu offers this body
+  void settingsHairColor();
+  void settingsHairStyle(int by);  // +1 or -1
+  void settingsEyeColor();
+  void settingsGlasses();
+  void switchAutoPlay();
+  void stepGameSpeed(int by);   // +1 or -1: 0.5, 1, 2, ..., 7
+  void stepVolume(bool music);  // the music's or the effects' volume: 100 %, 70 %, 30 %, mute
+  void switchSplitScreen();
+  void reviveEverybody();  // every dead or departed human comes back in free time
 
   // ---- The play screen, the missions window, the phone and the move menu (game/ui/play_screen.cpp,
   // phone.cpp, move_menu.cpp) ----

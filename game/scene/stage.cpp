@@ -1,5 +1,5 @@
 // The ground everything stands on, the main camera with its split-screen partner and two audio
-// sources (music and effects), and the sun.
+// sources (music and effects), the sun and the flat shadow drawn in its place at low quality.
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -28,6 +28,9 @@ void buildStage(engine::Scene& scene) {
   SceneObject* sun = scene.create("Directional light").get();
   sun->transform().setRotation(engine::euler(50, -30, 0));
   sun->addComponent<engine::render::Light>(engine::render::LightKind::Directional);
+  // The painted shade the school throws on its forecourt, shown while the sun casts no shadows.
+  shape(scene, "shadow", nullptr, engine::render::Primitive::Plane, kGate + Vec3(0, 0.02f, 8), Vec3(3, 1, 1.2f),
+        paint("FlatShadow", Vec4(0.1f, 0.12f, 0.1f, 0.45f)));
 }
 
 }  // namespace scene

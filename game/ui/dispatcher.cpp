@@ -33,6 +33,7 @@ void Main::onButtonClick(int a, int b) {
   }
   if (a == window::game) gameButtonClick(b);
   if (a == window::topMenu) topMenuButtonClick(b);
+  if (a == window::setupMenu) setupMenuButtonClick(b);
   if (a == window::mission) missionButtonClick(b);
   if (a == window::smartPhone) smartPhoneButtonClick(b);
   if (a == window::move) moveButtonClick(b);

@@ -4,7 +4,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_resolution.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
@@ -12,6 +15,8 @@
 #include "game/ui/text_at.h"
 
 namespace {
+
+constexpr int kLowQualityWidth = 1024;
 
 void caption(const std::string& path, const std::string& text) { ui_text::setAt(path, text); }
 
@@ -142,14 +147,22 @@ std::string Main::heightCaption(const Character& p) { return std::to_string(stat
 void Main::applyQualityAndShadow() {
   auto& e = env1;
   auto* flatShadow = shadow ? shadow->getComponent<engine::render::MeshRenderer>() : nullptr;
+  const int width = engine::render::screenWidth(), height = engine::render::screenHeight();
   if (e.quality >= 1) {
     engine::log::info(e.quality >= 2 ? "高质量" : "中等质量");
+    engine::render::setResolution(width, height, true);
   } else {
     engine::log::info("低质量");
     if (flatShadow) flatShadow->setEnabled(true);
+    if (sun) sun->setShadows(engine::render::LightShadows::None);
     e.shadow = false;
     e.outline = false;
     setOutline();
+    // Low quality draws at most 1024 pixels across, keeping the screen's shape.
+    if (width > kLowQualityWidth)
+      engine::render::setResolution(kLowQualityWidth,
+                                    static_cast<int>(static_cast<float>(height) * kLowQualityWidth / width), true);
   }
   if (flatShadow) flatShadow->setEnabled(!e.shadow);
+  if (sun) sun->setShadows(e.shadow ? engine::render::LightShadows::Hard : engine::render::LightShadows::None);
 }

@@ -24,8 +24,9 @@ TEST(RenderProgram, ScreenshotWithoutADisplayWritesTheFrame) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(png.string().c_str(), &w, &h, &channels, 4);
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(w, 1280);
-  EXPECT_EQ(h, 720);
+  // A fresh game is at low quality, which draws the 1280 x 720 window at 1024 pixels across.
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 576);
   std::set<uint32_t> colours;
   for (int i = 0; i < w * h; i += 97) colours.insert(reinterpret_cast<const uint32_t*>(data)[i]);
   stbi_image_free(data);

@@ -55,7 +55,7 @@ TEST(DemoScenes, TheProgramOpensOneByNameAndListsThemInItsHelp) {
 
   const ProgramRun game = runProgram("--headless --frames 30 --seed 3");
   EXPECT_EQ(game.status, 0) << game.output;
-  EXPECT_EQ(game.output.find("resolution"), std::string::npos) << "the game's own scene keeps its screen";
+  EXPECT_EQ(game.output.find("800x450"), std::string::npos) << "the frame counter's narrowing stays in its scene";
 
   struct Case {
     const char* args;
