@@ -214,10 +214,10 @@ std::vector<std::string> members(const std::string& text) {
 TEST(StoredRecords, FieldsInDeclarationOrderWithTheirDefaults) {
   Main::envData env;
   std::vector<std::string> envFields = members(engine::json::write(env));
-  ASSERT_EQ(envFields.size(), 57u);
+  ASSERT_EQ(envFields.size(), 58u);
   EXPECT_EQ(envFields.front(), "uuid");
   EXPECT_EQ(envFields[46], "studentMax");
-  EXPECT_EQ(envFields.back(), "ShairB");
+  EXPECT_EQ(envFields.back(), "serviceUrl");
   EXPECT_EQ(env.uuid.size(), 36u);
   EXPECT_NE(env.uuid, Main::envData{}.uuid);
   EXPECT_EQ(env.email.size(), 70u);

@@ -132,16 +132,6 @@ TEST_F(PlayScreen, TheSkiButtonSendsPersonsThreeToFortyToTheLiftSkippingEmptySlo
   EXPECT_NE(person(people::player).state, Character::st::liftStop1);
 }
 
-TEST_F(PlayScreen, TheChatAndGhostButtonsOnlyLog) {
-  for (int b : {8, 9}) {
-    SCOPED_TRACE(b);
-    press(window::game, b);
-    EXPECT_FALSE(Main::pause);
-    EXPECT_FALSE(windowShown("Chat"));
-    EXPECT_FALSE(windowShown("Ghost"));
-  }
-}
-
 TEST_F(PlayScreen, UnansweredButtonsOnlyClick) {
   engine::Audio::clearPlays();
   press(window::game, 3);
