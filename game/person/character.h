@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ik.h"
 #include "engine/core/math.h"
 #include "engine/physics/casts.h"
 #include "engine/routine/routine.h"
@@ -501,8 +502,8 @@ class Character : public engine::Behaviour {
   engine::Routine stateZombie();
   engine::Routine stateZombie2();
   engine::Vec3 getZombieNextPos(float dis);  // a random reachable point dis / 2 to dis away, else here
-  engine::Routine stateAttack();    // 28: armed people and the shop staff keep zombies off
-  engine::Routine stateBasement();  // 47: a captive in the basement wanders, pleads and sits
+  engine::Routine stateAttack();             // 28: armed people and the shop staff keep zombies off
+  engine::Routine stateBasement();           // 47: a captive in the basement wanders, pleads and sits
 
   // ---- Weapons: gun fire, computer-driven shots, the held weapon and the ball impulses (game/danger/gun_fire.cpp,
   // computer_shots.cpp, police_shot.cpp, item_drop.cpp, item_pickup.cpp, ball_impulses.cpp) ----
@@ -581,6 +582,17 @@ class Character : public engine::Behaviour {
   void ScaredFace();
   void DeadFace();
   void setEyebrow(int no2, float value);  // person no2's brows tilt 3 degrees more; the value is unused
+
+  // ---- Body inverse kinematics after animation: hips, hands and feet, the aim and the look (game/danger/body_ik.cpp,
+  // body_ik_aim.cpp, body_ik_look.cpp; the child model's pass in game/danger/ik.cpp) ----
+  void onIK(int layer) override;
+  void SetIk3(engine::IKGoal goal, engine::Vec3 point);                          // the goal at the point
+  void SetIk2(engine::IKGoal goal, engine::Vec3 offset, engine::Quat rotation);  // moved by the offset and turned
+  void SetIk(engine::IKGoal goal, engine::Vec3 offset, engine::Quat rotation);   // moved; the rotation is unused
+  void holdLoverHand();
+  bool aimThrow();  // true when the hand holds something thrown at the aim
+  void aimGun();
+  void lookAtTargets();
 
   // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
   // game/player/player_control.cpp, player_frame.cpp) ----
