@@ -711,7 +711,7 @@ class Character : public engine::Behaviour {
   void updateKasa();
 
   // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,
-  // game/player/player_control.cpp) ----
+  // game/world/lift_ride.cpp, game/player/player_control.cpp) ----
   std::vector<ObjectRef> mobiles;  // the player's vehicles by vehicle number
   bool isMobile = false;
   int isStraddle = -1;
@@ -737,7 +737,12 @@ class Character : public engine::Behaviour {
   float rideRangeX = 0;
   float rideRangeZ = 0;
   float rideFloorY = 0;
-  int rideLiftNo = -1;
+  int rideLiftNo = -1;  // the number of the chair-lift car this person rides, -1 none
+  // The player's chair-lift ride, seated and frozen, up from Main::liftStart to Main::liftGoal and the
+  // other way (game/world/lift_ride.cpp); the caller starts it on the player's person.
+  engine::Routine moveLift();
+  engine::Routine moveLift2();
+  engine::Routine rideLift(ObjectRef from, ObjectRef to);
   ObjectRef skiBall;
   float cameraRotateSpeed = 90;  // pedal spin in degrees per second per unit of riding speed
 
