@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/danger/ik.h"
 #include "game/director/object_names.h"
+#include "game/vocab/vehicles.h"
 #include "tests/game/danger/damage_world.h"
 
 namespace test {
@@ -49,7 +51,7 @@ TEST_F(BodyIK, ARiderHoldsTheGripsAndPedalsAndSitsOnTheSaddle) {
       << "the hand's goal is kept for a partner to take";
 }
 
-TEST_F(BodyIK, HipsGoDownInWaterAndAstrideAndStayDuringTheGameOverWhileRidingDoesNot) {
+TEST_F(BodyIK, HipsGoDownInWaterAndUpAstrideAndInWaterStayDuringTheGameOverWhileAJumpDoesNot) {
   struct Case {
     const char* name;
     bool water, crouch, astride, jump, gameOver;
@@ -160,7 +162,7 @@ TEST_F(BodyIK, HandsHeldSideBySideUseOppositeHandsAndFaceToFaceTheSameHand) {
   }
 }
 
-TEST_F(BodyIK, TheChildModelsPassSinksAPersonInThePoolAndKeepsLiftRidersHips) {
+TEST_F(BodyIK, TheChildModelsPassSinksAPersonInThePoolAndStoresItsHands) {
   Character& c = person(0);
   ASSERT_TRUE(c.mecanim);
   ASSERT_TRUE(c.mecanim->getComponent<IK>());
@@ -177,6 +179,24 @@ TEST_F(BodyIK, TheChildModelsPassSinksAPersonInThePoolAndKeepsLiftRidersHips) {
   world->step();
   EXPECT_NEAR(at(c, HumanBone::Hips).y - pos(0).y, standing, 1e-3f);
   EXPECT_TRUE(std::abs(c.RightHandPos.y - pos(0).y) > 0.1f) << "the pass stores the hands of the model too";
+}
+
+TEST_F(BodyIK, ASeatedManSitsBackOnTheSeatButOnTheChairLiftKeepsItsAnimatedHips) {
+  for (bool onLift : {false, true}) {
+    SCOPED_TRACE(onLift ? "on the lift" : "on a chair");
+    freshWorld();
+    Character& c = person(0);
+    put(0, 0, 0);
+    c.sex = 1;
+    c.isGoal = true;
+    c.state = onLift ? Character::st::liftStop1 : Character::st::freetime;
+    world->step();
+    const Vec3 animated = at(c, HumanBone::Hips);
+    c._stateInfo = "SitDown";  // as the per-frame step caches the seated state
+    world->step();
+    const Vec3 seated = pos(0) + Vec3(0, 0.71f, -0.165f);
+    EXPECT_LT(engine::distance(at(c, HumanBone::Hips), onLift ? animated : seated), 1e-3f);
+  }
 }
 
 TEST_F(BodyIK, TheAutomaticLookFadesInOnSomeoneCloseAheadAndDropsWhenTheyGo) {
@@ -230,6 +250,65 @@ TEST_F(BodyIK, AGunAimedWithTheViewBehindShowsNoCrosshairAndALineStraightOutOfTh
   EXPECT_TRUE(p.crosshair->enabled());
   EXPECT_FALSE(p.crosshair2->enabled());
   EXPECT_TRUE(main->isGunUse);
+}
+
+TEST_F(BodyIK, AThrowAimsAlongTheViewAtWhatItMeetsAndNotWithTheViewBehind) {
+  Character& p = player();
+  put(people::player, 0, 0);
+  auto ball = engine::Templates::create("vball");
+  removeCloneSuffix(ball.get());
+  p.itemEquipRightHand(ball.get());
+  p.holdItem = ball;
+  p.gunfire = anchor("hand", pos(people::player) + Vec3(0.2f, 1.2f, 0.3f));
+  auto* wall = anchor("wall", pos(people::player) + Vec3(0, 1, 6));
+  wall->addComponent<engine::BoxCollider>()->setSize(Vec3(4, 4, 0.2f));
+  p.mainCamera->transform().setPosition(pos(people::player) + Vec3(0, 1.5f, -3));
+  p.mainCamera->transform().setRotation(engine::kIdentity);
+  world->step();
+  const Vec3 origin = pos(people::player) + Vec3(0, 1, 0);
+  EXPECT_NEAR(p.gunTarget->transform().position().z, pos(people::player).z + 5.9f, 1e-3f);
+  EXPECT_TRUE(p.crosshair2->enabled());
+  EXPECT_FALSE(p.crosshair->enabled());
+  EXPECT_TRUE(main->isGunUse);
+  ASSERT_EQ(p.LR->positionCount(), 2);
+  EXPECT_LT(engine::distance(p.LR->positions()[0], origin), 1e-3f);
+  EXPECT_LT(engine::distance(p.LR->positions()[1], p.gunTarget->transform().position()), 1e-3f);
+
+  p.mainCamera->transform().setRotation(engine::euler(0, 180, 0));
+  world->step();
+  EXPECT_FALSE(p.crosshair2->enabled());
+  EXPECT_EQ(p.LR->positions()[0], Vec3(0));
+  EXPECT_EQ(p.LR->positions()[1], Vec3(0));
+}
+
+TEST_F(BodyIK, AnOfficerInTheHelicoptersSightsShowsThePlainCrosshairAndInAHandGunsThePersonOne) {
+  for (bool helicopter : {true, false}) {
+    SCOPED_TRACE(helicopter ? "helicopter" : "pistol");
+    freshWorld();
+    Character& p = player();
+    put(people::player, 0, 0);
+    object(3).setName("Vuruzu");
+    put(3, 0, 6);
+    p.mainCamera->transform().setPosition(pos(people::player) + Vec3(0, 1.5f, -3));
+    p.mainCamera->transform().setRotation(engine::kIdentity);
+    if (helicopter) {
+      p.isMobile = true;
+      p.mobileNo = vehicle::helicopter;
+      p.gunfire = anchor("gunFire", pos(people::player) + Vec3(0, 1, 0.5f));
+    } else {
+      auto gun = engine::Templates::create("Pistol");
+      removeCloneSuffix(gun.get());
+      p.itemEquipRightHand(gun.get());
+      p.holdItem = gun;
+      p.AimWeaponOn();
+      p.gunfire->transform().setPosition(pos(people::player) + Vec3(0, 1, 0.5f));
+    }
+    p.gunfire->transform().setRotation(engine::kIdentity);
+    world->step();
+    EXPECT_LT(std::abs(p.gunTarget->transform().position().z - pos(3).z), 0.5f) << "the aim meets the officer";
+    EXPECT_EQ(p.crosshair->enabled(), !helicopter);
+    EXPECT_EQ(p.crosshair2->enabled(), helicopter);
+  }
 }
 
 }  // namespace
