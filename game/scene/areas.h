@@ -20,6 +20,10 @@ inline constexpr float kRoadWestX = -205, kTramRoadX = -110, kBeachRoadZ = -187;
 inline constexpr float kTownStopZ = 5, kBusBeachZ = -191;
 inline constexpr engine::Vec3 kTownStop{kRoadWestX + 3, 0, kTownStopZ};  // where people wait: way point 29
 inline constexpr engine::Vec3 kSeaStop{-130, 0, kBusBeachZ - 4};         // and way point 30
+// The chair lift in the north-west: its cars hang from the cable 2.6 m up along the loop of
+// way points 33 (boarding), 34 (top) and back by 35 and 36; people wait at 37 and ski from 38.
+inline const engine::Vec3 kLiftLoop[4] = {{-225, 2.6f, -20}, {-225, 2.6f, 50}, {-221, 2.6f, 50}, {-221, 2.6f, -20}};
+inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
@@ -34,6 +38,7 @@ void buildOutdoorFixtures(engine::Scene& scene);
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
+void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
