@@ -34,7 +34,8 @@ struct Wheel {
 
 struct VehicleShape {
   const char* name;
-  Vec3 hull;       // size of the drawn hull, standing on the vehicle's origin
+  Vec3 hull;       // size of the drawn hull, standing on the vehicle's origin; open at the top, so the
+                   // rider shows
   float hullLift;  // the hull's bottom above the origin
   // The frame the anchors are placed in: the mount gives them poses in the model's own units.
   Vec3 rigAt;
@@ -68,14 +69,14 @@ std::vector<VehicleShape> shapes() {
        {{"TireFront", {0, 0.25f, 0.6f}, 0.5f, true}, {"TireBack", {0, 0.25f, -0.6f}, 0.5f, true}}},
       {"yacht", {3, 1.2f, 9}, -0.3f, {0, 0, 0}, 1, {}},
       {"Jeep",
-       {1.9f, 1.2f, 4},
-       0.5f,
+       {1.9f, 0.6f, 4},
+       0.4f,
        {0, 0.6f, 0},
        1,
        carWheels("wheel_F_L_LOD2", "wheel_F_R_LOD2", "wheel_B_L_LOD2", "wheel_B_R_LOD2", 0.95f, 1.3f)},
       {"Heli", {2.5f, 2.5f, 9}, 0.3f, {0, 0, 0}, 1, {}},
       {"Car",
-       {1.8f, 1, 4.2f},
+       {1.8f, 0.6f, 4.2f},
        0.4f,
        {0, 0.35f, 0},
        1,
@@ -87,7 +88,7 @@ std::vector<VehicleShape> shapes() {
        1,
        {{"FrontWheel", {0, 0.35f, 0.7f}, 0.7f, false}, {"BackWheel", {0, 0.35f, -0.7f}, 0.7f, false}}},
       {"OpenCar",
-       {1.8f, 0.8f, 4.2f},
+       {1.8f, 0.5f, 4.2f},
        0.4f,
        {0, 0.35f, 0},
        1,
