@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,10 @@ class Animator : public Component {
   void setIKPositionWeight(IKGoal goal, float weight);
   void setIKRotation(IKGoal goal, const Quat& rotation);
   void setIKRotationWeight(IKGoal goal, float weight);
+  // Where the goal is this pass: the position set for it, else where the pose put its end bone.
+  Vec3 getIKPosition(IKGoal goal) const;
+  // Moves the posed body by its hips to the point (world) before the limbs and the look-at bend it.
+  void setBodyPosition(const Vec3& position);
   void setLookAtPosition(const Vec3& position);
   // clampWeight 0 leaves the turn free, 0.5 limits it to 90 degrees off the body's forward, 1 stops it.
   void setLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0,
@@ -114,6 +119,7 @@ class Animator : public Component {
     Quat rotation{1, 0, 0, 0};
     float positionWeight = 0;
     float rotationWeight = 0;
+    bool positionSet = false;
   };
   struct LookRequest {
     Vec3 position{0};
@@ -153,6 +159,7 @@ class Animator : public Component {
   bool ikPass_ = false;
   std::array<GoalRequest, kIKGoalCount> goals_;
   LookRequest look_;
+  std::optional<Vec3> bodyPosition_;
 };
 
 }  // namespace engine

@@ -147,7 +147,20 @@ bool Animator::inIKPass(std::string_view call) const {
 }
 
 void Animator::setIKPosition(IKGoal goal, const Vec3& position) {
-  if (inIKPass("setIKPosition") && goal != IKGoal::Count) goals_[static_cast<int>(goal)].position = position;
+  if (inIKPass("setIKPosition") && goal != IKGoal::Count) {
+    goals_[static_cast<int>(goal)].position = position;
+    goals_[static_cast<int>(goal)].positionSet = true;
+  }
+}
+Vec3 Animator::getIKPosition(IKGoal goal) const {
+  if (goal == IKGoal::Count) return Vec3(0);
+  const GoalRequest& g = goals_[static_cast<int>(goal)];
+  if (g.positionSet) return g.position;
+  const Transform* end = boneTransform(kLimbs[static_cast<int>(goal)].end);
+  return end ? end->position() : transform().position();
+}
+void Animator::setBodyPosition(const Vec3& position) {
+  if (inIKPass("setBodyPosition")) bodyPosition_ = position;
 }
 void Animator::setIKPositionWeight(IKGoal goal, float weight) {
   if (inIKPass("setIKPositionWeight") && goal != IKGoal::Count)
@@ -184,9 +197,12 @@ void Animator::runIKPass() {
   if (hasBones_) applyIK();
   goals_ = {};
   look_ = {};
+  bodyPosition_.reset();
 }
 
 void Animator::applyIK() {
+  if (bodyPosition_)
+    if (Transform* hips = boneTransform(HumanBone::Hips)) hips->setPosition(*bodyPosition_);
   // Look-at first: turning the chest carries the arms, which the hand goals then put right.
   if (look_.weight > 0) {
     const Quat body = transform().rotation();

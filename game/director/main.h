@@ -456,7 +456,7 @@ class Main : public engine::Behaviour {
   std::string se27 = "hit";  // a punch or a kick
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
-  std::string se16 = "bleat";  // the goat's cry
+  std::string se16 = "bleat";                                                             // the goat's cry
   std::string se21 = "growl";  // a zombie setting off after its victim
   // A vehicle's engine and the helicopter's rotor, both looped, and the helicopter's weapons.
   std::string se25 = "motor", se35 = "rotor", se1 = "gun";
@@ -534,7 +534,7 @@ class Main : public engine::Behaviour {
   float joystickAxis3() const;
 
   // ---- The player's rides, weapons and carried things (game/player/player_frame.cpp, player_control.cpp,
-  // dances.cpp, game/person/core_step.cpp) ----
+  // dances.cpp, game/person/core_step.cpp, game/world/lift_ride.cpp) ----
   engine::Ref<engine::SceneObject> krutil;  // the spinning ride
   bool inKrutil = false;
   engine::Ref<engine::SceneObject> swing, swing2;  // the two swing seats
@@ -547,6 +547,7 @@ class Main : public engine::Behaviour {
   std::vector<bool> dynamiteState;  // by stick of `dynamites`: taken by the player, armed
   std::vector<int> mobiles;
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
+  engine::Ref<engine::SceneObject> liftStart, liftGoal;  // the player's chair-lift ride: boarding point, upper end
   void dance(int no);
 
   // ---- World effects: coins, glass, dynamite, blood paint on the player, teleport and floating texts

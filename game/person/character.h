@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ik.h"
 #include "engine/core/math.h"
 #include "engine/physics/casts.h"
 #include "engine/routine/routine.h"
@@ -501,8 +502,8 @@ class Character : public engine::Behaviour {
   engine::Routine stateZombie();
   engine::Routine stateZombie2();
   engine::Vec3 getZombieNextPos(float dis);  // a random reachable point dis / 2 to dis away, else here
-  engine::Routine stateAttack();    // 28: armed people and the shop staff keep zombies off
-  engine::Routine stateBasement();  // 47: a captive in the basement wanders, pleads and sits
+  engine::Routine stateAttack();             // 28: armed people and the shop staff keep zombies off
+  engine::Routine stateBasement();           // 47: a captive in the basement wanders, pleads and sits
 
   // ---- Weapons: gun fire, computer-driven shots, the held weapon and the ball impulses (game/danger/gun_fire.cpp,
   // computer_shots.cpp, police_shot.cpp, item_drop.cpp, item_pickup.cpp, ball_impulses.cpp) ----
@@ -581,6 +582,17 @@ class Character : public engine::Behaviour {
   void ScaredFace();
   void DeadFace();
   void setEyebrow(int no2, float value);  // person no2's brows tilt 3 degrees more; the value is unused
+
+  // ---- Body inverse kinematics after animation: hips, hands and feet, the aim and the look (game/danger/body_ik.cpp,
+  // body_ik_aim.cpp, body_ik_look.cpp; the child model's pass in game/danger/ik.cpp) ----
+  void onIK(int layer) override;
+  void SetIk3(engine::IKGoal goal, engine::Vec3 point);                          // the goal at the point
+  void SetIk2(engine::IKGoal goal, engine::Vec3 offset, engine::Quat rotation);  // moved by the offset and turned
+  void SetIk(engine::IKGoal goal, engine::Vec3 offset, engine::Quat rotation);   // moved; the rotation is unused
+  void holdLoverHand();
+  bool aimThrow();  // true when the hand holds something thrown at the aim
+  void aimGun();
+  void lookAtTargets();
 
   // ---- Pose, place and visibility (game/person/path_movement.cpp, level_of_detail.cpp, core_step.cpp,
   // game/player/player_control.cpp, player_frame.cpp) ----
@@ -699,8 +711,8 @@ class Character : public engine::Behaviour {
   void updateKasa();
 
   // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,
-  // game/world/vehicle_mount.cpp, heli_fire.cpp, ski_board.cpp, game/player/vehicle_driving.cpp,
-  // riding_controls.cpp) ----
+  // game/world/vehicle_mount.cpp, heli_fire.cpp, ski_board.cpp, lift_ride.cpp, game/player/player_control.cpp,
+  // vehicle_driving.cpp, riding_controls.cpp) ----
   std::vector<ObjectRef> mobiles;  // the player's vehicles by vehicle number
   bool isMobile = false;
   int isStraddle = -1;
@@ -737,7 +749,12 @@ class Character : public engine::Behaviour {
   float rideRangeX = 0;
   float rideRangeZ = 0;
   float rideFloorY = 0;
-  int rideLiftNo = -1;
+  int rideLiftNo = -1;  // the number of the chair-lift car this person rides, -1 none
+  // The player's chair-lift ride, seated and frozen, up from Main::liftStart to Main::liftGoal and the
+  // other way (game/world/lift_ride.cpp); the caller starts it on the player's person.
+  engine::Routine moveLift();
+  engine::Routine moveLift2();
+  engine::Routine rideLift(ObjectRef from, ObjectRef to);
   ObjectRef skiBall;
   float cameraRotateSpeed = 90;  // pedal spin in degrees per second per unit of riding speed
 

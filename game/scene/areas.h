@@ -12,6 +12,10 @@ inline const engine::Vec3 kGate{-92, 0, -28};
 // The four family houses (persons 0 to 3) stand in a row east of the avenue.
 inline float familyHouseZ(int k) { return -46.0f - k * 12.0f; }
 inline constexpr int kDynamiteSticks = 5;  // "/Dynamites", the director's dynamite list
+// The chair lift in the north-west: its cars hang from the cable 2.6 m up along the loop of
+// way points 33 (boarding), 34 (top) and back by 35 and 36; people wait at 37 and ski from 38.
+inline const engine::Vec3 kLiftLoop[4] = {{-225, 2.6f, -20}, {-225, 2.6f, 50}, {-221, 2.6f, 50}, {-221, 2.6f, -20}};
+inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
@@ -23,6 +27,7 @@ void buildMobiles(engine::Scene& scene);       // "/Mobiles": the player's vehic
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
+void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);

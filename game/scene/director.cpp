@@ -94,9 +94,11 @@ std::vector<Named> main2WayPoints() {
   w[28].at = Vec3(-156, 0, -44);
   w[29].at = Vec3(-150, 0, -36);  // bus stops: to the sea and back
   w[30].at = Vec3(-130, 0, -195);
-  w[31].at = Vec3(-60, 0, 30);     // helicopter landing place
-  w[32].at = Vec3(-210, 0, -120);  // Ferris wheel exit
-  for (int i = 33; i <= 38; ++i) w[i].at = Vec3(-225, (i - 33) * 4.0f, -20 + (i - 33) * 10.0f);  // chair lift
+  w[31].at = Vec3(-60, 0, 30);                              // helicopter landing place
+  w[32].at = Vec3(-210, 0, -120);                           // Ferris wheel exit
+  for (int i = 0; i < 4; ++i) w[33 + i].at = kLiftLoop[i];  // chair lift
+  w[37].at = kLiftWait;
+  w[38].at = kSkiStart;
   return w;
 }
 
@@ -152,6 +154,8 @@ void startDirector(engine::Scene& scene) {
   main->gameItems = directorItemTemplates();
   fillLookMaterials(*main);
   fillCostumeLooks(*main);
+  main->liftStart = scene.find("/WayPoint/liftStart");
+  main->liftGoal = scene.find("/WayPoint/liftGoal");
   main->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())

@@ -70,6 +70,7 @@ void buildWayPoints(engine::Scene& scene) {
       {"Cafe", Vec3(-98, 0, -36), 180},      // the maid cafe's door
       {"Playground", Vec3(-45, 0, -22), 0},  // the park
       {"liftStart", Vec3(-225, 0, -24), 0},  // the foot of the chair lift, on the mountain
+      {"liftGoal", Vec3(-225, 0, 51), 0},    // where the player's ride up ends
   };
   for (const auto& p : points) marker(scene, p.name, root, p.at, p.yaw);
 }

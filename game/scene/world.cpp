@@ -31,6 +31,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLookAtModels(s);
   scene::buildSea(s);
   scene::buildShootingRange(s);
+  scene::buildChairLift(s);
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/danger/ik.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/bodies.h"
 
@@ -127,6 +128,8 @@ void registerBodyTemplates() {
     engine::Templates::add("Velmora/" + spec.name, [&spec](engine::Scene& scene) {
       auto root = scene.create(spec.name);
       buildBody(scene, *root, spec);
+      // The person above an animated model bends it in the model's own IK pass.
+      if (!spec.ragdoll) root->addComponent<IK>();
       setLayerDeep(*root, kPersonLayer);
       return root;
     });

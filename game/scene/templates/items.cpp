@@ -23,6 +23,7 @@
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/buy.h"
+#include "game/world/cart.h"
 #include "game/world/fire_works.h"
 #include "game/world/medicine.h"
 #include "game/world/suna.h"
@@ -50,7 +51,7 @@ struct Look {
 };
 
 constexpr float kFlightReach = 0.3f;  // metres
-constexpr float kRockReach = 0.3f;  // wider than the rock, so a fast throw is known before it bounces
+constexpr float kRockReach = 0.3f;    // wider than the rock, so a fast throw is known before it bounces
 
 // What is worn on the head or held overhead stays out of casts: a sight line between heads, a ground
 // probe or a roof test never meets the person's own hat or umbrella.
@@ -155,6 +156,18 @@ void addFlightReach(engine::Scene& scene, SceneObject& ob) {
   reach->setTrigger(true);
 }
 
+// The shopping cart: a basket trigger above its body that loads what falls in, the centre of the
+// basket, and the handle's two grips (placed on the hands when it is taken).
+void addCartParts(engine::Scene& scene, SceneObject& cart) {
+  SceneObject* basket = marker(scene, "basket", &cart, Vec3(0, 0.55f, 0));
+  auto* volume = basket->addComponent<engine::BoxCollider>();
+  volume->setSize(Vec3(0.5f, 0.4f, 0.8f));
+  volume->setTrigger(true);
+  marker(scene, "RightGrip", &cart, Vec3(0.179f, 1.1f, -0.531f));
+  marker(scene, "LeftGrip", &cart, Vec3(-0.183f, 1.1f, -0.537f));
+  cart.addComponent<Cart>()->center = marker(scene, "center", &cart, Vec3(0, 0.5f, 0));
+}
+
 // The parts some items work with.
 void addParts(engine::Scene& scene, SceneObject& ob) {
   const std::string& n = ob.name();
@@ -185,6 +198,8 @@ void addParts(engine::Scene& scene, SceneObject& ob) {
     ob.addComponent<FireWorks>();
   else if (n == "syringe")
     ob.addComponent<Syringe>();
+  else if (n == "cart")
+    addCartParts(scene, ob);
   else
     equipGun(ob);
 }

@@ -168,3 +168,39 @@ TEST_F(AnimIK, LookAtTurnsTheHeadTowardsTheTargetWithinItsClamp) {
   EXPECT_GT(halfway, 10.0f);
   EXPECT_LT(halfway, 40.0f);
 }
+
+TEST_F(AnimIK, AGoalReadsWhereThePosePutItsEndUntilItIsSetAndTheBodyMovesByItsHips) {
+  world.step();
+  const Vec3 posedHand = body.at(B::RightHand), posedFoot = body.at(B::LeftFoot);
+  const Vec3 set = shoulder() + Vec3(0, -0.2f, 0.3f);
+  Vec3 readBefore{0}, readAfter{0}, footRead{0};
+  script->pass = [&](Animator& a, int) {
+    readBefore = a.getIKPosition(IKGoal::RightHand);
+    a.setIKPosition(IKGoal::RightHand, set);
+    readAfter = a.getIKPosition(IKGoal::RightHand);
+    footRead = a.getIKPosition(IKGoal::LeftFoot);
+  };
+  world.step();
+  EXPECT_LT(distance(readBefore, posedHand), 1e-4f);
+  EXPECT_LT(distance(readAfter, set), 1e-6f);
+  EXPECT_LT(distance(footRead, posedFoot), 1e-4f);
+
+  // The body goes to the point, the limbs with it, and a hand goal set with it is still reached.
+  const Vec3 hips = body.at(B::Hips);
+  const Vec3 lowered = hips + Vec3(0, -0.3f, 0.1f);
+  const Vec3 grip = lowered + Vec3(0.25f, 0.35f, 0.3f);
+  script->pass = [&](Animator& a, int) {
+    a.setBodyPosition(lowered);
+    a.setIKPosition(IKGoal::RightHand, grip);
+    a.setIKPositionWeight(IKGoal::RightHand, 1);
+  };
+  world.step();
+  EXPECT_LT(distance(body.at(B::Hips), lowered), 1e-4f);
+  EXPECT_LT(distance(body.at(B::LeftFoot), posedFoot + Vec3(0, -0.3f, 0.1f)), 1e-3f);
+  EXPECT_LT(distance(body.at(B::RightHand), grip), 0.01f);
+
+  // Like the goals, the body's move lasts one pass.
+  script->pass = nullptr;
+  world.step();
+  EXPECT_LT(distance(body.at(B::Hips), hips), 1e-4f);
+}
