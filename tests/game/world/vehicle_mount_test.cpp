@@ -103,6 +103,22 @@ TEST_F(VehicleMount, SeatsTheRiderAndBindsItsVehiclesAnchors) {
   }
 }
 
+// The body's inverse kinematics takes the anchors the mount bound: the hips sit where the vehicle
+// seats its rider and the hands reach for its grips.
+TEST_F(VehicleMount, TheRiderSitsOnTheSeatWithItsHandsOnTheGrips) {
+  for (int no : {vehicle::mountainBike, vehicle::scooter, vehicle::jeep, vehicle::motorbike}) {
+    SCOPED_TRACE("vehicle " + std::to_string(no));
+    freshWorld();
+    Character& p = playerInTheOpen();
+    mount(no);
+    step();
+    EXPECT_LT(engine::distance(p.anim->bone(engine::HumanBone::Hips)->position(), p.gravity->transform().position()),
+              1e-3f);
+    EXPECT_LT(engine::distance(p.RightHandPos, p.BikeRightGrip->transform().position()), 1e-4f);
+    EXPECT_LT(engine::distance(p.LeftHandPos, p.BikeLeftGrip->transform().position()), 1e-4f);
+  }
+}
+
 TEST_F(VehicleMount, BindsTheWheelsPedalsAndRotorsItTurns) {
   Character& bike = mount(vehicle::mountainBike);
   EXPECT_EQ(bike.BikePedal->name(), "PedalPivot");
