@@ -149,6 +149,8 @@ SceneObject* buildVehicle(engine::Scene& scene, SceneObject* mobiles, int no, co
   Material* rubber = paint("VehicleTyre", Vec4(0.1f, 0.1f, 0.1f, 1));
   Material* steel = paint("VehicleSteel", Vec4(0.6f, 0.6f, 0.65f, 1));
   SceneObject* vehicle = marker(scene, s.name, mobiles, at);
+  // Its driving body stands among the bodies: sight lines and the camera look past it as past a person.
+  vehicle->setLayer(kPersonLayer);
   const float top = s.hullLift + s.hull.y;
   auto* cc = vehicle->addComponent<engine::CharacterController>();
   cc->setRadius(std::min(s.hull.x, s.hull.z) / 2);
