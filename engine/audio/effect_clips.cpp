@@ -106,6 +106,19 @@ Samples camera() {
   return s;
 }
 
+// An engine's hum and a rotor's beat, both made to loop without a seam.
+Samples motor() {
+  Samples s = tone(1.0f, 60, Wave::Square, 0);
+  add(s, noise(1.0f, 0, 0.1f, 97), 0, 0.5f);
+  return s;
+}
+
+Samples rotor() {
+  Samples s = noise(1.0f, 0, 0.05f, 101);
+  for (int i = 0; i < 6; ++i) add(s, noise(0.08f, 20, 0.3f, 103 + i), i / 6.0f, 1.5f);
+  return s;
+}
+
 struct Recipe {
   std::string_view name;
   std::function<Samples()> make;
@@ -114,6 +127,8 @@ struct Recipe {
 
 const Recipe kRecipes[] = {
     {"bell", bell, 0.8f},
+    {"motor", motor, 0.3f},
+    {"rotor", rotor, 0.3f},
     {"footstep", footstep, 0.6f},
     {"steps", [] { return steps(0.5f); }, 0.5f},
     {"run", [] { return steps(0.3f); }, 0.5f},

@@ -85,6 +85,12 @@ float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis) {
 
 Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
 
+Quat lerp(const Quat& a, const Quat& b, float t) {
+  const Quat to = glm::dot(a, b) < 0 ? -b : b;
+  const float k = clamp01(t);
+  return glm::normalize(a * (1 - k) + to * k);
+}
+
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   const float a = angle(from, to);
   if (a == 0) return to;

@@ -42,6 +42,8 @@ float angle(const Vec3& a, const Vec3& b);
 // Signed angle from a to b about the axis, in degrees.
 float signedAngle(const Vec3& a, const Vec3& b, const Vec3& axis);
 Quat slerp(const Quat& a, const Quat& b, float t);
+// The straight blend of the two rotations (the shorter way round), normalised; t is kept within 0..1.
+Quat lerp(const Quat& a, const Quat& b, float t);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 float distance(const Vec3& a, const Vec3& b);

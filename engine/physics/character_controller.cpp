@@ -161,10 +161,13 @@ CharacterController::Attempt CharacterController::tryMove(const Vec3& start, con
     remaining = projectOnPlane(remaining - dir * across.travelled, n);
     if (n.y < walkable) remaining.y = 0;
   }
-  // Down: back by what we lifted, plus the fall, plus a touch to find the ground we stand on.
-  const float drop = lifted + std::max(-motion.y, 0.0f) + 2 * kSkin;
+  // Down: back by the part of the lift that was the step, plus the fall, plus a touch to find the
+  // ground we stand on. Rising keeps what it rose, and the touch finds ground without pulling a
+  // capsule in the air down.
+  const float probe = 2 * kSkin;
+  const float drop = std::min(lifted, walking ? stepUp : 0.0f) + std::max(-motion.y, 0.0f) + probe;
   const SweepHit down = sweep(p, vec3::down * drop);
-  p.y -= down.travelled;
+  p.y -= down.hit ? down.travelled : drop - probe;
   if (down.hit) {
     result.flags |= kCollidedBelow;
     // On an edge the capsule's round bottom reports a slanted normal: look at the face under the

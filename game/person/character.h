@@ -711,12 +711,24 @@ class Character : public engine::Behaviour {
   void updateKasa();
 
   // ---- Vehicles, rides and carrying (game/person/path_movement.cpp, navigation.cpp, carrying.cpp,
-  // game/world/lift_ride.cpp, game/player/player_control.cpp) ----
+  // game/world/vehicle_mount.cpp, heli_fire.cpp, ski_board.cpp, lift_ride.cpp, game/player/player_control.cpp,
+  // vehicle_driving.cpp, riding_controls.cpp) ----
   std::vector<ObjectRef> mobiles;  // the player's vehicles by vehicle number
   bool isMobile = false;
   int isStraddle = -1;
   bool isSki = false;
-  int mobileNo = 0;
+  int mobileNo = -1;
+  // Seats the player (and the passenger within reach) on vehicle no2 and binds its wheels and anchors;
+  // the caller has set mobileNo, cleared isJump and set "FlyMove" to 0.
+  void mobileRide(int no2);
+  void heliFire();                // one shot of the selected helicopter weapon; the caller checks the stock
+  void onPhysicsStep() override;  // the ski board under the player
+  void driveVehicle();            // the movement control's branch while riding
+  // While riding: the helicopter's weapons, the riding line and getting off with A.
+  void ridingControls();
+  bool offerVehicle();  // the prompt for a free vehicle in reach and mounting it on A; true when shown
+  void getOffVehicle();
+  void playSoundLoop(const std::string& clip);  // the person's source loops the clip at the effects volume
   Ref<engine::RigidBody> skiRb;
   int isDrag = -1;
   int isDrag2 = -1;

@@ -176,8 +176,10 @@ void Character::PlayerControl() {
   if (ax2 == 0) ax2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.x;
   if (ay2 == 0) ay2 = m->env1.cameraSpeed * 0.1f * FixedTouchField::TouchDist.y;
   if (isSki) return;
-  // On a vehicle the player sits still: the sticks move neither the player nor the vehicle.
-  if (isMobile) return;
+  if (isMobile) {
+    driveVehicle();
+    return;
+  }
 
   if (isStraddle != -1) {
     walkAstride();

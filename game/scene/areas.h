@@ -35,6 +35,7 @@ void buildTown(engine::Scene& scene);
 void buildTransit(engine::Scene& scene);
 // The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.
 void buildOutdoorFixtures(engine::Scene& scene);
+void buildMobiles(engine::Scene& scene);       // "/Mobiles": the player's vehicles (part of the town)
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman

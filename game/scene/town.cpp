@@ -1,15 +1,12 @@
 // The town south and east of the school: the main road and the avenue with its houses, the
 // one-room flats, the shops and cafe in front of the gate, the Ferris wheel's place in the west,
-// and the places the vehicles start from.
-#include <iterator>
+// and the places the traffic and vehicles start from.
 #include <string>
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
-#include "game/danger/attack.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
-#include "game/vocab/vehicles.h"
 #include "game/world/house.h"
 
 namespace scene {
@@ -101,33 +98,6 @@ void buildFerrisWheelPlace(engine::Scene& scene) {
   marker(scene, "axis", pillar, Vec3(0, 18, -1), 0);
 }
 
-// The helicopter's rotor blades over its cabin cut whoever they touch while the player flies it. The
-// cabin's box is scaled to its size, so the rotor is placed and sized in the cabin's units: the blades
-// reach as far as the cabin is long, 0.3 m over its roof.
-void addRotor(engine::Scene& scene, SceneObject& heli, const Vec3& cabin) {
-  SceneObject* rotor = marker(scene, "rotor", &heli, Vec3(0, 0.5f + 0.3f / cabin.y, 0));
-  auto* blades = rotor->addComponent<engine::BoxCollider>();
-  blades->setSize(Vec3(cabin.z / cabin.x, 0.2f / cabin.y, 1));
-  blades->setTrigger(true);
-  rotor->addComponent<attack>();
-}
-
-void buildVehicles(engine::Scene& scene) {
-  Material* paintJob = paint("VehicleBody", Vec4(0.8f, 0.15f, 0.15f, 1));
-  SceneObject* mobiles = scene.create("Mobiles").get();
-  // By vehicle number.
-  const char* names[] = {"mountine_bike2", "Vespa", "yacht", "Jeep", "Heli", "Car", "Bike", "OpenCar"};
-  const Vec3 sizes[] = {{0.5f, 1, 1.7f}, {0.7f, 1.1f, 1.8f}, {3, 2.5f, 9},       {1.9f, 1.8f, 4},
-                        {2.5f, 3, 9},    {1.8f, 1.5f, 4.2f}, {0.8f, 1.1f, 2.1f}, {1.8f, 1.3f, 4.2f}};
-  static_assert(std::size(names) == vehicle::count && std::size(sizes) == vehicle::count);
-  for (int i = 0; i < vehicle::count; ++i) {
-    // The yacht lies at the pier, the rest in the car park by the gate.
-    const Vec3 at = i == vehicle::yacht ? Vec3(-120, 0, -216) : Vec3(-78 - i * 4.0f, 0, -38);
-    SceneObject* body = box(scene, names[i], mobiles, at + Vec3(0, sizes[i].y / 2, 0), sizes[i], paintJob, Solid::None);
-    if (i == vehicle::helicopter) addRotor(scene, *body, sizes[i]);
-  }
-}
-
 // Five sticks of dynamite on a crate by the car park, in the order of the director's list.
 void buildDynamiteCrate(engine::Scene& scene) {
   SceneObject* holder = scene.create("Dynamites", Vec3(-96, 0, -46)).get();
@@ -153,7 +123,7 @@ void buildTown(engine::Scene& scene) {
   buildFlats(scene);
   buildCafe(scene, town);
   buildFerrisWheelPlace(scene);
-  buildVehicles(scene);
+  buildMobiles(scene);
   buildDynamiteCrate(scene);
 }
 

@@ -15,4 +15,10 @@ inline constexpr int motorbike = 6;
 inline constexpr int openCar = 7;
 inline constexpr int count = 8;
 
+// The yacht stays on the sea: its controller floats at this height and never comes north of the sea
+// zone's edge (z below it is sea).
+inline constexpr float yachtHeight = -0.514f;
+inline constexpr float seaZoneEdge = -210;
+inline constexpr float yachtReturnZ = -210.3f;
+
 }  // namespace vehicle

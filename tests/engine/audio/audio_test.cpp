@@ -28,9 +28,9 @@ struct AudioTest : ::testing::Test {
 };
 
 TEST_F(AudioTest, EveryNamedClipIsShortAudibleMonoAt22050) {
-  const char* required[] = {"bell",   "footstep", "chime",  "click",  "hit",  "explosion", "gun",
-                            "splash", "coin",     "alarm",  "bgm0",   "bgm1", "bgm2",      "bgm3",
-                            "bgm4",   "bgm5",     "scream", "shriek", "yell", "growl"};
+  const char* required[] = {"bell",   "footstep", "chime", "click", "hit",   "explosion", "gun",  "splash",
+                            "coin",   "alarm",    "bgm0",  "bgm1",  "bgm2",  "bgm3",      "bgm4", "bgm5",
+                            "scream", "shriek",   "yell",  "growl", "motor", "rotor"};
   for (const char* name : required) ASSERT_NE(Audio::clip(name), nullptr) << name;
   for (const auto& name : Audio::clipNames()) {
     const auto& c = *Audio::clip(name);

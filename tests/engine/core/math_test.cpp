@@ -53,6 +53,15 @@ TEST(MathTest, AnglesAndSteps) {
   expectNear(engine::normalized(Vec3(0)), {0, 0, 0});
 }
 
+TEST(MathTest, QuaternionLerpBlendsStraightTheShorterWayRound) {
+  const engine::Quat from = engine::euler(0, 10, 0);
+  EXPECT_NEAR(engine::angle(engine::lerp(from, engine::euler(0, 90, 0), 0.5f), engine::euler(0, 50, 0)), 0, 0.1f);
+  // 350 degrees is 20 degrees the other way from 10: halfway is 0, not 180.
+  EXPECT_NEAR(engine::angle(engine::lerp(from, engine::euler(0, 350, 0), 0.5f), engine::kIdentity), 0, 0.1f);
+  EXPECT_NEAR(engine::angle(engine::lerp(from, engine::euler(0, 90, 0), 3), engine::euler(0, 90, 0)), 0, 0.1f);
+  EXPECT_NEAR(engine::angle(engine::lerp(from, engine::euler(0, 90, 0), -1), from), 0, 0.1f);
+}
+
 TEST(MathTest, VectorSlerpTurnsTheDirectionAndBlendsTheLength) {
   // A quarter turn: halfway lies on the bisector, its length between the two.
   const Vec3 half = engine::slerp(Vec3(2, 0, 0), Vec3(0, 0, 4), 0.5f);

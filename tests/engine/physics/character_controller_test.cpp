@@ -51,6 +51,22 @@ TEST_F(PhysicsCharacterController, ClimbsStepsUpToItsStepOffset) {
   }
 }
 
+TEST_F(PhysicsCharacterController, RisesFallsAndKeepsItsHeightInTheAirAsItsMotionSays) {
+  ground();
+  const struct {
+    Vec3 motion;
+    float rise;  // after ten moves
+  } cases[] = {{{0, 0.1f, 0}, 1}, {{0.05f, 0.1f, 0}, 1}, {{0.05f, 0, 0.05f}, 0}, {{0, -0.1f, 0}, -1}};
+  float x = -10;  // each walker well apart from the others
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rise);
+    auto* cc = walker(Vec3(x += 4, 5, 0));
+    for (int i = 0; i < 10; ++i) cc->move(c.motion);
+    EXPECT_NEAR(cc->transform().position().y, 5 + c.rise, 1e-3f);
+    EXPECT_FALSE(cc->isGrounded());
+  }
+}
+
 TEST_F(PhysicsCharacterController, SlidesAlongAWall) {
   ground();
   box("Wall", Vec3(0, 1, 2), Vec3(20, 2, 0.2f));
