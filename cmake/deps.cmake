@@ -16,3 +16,6 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
 target_link_libraries(recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+# The local web service and the tests' stand-in servers.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
