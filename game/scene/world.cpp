@@ -17,6 +17,7 @@ void registerTemplates() {
   scene::registerWorldEffectTemplates();
   scene::registerGunTemplates();
   scene::registerProjectileTemplates();
+  scene::registerGhostTemplate();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
