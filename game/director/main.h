@@ -566,10 +566,27 @@ class Main : public engine::Behaviour {
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 
-  // ---- The lottery window (wired in game/ui/button_wiring.cpp; game/ui/dispatcher.cpp leaves its clicks
-  // unanswered) ----
-  int kujiPrize = 10000;  // the prize shown until the service answers
+  // ---- The lottery at the seller (game/ui/lottery.cpp, lottery_requests.cpp; wired in
+  // game/ui/button_wiring.cpp) ----
+  int kujiNumber1 = 0, kujiNumber2 = 0, kujiNumber3 = 0, kujiNumber4 = 0;  // the pick's digits, thousands first
+  int kujiNumber = 0;
+  int kujiPrize = 10000;  // the challenge count, shown until the service answers; it makes the prize
+  int kujiLevel = 0;
   std::string kujiRet;
+  int64_t kujiPrizeMoney() const;  // what a right pick pays
+  void kujiWindow(bool show);
+  void kujiButtonClick(int b);
+  void webGetKujiNumber();
+  void webBuyKuji(const std::string& number);
+  engine::Routine HttpGetKuji2(std::string address);
+  engine::Routine HttpGetKuji(std::string address);
+  // The state reply into kujiPrize, kujiLevel and the window's text; false, and nothing changed, when
+  // it is not two whole numbers in range.
+  bool showKujiState(const std::string& reply);
+  // A ticket's answer: the seller's words, the money and the next purchase an hour on.
+  void kujiAnswer(const std::string& reply);
+  void releaseKujiPlayer();
+  void releaseKujiSeller();
 
   // ---- Missions (game/items/missions.cpp, mission_complete.cpp, mission_rewards.cpp) ----
   int missionMax = 30;  // missions handled: below 30 and within the table (missionCount)
@@ -714,4 +731,15 @@ class Main : public engine::Behaviour {
   engine::Routine CmdUpdate();
   engine::Routine chatRoutine, ghostRoutine, cmdRoutine;
   void openOnlineWindow(int b);  // the play screen's chat (8) and ghost (9) buttons
+
+  // ---- Other players' ghosts and the commands addressed to the player (game/ui/ghosts.cpp,
+  // online_commands.cpp, online_lines.cpp) ----
+  int ghostSlots() const;  // the slots in use: ghostMax, within the 15 made
+  void createGhosts();     // the missing ones, at the origin with empty tags
+  void removeGhosts();
+  void readGhostReply(const std::string& reply);
+  std::string playerPositionRecord();
+  void readCommandReply(const std::string& reply);
+  void receiveGift(Character& player, int code, const std::string& sender);
+  void webCmdUnset(const std::string& name);  // the acknowledgement of every command to name ":" uniqueStr
 };
