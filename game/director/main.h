@@ -28,6 +28,7 @@ class Joypad;
 class Joystick;
 namespace engine {
 class AudioSource;
+class HttpGet;
 class SceneObject;
 class Transform;
 namespace render {
@@ -742,4 +743,8 @@ class Main : public engine::Behaviour {
   void readCommandReply(const std::string& reply);
   void receiveGift(Character& player, int code, const std::string& sender);
   void webCmdUnset(const std::string& name);  // the acknowledgement of every command to name ":" uniqueStr
+  engine::Routine sendUnawaited(std::string address);
+  // The service's address for a script's query; the time-out routine of the lottery's requests.
+  std::string serviceAddress(const std::string& query) const;
+  engine::Routine CheckTimeOut(engine::HttpGet* request, float limit);
 };
