@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/net/http_get.h"
+
 namespace {
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -14,7 +16,8 @@ bool parseNumber(const std::string& s, T& out) {
 std::string gameUsage() {
   return "  --auto             start a new game at once under auto-play\n"
          "  --game-hours H     stop after H hours of game time in play\n"
-         "  --speed K          game speed, 0.5 to 7 (default 1)\n";
+         "  --speed K          game speed, 0.5 to 7 (default 1)\n"
+         "  --service URL      the web service's address, kept in the settings (https, or http to this machine)\n";
 }
 
 GameRunOptions takeGameOptions(std::vector<std::string>& args) {
@@ -22,7 +25,7 @@ GameRunOptions takeGameOptions(std::vector<std::string>& args) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
     const std::string& a = args[i];
-    const bool takesValue = a == "--game-hours" || a == "--speed";
+    const bool takesValue = a == "--game-hours" || a == "--speed" || a == "--service";
     if (takesValue && i + 1 >= args.size()) {
       o.error = a + " needs a value";
       break;
@@ -40,6 +43,11 @@ GameRunOptions takeGameOptions(std::vector<std::string>& args) {
         o.error = "--speed takes a number from 0.5 to 7";
       else
         o.speed = k;
+    } else if (a == "--service") {
+      const std::string& url = args[++i];
+      if (!engine::isAllowedServiceUrl(url)) o.error = "--service takes an https address, or http to this machine";
+      else
+        o.serviceUrl = url;
     } else {
       rest.push_back(a);
     }

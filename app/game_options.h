@@ -1,15 +1,16 @@
 #pragma once
 // The program's own options, on top of the engine's: auto-play, how many game hours to run and the
-// game speed.
+// game speed, and the web service's address.
 #include <optional>
 #include <string>
 #include <vector>
 
 struct GameRunOptions {
-  bool autoPlay = false;            // enter a new game at once and let the player's person live by itself
-  std::optional<double> gameHours;  // end the run after this much game time in play
-  std::optional<float> speed;       // the game speed, as the settings menu sets it
-  std::string error;                // set when one of them could not be read
+  bool autoPlay = false;                  // enter a new game at once and let the player's person live by itself
+  std::optional<double> gameHours;        // end the run after this much game time in play
+  std::optional<float> speed;             // the game speed, as the settings menu sets it
+  std::optional<std::string> serviceUrl;  // stored as the service-address setting
+  std::string error;                      // set when one of them could not be read
 };
 
 // The game's speed choices run from half speed to seven times.

@@ -22,6 +22,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/draw.h"
 #include "game/devtools/demo_scenes.h"
+#include "game/director/save_data.h"
 #include "game/scene/world.h"
 
 namespace {
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
   // Neither is stored nor reset by a scene load: set once, they hold for the whole run.
   Main::Auto = game.autoPlay;
   if (game.speed) Main::speed4 = *game.speed;
+  if (game.serviceUrl) {
+    Main::envData env = SaveData::GetClass("env1", Main::envData{});
+    env.serviceUrl = *game.serviceUrl;
+    SaveData::SetClass("env1", env);
+    SaveData::Save();
+  }
 
   // Sounds started while the device is closed are never heard, so open it before the scene starts.
   engine::Audio::open();

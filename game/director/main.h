@@ -4,6 +4,8 @@
 // afresh with every director, that is at every scene load. Its member functions live in the folder of
 // the subsystem that owns them.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,12 +110,13 @@ class Main : public engine::Behaviour {
     float ShairR = -1;
     float ShairG = -1;
     float ShairB = -1;
+    std::string serviceUrl;  // the web service's scheme and host; empty: the game stays offline
     WYRD_RECORD(envData, uuid, axis, BloodOK, ZombieSpawn, playCount, rotateSpeed, cameraSpeed, autoCameraSpeed, sex,
                 hairNo, rev, hairColor, megane, eyeColor, cosNo, clubNo, Fps, zombieKillerCount, email, lockItem,
                 userName, greenTimer, BloodOK2, autoTalk, quality, autoCam, shadow, polMax, chatUserName, chatRoomNo,
                 uniqueStr, ghostMax, loverName, chatOnOff, model, vol1, vol2, outline, uniform, uniform2, cars,
                 kujiTimer, kujiTimer2, hatNo, nekoMimi, hairPsysics, studentMax, flyMode, fpsMode, landScape, noZombie,
-                hairR, hairG, hairB, ShairR, ShairG, ShairB)
+                hairR, hairG, hairB, ShairR, ShairG, ShairB, serviceUrl)
   };
 
   // Mission progress: per mission 0 open, 1 achieved with the reward waiting, 2 reward taken.
@@ -578,9 +581,9 @@ class Main : public engine::Behaviour {
   void kujiWindow(bool show);
   void kujiButtonClick(int b);
   void webGetKujiNumber();
-  void webBuyKuji(const std::string& number);
-  engine::Routine HttpGetKuji2(std::string address);
-  engine::Routine HttpGetKuji(std::string address);
+  void webBuyKuji(int number);
+  engine::Routine HttpGetKuji2(std::string query);
+  engine::Routine HttpGetKuji(std::string query);
   // The state reply into kujiPrize, kujiLevel and the window's text; false, and nothing changed, when
   // it is not two whole numbers in range.
   bool showKujiState(const std::string& reply);
@@ -721,30 +724,63 @@ class Main : public engine::Behaviour {
   void stepHeight();  // bodies 0 and 1 only
   void switchBody();  // the next sex and body, made afresh where the old one stood
 
-  // ---- Online chat, ghosts and commands (game/ui/online_pollers.cpp) ----
-  // The pollers are built with the director; a window starts them when it opens.
+  // ---- The web service: requests, the shared poll loop, the chat and the online mode
+  // (game/ui/online_service.cpp, online_chat.cpp, online_pollers.cpp; formats in online_service.h) ----
+  // A poller is made with the director and started when a window opens; stopping it and starting it
+  // again resumes it where it stopped.
+  struct Poller {
+    engine::Routine made;
+    engine::RoutineHandle started;
+    Poller& operator=(engine::Routine r) {
+      made = std::move(r);
+      started = {};
+      return *this;
+    }
+  };
   std::vector<engine::Ref<engine::SceneObject>> netGhost, netGhostName, netGhostName2;
   std::vector<int> netGhostIsItemHave;
   engine::Ref<engine::ui::Text> ChatText;
   std::string preChatText;
+  Poller chatRoutine, ghostRoutine, cmdRoutine;
   engine::Routine ChatUpdate();
   engine::Routine UserUpdate();
   engine::Routine CmdUpdate();
-  engine::Routine chatRoutine, ghostRoutine, cmdRoutine;
-  void openOnlineWindow(int b);  // the play screen's chat (8) and ghost (9) buttons
+  engine::Routine ChatUpdateNow();
+  void startPoller(Poller& p);
+  void stopPoller(Poller& p);
+  // Starts a GET of the query at the service; without a usable address it has failed at once (and
+  // the log says so once).
+  std::unique_ptr<engine::HttpGet> webGet(const std::string& query);
+  // Every period: reads query() and hands a completed reply to handle; a read that fails or is still
+  // unanswered after online::kReplyWaitLimit is dropped unread. The first read is a frame and a
+  // period after the start.
+  engine::Routine pollService(float period, std::function<std::string()> query,
+                              std::function<void(const std::string&)> handle);
+  // Ends a frame after the request ends or the limit passes; a request out of time is cancelled, so
+  // the caller then reads an empty reply. The caller keeps the request alive until this ends.
+  engine::Routine CheckTimeOut(engine::HttpGet& request, float limit);
+  engine::Routine HttpGet(std::string address);   // logs the request (identity masked); sends nothing
+  engine::Routine HttpGet2(std::string address);  // drops the request
+  void showChat(const std::string& reply);
+  void webChat(const std::string& name, const std::string& line);
+  void webPosSendNow(const std::string& name);  // the player's position request, built and logged
+  void createGhosts();                          // the missing ghosts of slots 0 to ghostMax - 1
+  void openOnlineWindow(int b);                 // the play screen's chat (8) and ghost (9) buttons
+  void chatWindowButtonClick(int b);
+  void ghostWindowButtonClick(int b);
+  void nextChatRoom();
+  void chatOff();
 
   // ---- Other players' ghosts and the commands addressed to the player (game/ui/ghosts.cpp,
-  // online_commands.cpp, online_lines.cpp) ----
+  // online_commands.cpp; replies read by online_lines.cpp) ----
   int ghostSlots() const;  // the slots in use: ghostMax, within the 15 made
-  void createGhosts();     // the missing ones, at the origin with empty tags
-  void removeGhosts();
   void readGhostReply(const std::string& reply);
   std::string playerPositionRecord();
+  void webPosSend(const std::string& name, const std::string& record);
   void readCommandReply(const std::string& reply);
   void receiveGift(Character& player, int code, const std::string& sender);
   void webCmdUnset(const std::string& name);  // the acknowledgement of every command to name ":" uniqueStr
-  engine::Routine sendUnawaited(std::string address);
-  // The service's address for a script's query; the time-out routine of the lottery's requests.
-  std::string serviceAddress(const std::string& query) const;
-  engine::Routine CheckTimeOut(engine::HttpGet* request, float limit);
+  void webCmdSend(const std::string& myName, const std::string& target, const std::string& text);
+  // Drives a request to its end, or for as long as a read may take; its answer is never read.
+  engine::Routine sendUnawaited(std::string query);
 };

@@ -36,4 +36,6 @@ void Main::onButtonClick(int a, int b) {
   if (a == window::mission) missionButtonClick(b);
   if (a == window::smartPhone) smartPhoneButtonClick(b);
   if (a == window::move) moveButtonClick(b);
+  if (a == window::chat) chatWindowButtonClick(b);
+  if (a == window::ghost) ghostWindowButtonClick(b);
 }

@@ -1,5 +1,5 @@
 // Other players of the room as ghost figures: made when an online window opens, placed and named by
-// the ghost poller's replies, removed when the online mode stops.
+// the ghost poller's replies (the online mode's stop removes them); the player's own position request.
 #include <algorithm>
 
 #include "engine/render/world_text.h"
@@ -8,6 +8,7 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/ui/online_lines.h"
+#include "game/ui/online_service.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ void Main::createGhosts() {
     netGhostName[i] = FindDeep2(ghost.get(), "StatusText");
     netGhostName2[i] = FindDeep2(ghost.get(), "StatusTextOutline");
     netGhostIsItemHave[i] = 0;
-  }
-}
-
-void Main::removeGhosts() {
-  for (int i = 0; i < ghostSlots(); ++i) {
-    for (auto* slot : {&netGhostName[i], &netGhostName2[i], &netGhost[i]}) {
-      if (*slot) engine::destroy(slot->get());
-      *slot = {};
-    }
   }
 }
 
@@ -70,4 +62,10 @@ std::string Main::playerPositionRecord() {
     f.speed = c->speed;
   }
   return online::positionRecord(f);
+}
+
+void Main::webPosSendNow(const std::string& name) { webPosSend(name, playerPositionRecord()); }
+
+void Main::webPosSend(const std::string& name, const std::string& record) {
+  startRoutine(HttpGet(online::position(env1.chatRoomNo, name, env1.uniqueStr, record)));
 }

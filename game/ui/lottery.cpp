@@ -43,7 +43,7 @@ void Main::kujiButtonClick(int b) {
   if (b >= 1 && b <= 8) {
     if (auto* t = kujiText("/Canvas/Kuji/Text (1)")) t->setText(engine::text::custom(kujiNumber, "0000"));
   } else if (b == 9) {
-    webBuyKuji(std::to_string(kujiNumber));
+    webBuyKuji(kujiNumber);
     SetActive(canvas.get(), "Kuji", false);
   } else if (b == 10) {
     releaseKujiPlayer();

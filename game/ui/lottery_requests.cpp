@@ -1,10 +1,9 @@
 // The lottery's two requests to the service: the draw's state when the window opens, and a ticket.
-#include <memory>
-
 #include "engine/core/log.h"
 #include "engine/net/http_get.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/ui/online_service.h"
 
 namespace {
 
@@ -13,18 +12,14 @@ constexpr float kPlayerHeld = 3, kSellerHeldAfter = 5;  // seconds after the ans
 
 }  // namespace
 
-void Main::webGetKujiNumber() { startRoutine(HttpGetKuji2(serviceAddress("kuji.cgi?act=kuji3"))); }
+void Main::webGetKujiNumber() { startRoutine(HttpGetKuji2(online::lotteryState())); }
 
-void Main::webBuyKuji(const std::string& number) {
-  startRoutine(HttpGetKuji(serviceAddress("kuji.cgi?act=kuji&val=" + engine::urlEscape(number))));
-}
+void Main::webBuyKuji(int number) { startRoutine(HttpGetKuji(online::lotteryTicket(number))); }
 
-engine::Routine Main::HttpGetKuji2(std::string address) {
-  engine::log::info(address);
-  auto request = std::make_unique<engine::HttpGet>(address);
-  co_await startRoutine(CheckTimeOut(request.get(), kKujiTimeOut));
-  // A state still unanswered at the limit is given up: it changes nothing.
-  if (!request->isDone()) request->cancel();
+engine::Routine Main::HttpGetKuji2(std::string query) {
+  engine::log::info(query);
+  const auto request = webGet(query);
+  co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
   if (!request->error().empty()) {
     engine::log::warn("webApi error:" + request->error());
     co_return;
@@ -33,21 +28,19 @@ engine::Routine Main::HttpGetKuji2(std::string address) {
   if (showKujiState(request->text())) engine::log::info("webApi success:" + request->text());
 }
 
-engine::Routine Main::HttpGetKuji(std::string address) {
-  engine::log::info(address);
-  auto request = std::make_unique<engine::HttpGet>(address);
-  co_await startRoutine(CheckTimeOut(request.get(), kKujiTimeOut));
-  // A ticket still unanswered at the limit is cancelled and read as no answer: "failed", no charge.
-  const bool timedOut = !request->isDone();
-  if (timedOut) request->cancel();
+engine::Routine Main::HttpGetKuji(std::string query) {
+  engine::log::info(query);
+  const auto request = webGet(query);
+  co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
+  // A ticket out of time was cancelled and is read as no answer: "failed", with no charge.
+  const bool timedOut = request->error() == "cancelled";
   if (!timedOut && !request->error().empty()) {
     engine::log::warn("webApi error:" + request->error());
     releaseKujiPlayer();
     releaseKujiSeller();
     co_return;
   }
-  const std::string reply = timedOut ? std::string() : request->text();
-  kujiRet = reply;
+  const std::string reply = request->text();
   kujiAnswer(reply);
   co_await engine::waitSeconds(kPlayerHeld);
   releaseKujiPlayer();

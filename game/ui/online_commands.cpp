@@ -8,12 +8,12 @@
 #include "game/director/object_names.h"
 #include "game/person/character.h"
 #include "game/ui/online_lines.h"
+#include "game/ui/online_service.h"
 
 namespace {
 
 // The foods another player can give: those whose pick-up code is 0 to 12.
 constexpr int kLastGift = 12;
-constexpr double kUnawaitedLimit = 5;  // seconds an acknowledgement may take before it is dropped
 
 }  // namespace
 
@@ -59,12 +59,16 @@ void Main::receiveGift(Character& player, int code, const std::string& sender) {
 }
 
 void Main::webCmdUnset(const std::string& name) {
-  startRoutine(sendUnawaited(serviceAddress("share.cgi?act=unset&val=" + engine::urlEscape(name + ":" + env1.uniqueStr))));
+  startRoutine(sendUnawaited(online::commandAck(name, env1.uniqueStr)));
 }
 
-// The request is driven until it ends or its time is up; its answer is never read.
-engine::Routine Main::sendUnawaited(std::string address) {
-  engine::HttpGet request(address);
+engine::Routine Main::sendUnawaited(std::string query) {
+  const auto request = webGet(query);
   const double start = engine::Time::secondsSinceStart();
-  while (!request.isDone() && engine::Time::secondsSinceStart() - start < kUnawaitedLimit) co_await engine::nextFrame();
+  while (!request->isDone() && engine::Time::secondsSinceStart() - start <= online::kReplyWaitLimit)
+    co_await engine::nextFrame();
+}
+
+void Main::webCmdSend(const std::string& myName, const std::string& target, const std::string& text) {
+  startRoutine(HttpGet(online::commandTo(myName, env1.uniqueStr, target, text)));
 }

@@ -1,20 +1,16 @@
-// The online pollers: chat every 3 s, the other players' positions every 5 s, commands every 4 s.
-// The director keeps them built and not started; opening the chat or ghost window starts them.
-#include "engine/core/log.h"
+// The other players' ghosts and the commands to the player: their pollers read the service every 5 s
+// and 4 s while the chat or ghost window is open, and hand each reply to its reader.
 #include "game/director/main.h"
+#include "game/ui/online_service.h"
 
-namespace {
-// Each poller keeps its period only: it asks the service nothing and changes nothing.
-engine::Routine poll(float period) {
-  for (;;) co_await engine::waitSeconds(period);
+engine::Routine Main::UserUpdate() {
+  return pollService(
+      online::kGhostPeriod, [this] { return online::ghostRead(env1.chatRoomNo); },
+      [this](const std::string& reply) { readGhostReply(reply); });
 }
-}  // namespace
 
-engine::Routine Main::ChatUpdate() { return poll(3); }
-engine::Routine Main::UserUpdate() { return poll(5); }
-engine::Routine Main::CmdUpdate() { return poll(4); }
-
-// The play screen's chat and ghost buttons open nothing: the click is only logged.
-void Main::openOnlineWindow(int b) {
-  engine::log::info("online window " + std::to_string(b) + ": the chat and the ghosts are not offered");
+engine::Routine Main::CmdUpdate() {
+  return pollService(
+      online::kCommandPeriod, [] { return online::commandRead(); },
+      [this](const std::string& reply) { readCommandReply(reply); });
 }

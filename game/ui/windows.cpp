@@ -57,4 +57,5 @@ void Main::allWindowFalse() {
   if (audioSource2) audioSource2->stop();
   for (const char* w : {"SmartPhone", "SetupMenu", "Move", "Mission", "Kakunin", "Chat", "Ghost"})
     SetActive(canvas.get(), w, false);
+  chatOff();
 }

@@ -4,9 +4,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/program_run.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ TEST(ProgramTest, AutoPlayRunsTheGameHoursAskedAndSumsThemUp) {
   EXPECT_NE(r.output.find("frame "), std::string::npos) << "the time per phase is missing: " << r.output;
 }
 
+TEST(ProgramTest, TheServiceAddressIsKeptInTheSettings) {
+  const auto dir = test::scratchDir() / "service-address";
+  const ProgramRun r = runProgram(dir, "--headless --frames 3 --service http://127.0.0.1:8123");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::ifstream stored(dir / "prefs.json");
+  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("http://127.0.0.1:8123"), std::string::npos) << text;
+}
+
 TEST(ProgramTest, BadGameOptionsAreRefused) {
   struct Case {
     const char* args;
@@ -48,7 +60,8 @@ TEST(ProgramTest, BadGameOptionsAreRefused) {
   } cases[] = {{"--speed 9", "--speed takes a number from 0.5 to 7"},
                {"--speed", "--speed needs a value"},
                {"--game-hours -2", "--game-hours takes a positive number"},
-               {"--game-hours many", "--game-hours takes a positive number"}};
+               {"--game-hours many", "--game-hours takes a positive number"},
+               {"--service http://service.example", "--service takes an https address, or http to this machine"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     const ProgramRun r = runProgram(std::string("--headless ") + c.args);

@@ -53,7 +53,7 @@ TEST_F(RecordsTest, MembersInDeclarationOrderWithTheirDefaults) {
                                         "noZombie",     "hairR",
                                         "hairG",        "hairB",
                                         "ShairR",       "ShairG",
-                                        "ShairB"};
+                                        "ShairB",       "serviceUrl"};
   EXPECT_EQ(keysOf(Main::envData{}), env);
   EXPECT_EQ(keysOf(Main::missionData{}), (std::vector<std::string>{"GP", "locked"}));
   EXPECT_EQ(

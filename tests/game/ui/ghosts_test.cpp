@@ -100,9 +100,9 @@ TEST_F(Ghosts, ANameIsShownAsTextCappedAtThirtyTwoCharacters) {
   EXPECT_EQ(tag(0), name.substr(0, 32));
 }
 
-TEST_F(Ghosts, RemovingThemEmptiesTheSlots) {
+TEST_F(Ghosts, TheOnlineModesStopRemovesThemAndTheNextOpeningMakesThemAfresh) {
   main->createGhosts();
-  main->removeGhosts();
+  main->chatOff();
   world->step();
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(main->netGhost[i]);

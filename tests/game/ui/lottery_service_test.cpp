@@ -26,14 +26,17 @@ class LotteryService : public test::PlayScreenTest {
     player()->wait = player()->isKuji = s.wait = s.isKuji = true;
     Main::SetActive(main->canvas.get(), "Kuji", true);
   }
-  std::string base() {
+  // The game's service address points at the service.
+  void serve() {
     if (port < 0) port = service.start("127.0.0.1", 0);
-    return "http://127.0.0.1:" + std::to_string(port) + "/";
+    main->env1.serviceUrl = "http://127.0.0.1:" + std::to_string(port);
   }
-  // The request goes out in the routine's first part; the frames after its answer read it.
-  void answered(int frames = 2) {
-    ASSERT_TRUE(engine::HttpGet::waitAll(5000));
-    world->step(frames);
+  // Each frame moves the transfer on; the wait between frames lets the service answer.
+  void answered(int frames = 4) {
+    for (int i = 0; i < frames; ++i) {
+      world->step();
+      ASSERT_TRUE(engine::HttpGet::waitAll(5000));
+    }
   }
   bool held(Character& c) const { return c.wait && c.isKuji; }
 
@@ -43,11 +46,13 @@ class LotteryService : public test::PlayScreenTest {
 
 TEST_F(LotteryService, TheStateOfTheDrawFillsTheWindow) {
   openAtSeller();
-  main->startRoutine(main->HttpGetKuji2(base() + "kuji.cgi?act=kuji3"));
+  serve();
+  main->kujiWindow(true);
   answered();
   EXPECT_EQ(main->kujiPrize, 0);
   EXPECT_EQ(main->kujiLevel, 1);
-  EXPECT_EQ(world->find("/Canvas/Kuji/Text")->getComponent<engine::ui::Text>()->text(), "第11次彩票500元\n正确号码2000元\n挑战0回");
+  EXPECT_EQ(world->find("/Canvas/Kuji/Text")->getComponent<engine::ui::Text>()->text(),
+            "第11次彩票500元\n正确号码2000元\n挑战0回");
   EXPECT_TRUE(engine::log::contains("webApi success:0/1"));
 }
 
@@ -55,7 +60,8 @@ TEST_F(LotteryService, ARightPickPaysAndReleasesThePlayerThenTheSeller) {
   openAtSeller();
   player()->money = 1000;
   main->kujiNumber = service.winningNumber();
-  main->startRoutine(main->HttpGetKuji(base() + "kuji.cgi?act=kuji&val=" + std::to_string(main->kujiNumber)));
+  serve();
+  main->webBuyKuji(main->kujiNumber);
   answered();
   EXPECT_EQ(player()->money, 1000 + 1'002'000) << "no state was read: the prize of 10000 challenges";
   EXPECT_EQ(main->kujiRet, "正确！\n赏金1002000元\n恭喜");
@@ -73,19 +79,21 @@ TEST_F(LotteryService, AWrongPickCostsTheTicketAndTellsWhichWay) {
   player()->money = 1000;
   const int winning = service.winningNumber();
   main->kujiNumber = winning == 0 ? 1 : winning - 1;
-  main->startRoutine(main->HttpGetKuji(base() + "kuji.cgi?act=kuji&val=" + std::to_string(main->kujiNumber)));
+  serve();
+  main->webBuyKuji(main->kujiNumber);
   answered();
   EXPECT_EQ(player()->money, 500);
-  EXPECT_EQ(main->kujiRet, winning == 0 ? "正确答案是\n1比\n更低" : "正确答案是\n" + std::to_string(winning - 1) + "比\n更高");
+  EXPECT_EQ(main->kujiRet,
+            winning == 0 ? "正确答案是\n1比\n更低" : "正确答案是\n" + std::to_string(winning - 1) + "比\n更高");
 }
 
 TEST_F(LotteryService, AFailedTicketReleasesBothAtOnceWithoutChargeOrWait) {
   openAtSeller();
   player()->money = 1000;
   const int64_t timer = main->env1.kujiTimer2;
-  base();
+  serve();
   service.stop();  // nothing listens there any more
-  main->startRoutine(main->HttpGetKuji(base() + "kuji.cgi?act=kuji&val=42"));
+  main->webBuyKuji(42);
   answered();
   EXPECT_FALSE(held(*player()));
   EXPECT_FALSE(held(seller()));
@@ -100,11 +108,11 @@ TEST_F(LotteryService, ATicketUnansweredAfterFiveSecondsFailsWithNoCharge) {
     slow.waitAtGate();
     res.set_content("good", "text/plain");
   });
-  const std::string address = slow.start();
+  main->env1.serviceUrl = slow.start();
   openAtSeller();
   player()->money = 1000;
   const int64_t before = engine::secondsSince1970();
-  main->startRoutine(main->HttpGetKuji(address + "/kuji.cgi?act=kuji&val=42"));
+  main->webBuyKuji(42);
   world->step(160);  // past the 5 s limit
   EXPECT_EQ(main->kujiRet, "失败");
   EXPECT_EQ(player()->money, 1000);
