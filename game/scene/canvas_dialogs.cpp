@@ -1,6 +1,8 @@
 // The confirm window, missions, phone, lottery, talk window and hair-colour editor.
+#include "engine/ui/input_field.h"
 #include "game/scene/canvas.h"
 #include "game/scene/canvas_authoring.h"
+#include "game/ui/online_service.h"
 
 namespace scene::canvas {
 
@@ -94,10 +96,15 @@ void buildDialogs(engine::Scene& scene, SceneObject* root) {
   hairColour(scene, root);
 }
 
+namespace {
+// An online name is sent cut to its first 32 characters; the field takes no more.
+void nameField(SceneObject* field) { field->getComponent<engine::ui::InputField>()->characterLimit = online::kNameCap; }
+}  // namespace
+
 void buildOnlineWindows(engine::Scene& scene, SceneObject* root) {
   SceneObject* chat = window(scene, "Chat", root);
   panel(scene, "Panel", chat, {20, 140, 520, 460});
-  field(scene, "NameField", chat, {40, 155, 200, 36}, "名字");
+  nameField(field(scene, "NameField", chat, {40, 155, 200, 36}, "名字"));
   label(scene, "Text", chat, {40, 200, 480, 290}, "", 14);
   field(scene, "TextField", chat, {40, 500, 360, 40}, "...");
   button(scene, "Button", chat, {410, 500, 110, 40}, "发送");
@@ -106,7 +113,7 @@ void buildOnlineWindows(engine::Scene& scene, SceneObject* root) {
 
   SceneObject* ghost = window(scene, "Ghost", root);
   panel(scene, "Panel", ghost, {20, 140, 420, 170});
-  field(scene, "NameField", ghost, {40, 155, 200, 36}, "名字");
+  nameField(field(scene, "NameField", ghost, {40, 155, 200, 36}, "名字"));
   button(scene, "Button", ghost, {40, 210, 120, 44}, "");
   button(scene, "Button (1)", ghost, {170, 210, 120, 44}, "");
   button(scene, "Button (2)", ghost, {300, 210, 120, 44}, "关闭");

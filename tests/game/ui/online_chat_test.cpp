@@ -91,9 +91,11 @@ TEST_F(OnlineChatTest, ClosingStopsThePollsAndReopeningDuringTheWaitReadsAtOnce)
 
   openChat();
   EXPECT_EQ(main->ChatNameField->text(), "Ann");
-  stepAnswered(2);
-  ASSERT_TRUE(local.waitForRequests(1));
-  EXPECT_EQ(local.targets().front(), "/share.cgi?act=chat&no=0");
+  stepAnswered(2);  // all three were stopped during their wait
+  ASSERT_TRUE(local.waitForRequests(3));
+  EXPECT_EQ(reads("chat"), 1u);
+  EXPECT_EQ(reads("user"), 1u);
+  EXPECT_EQ(reads("cmd"), 1u);
 }
 
 TEST_F(OnlineChatTest, AReplyLaterThanTheWaitLimitIsIgnoredAndTheNextReadComesAPeriodLater) {
@@ -197,7 +199,10 @@ TEST_F(OnlineChatTest, TheOnlineWindowsHaveEveryField) {
     for (const char* path : c.fields) {
       auto* o = world->find(path);
       ASSERT_TRUE(o) << path;
-      EXPECT_TRUE(o->getComponent<engine::ui::InputField>()) << path;
+      ASSERT_TRUE(o->getComponent<engine::ui::InputField>()) << path;
+      if (std::string_view(path).ends_with("NameField")) {
+        EXPECT_EQ(o->getComponent<engine::ui::InputField>()->characterLimit, 32) << path;
+      }
     }
     for (const char* path : c.buttons) EXPECT_TRUE(world->find(path)) << path;
   }
