@@ -285,7 +285,7 @@ void FrameRenderer::drawBatches(bool transparent) {
     bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Material& m = *batch->material;
-    lit_.set("uColour", m.colour());
+    lit_.set("uColour", m.drawnColour());
     lit_.set("uUnlit", m.unlit() ? 1 : 0);
     const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
     lit_.set("uTextured", texture ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace engine::render {
@@ -20,6 +22,13 @@ void Material::setFloat(std::string_view name, float value) {
 float Material::getFloat(std::string_view name, float fallback) const {
   auto it = floats_.find(name);
   return it == floats_.end() ? fallback : it->second;
+}
+
+Vec4 Material::drawnColour() const {
+  if (!shader_ || !shader_->covers()) return colour_;
+  const float amount = std::clamp(getFloat(shader_->coverAmount()), 0.0f, 1.0f);
+  const Vec4 covered = glm::mix(colour_, shader_->coverColour(), amount);
+  return Vec4(Vec3(covered), colour_.a);  // a cover changes the hue, never how see-through it is
 }
 
 void Material::setColor(std::string_view name, const Vec4& value) {

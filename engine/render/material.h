@@ -29,6 +29,8 @@ class Material {
   // The shading style; none draws plain.
   const Shader* shader() const { return shader_; }
   void setShader(const Shader* s) { shader_ = s; }
+  // The colour drawn: the material's own, under its shader's cover where the shader has one.
+  Vec4 drawnColour() const;
 
   // Named colours for the game's own parameters (a shade colour); a colour never set reads as `fallback`.
   void setColor(std::string_view name, const Vec4& value);

@@ -1,6 +1,8 @@
 #pragma once
 // Shading styles by name. A material names the style it is drawn with; a style with an outline
 // adds a dark hull around every mesh drawn with it (the back faces pushed out along the normals).
+// A covering style lays a colour over its materials by the amount a named float of each gives
+// (snow on roofs and grass).
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,21 @@ class Shader {
   }
   bool outlined() const { return outlineWidth_ > 0; }
 
+  // The material float that says how much of `colour` covers the material (0 none, 1 all).
+  void setCover(std::string amountName, const Vec4& colour) {
+    coverAmount_ = std::move(amountName);
+    coverColour_ = colour;
+  }
+  const std::string& coverAmount() const { return coverAmount_; }
+  const Vec4& coverColour() const { return coverColour_; }
+  bool covers() const { return !coverAmount_.empty(); }
+
  private:
   std::string name_;
   float outlineWidth_ = 0;
   Vec4 outlineColour_{0, 0, 0, 1};
+  std::string coverAmount_;
+  Vec4 coverColour_{1};
 };
 
 class Shaders {

@@ -469,7 +469,7 @@ class Main : public engine::Behaviour {
   void stopSound2();
   void playSoundLoop2(const std::string& clip);
 
-  // ---- Weather (game/world/weather.cpp, ambience.cpp) ----
+  // ---- Weather (game/world/weather.cpp) ----
   int whether = 0;  // 0 fine, 1 rain, a thunderstorm or snow
   float weatherTimer = 0;
   // The effects over the player while it rains or snows: the rain or snow, the lightning.
@@ -483,13 +483,28 @@ class Main : public engine::Behaviour {
   void ThunderStorm();
   void sunShower();  // rain falling while the weather counts as fine
   void snowStorm();  // the snow effect and the snowfall on the ground
-  void setSnow(float amount);
-  engine::Routine makeSnow();  // the snowfall; the caller starts it
+  // The snow on the scenery materials: 0 gives them back their plain shader.
+  void setSnow(float snow);
+  engine::Routine makeSnow();      // the snowfall; the caller starts it
+  engine::RoutineHandle snowFall;  // the one snowfall running, if any
+  // Removes the effects and ends the snowfall, for the weather that follows.
   void clearWeatherEffects();
+  // The effect template made under the player's body; none without the player.
+  engine::Ref<engine::SceneObject> makeOverPlayer(const char* effect);
   // Makes the effect template under the player's body into whether1 and plays its two layers.
   void weatherOverPlayer(const char* effect, const char* inner, const char* outer);
 
-  // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp, ambience.cpp) ----
+  // ---- Fireworks and the stone fences (game/world/fire_works.cpp, fence.cpp) ----
+  // The show of a firework of size `type` at pos: 2 × type rockets, the onlookers within 15 m held
+  // cheering until its end. The firework item starts it on the director.
+  engine::Routine doFireWorks(int type, engine::Vec3 pos);
+  void doFireWorks(std::string name, engine::Vec3 pos);  // one rocket, gone after 15 s
+  // Not the player, present, human, awake, standing, unfrozen and not in the player's arms.
+  static bool isFireWorksOnlooker(int n);
+  engine::Routine MakeFence();  // lays "/SCHOOL_ALL/Fence2" one piece every two frames
+  void setFence();              // lays "/Fence2" at once
+
+  // ---- The sun, the sky, the clock hands and the lights (game/world/daylight.cpp, lights.cpp) ----
   engine::Ref<engine::render::Light> sun;
   std::string skyboxMorning = "skyMorning";
   std::string rainSkyBox = "skyRain", skyboxDay = "skyDay", skyboxEvening = "skyEvening", skyboxNight = "skyNight";

@@ -19,6 +19,8 @@ void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+// The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.
+void buildOutdoorFixtures(engine::Scene& scene);
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman

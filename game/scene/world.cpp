@@ -29,6 +29,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
   scene::buildTown(s);
+  scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);
   scene::buildSea(s);
   scene::buildShootingRange(s);

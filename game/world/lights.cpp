@@ -1,11 +1,10 @@
-// The street and building lights tagged "LIGHT", switched on at dusk.
+// The street lights tagged "LIGHT", switched as one group at dusk and at dawn.
 #include "engine/render/light.h"
 #include "game/director/main.h"
 
 void Main::LightOn() {
-  if (LightFlag) return;  // already on since the last switch off
+  if (env1.quality == 0 || LightFlag) return;  // the lowest quality draws no lamps
   LightFlag = true;
-  if (env1.quality == 0) return;  // the lowest quality draws no lamps
   for (auto& o : lights) {
     if (!o) continue;
     auto* lamp = o->getComponent<engine::render::Light>();
@@ -13,5 +12,18 @@ void Main::LightOn() {
     lamp->setEnabled(true);
     lamp->setIntensity(4);
     lamp->setRange(7);
+  }
+}
+
+void Main::LightOff() {
+  if (!LightFlag) return;
+  LightFlag = false;
+  for (auto& o : lights) {
+    if (!o) continue;
+    auto* lamp = o->getComponent<engine::render::Light>();
+    if (!lamp) continue;
+    lamp->setIntensity(0);
+    lamp->setRange(0);
+    lamp->setEnabled(false);
   }
 }

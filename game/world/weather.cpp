@@ -1,8 +1,10 @@
-// The weather: long fine spells broken by short showers that fall around the player, and the move
-// menu's weathers.
+// The weather: long fine spells broken by short showers that fall around the player, the move
+// menu's weathers, and the snow that whitens the scenery.
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/vocab/people.h"
@@ -10,7 +12,10 @@
 namespace {
 
 constexpr const char* kRainTemplate = "Rain Storm Parent Mobile";
+constexpr const char* kLightningTemplate = "Lightning Parent Mobile";
 constexpr const char* kSnowTemplate = "Snow Blizzard Parent Mobile";
+constexpr const char* kPlainShader = "Mobile/Diffuse";
+constexpr const char* kSnowShader = "Custom/Snow2";
 
 }  // namespace
 
@@ -32,15 +37,22 @@ void Main::turnWeather(float dt) {
 void Main::clearWeatherEffects() {
   if (whether1) engine::destroy(whether1.get());
   if (whether2) engine::destroy(whether2.get());
+  // A new weather ends the snowfall, or the snow it clears would build up again.
+  if (snowFall.running()) stopRoutine(snowFall);
+  snowFall = {};
 }
 
-void Main::weatherOverPlayer(const char* effect, const char* inner, const char* outer) {
+engine::Ref<engine::SceneObject> Main::makeOverPlayer(const char* effect) {
   engine::SceneObject* player = objectAt(people::player).get();
   if (!player) {
     engine::log::once("weather:noplayer", "weather: no player's person to make " + std::string(effect) + " around");
-    return;
+    return {};
   }
-  whether1 = engine::Templates::create(effect, player->transform().position(), engine::kIdentity, player);
+  return engine::Templates::create(effect, player->transform().position(), engine::kIdentity, player);
+}
+
+void Main::weatherOverPlayer(const char* effect, const char* inner, const char* outer) {
+  whether1 = makeOverPlayer(effect);
   if (!whether1) return;
   auto emitter = [this](const char* name) -> engine::render::ParticleEmitter* {
     engine::SceneObject* o = FindDeep2(whether1.get(), name);
@@ -66,7 +78,7 @@ void Main::Rainny() {
 
 void Main::ThunderStorm() {
   Rainny();
-  engine::log::info("ThunderStorm: rain without lightning");
+  whether2 = makeOverPlayer(kLightningTemplate);
 }
 
 void Main::sunShower() {
@@ -80,7 +92,38 @@ void Main::snowStorm() {
   whether = 1;  // snow counts as rain
   clearWeatherEffects();
   weatherOverPlayer(kSnowTemplate, "SnowInner", "SnowOuter");
-  startRoutine(makeSnow());
+  snowFall = startRoutine(makeSnow());
 }
 
-engine::Routine Main::makeSnow() { co_return; }
+// 50 steps of 2 s build the snow up to 0.6 over 100 s.
+engine::Routine Main::makeSnow() {
+  float amount = 0;
+  int step = 0;
+  for (;;) {
+    co_await engine::waitSeconds(2);
+    amount += 0.02f;
+    setSnow(amount * 0.6f);
+    if (amount >= 1) co_return;
+    if (++step >= 50) co_return;
+  }
+}
+
+void Main::setSnow(float snow) {
+  using engine::render::Shaders;
+  const engine::render::Shader* plain = Shaders::find(kPlainShader);
+  const engine::render::Shader* snowy = Shaders::find(kSnowShader);
+  if (!plain || !snowy) engine::log::once("weather:shaders", "weather: the plain or the snow shader is missing");
+  for (const std::string& name : snowMaterials) {
+    engine::render::Material* m = engine::render::Materials::find(name);
+    if (!m) {
+      engine::log::once("weather:material:" + name, "weather: no scenery material " + name + " to carry snow");
+      continue;
+    }
+    if (snow != 0) {
+      m->setShader(snowy);
+      m->setFloat("_Snow", snow);
+    } else {
+      m->setShader(plain);
+    }
+  }
+}

@@ -14,7 +14,7 @@ void registerPersonTemplates();       // "Velmora/npc" and the player's whole-pe
 void registerPropTemplates();         // desks, chairs, the armband, the zombie's loose head
 void registerEffectTemplates();       // floating texts, the blood spray, a burning body's fire, the muzzle flash
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
-void registerWorldEffectTemplates();  // blood pools, glass shards, a dynamite blast, rain and snow
+void registerWorldEffectTemplates();  // blood pools, glass shards, a blast, weathers, fireworks, fences
 void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
 void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag

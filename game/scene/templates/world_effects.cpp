@@ -1,11 +1,14 @@
 // What the director's world effects make: blood pools and the blood paint, window shards, the blast
-// of a dynamite stick, and the rain and snow that fall around the player.
+// of a dynamite stick, the rain, snow and lightning around the player with the shaders snow puts on
+// the scenery, the fireworks' rockets and the stone fence's wall piece.
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/shader.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/blood.h"
+#include "game/world/fire_works.h"
 
 namespace scene {
 
@@ -79,6 +82,53 @@ engine::Ref<SceneObject> weather(engine::Scene& scene, const char* name, const F
 const Vec4 kRain(0.7f, 0.75f, 0.85f, 0.6f);
 const Vec4 kSnow(1, 1, 1, 0.9f);
 
+// Flashes high over the player, now and then, that light up the storm.
+engine::Ref<SceneObject> lightning(engine::Scene& scene) {
+  auto root = scene.create("Lightning Parent Mobile");
+  auto flash = scene.create("Flash", root.get());
+  flash->transform().setLocalPosition(Vec3(0, 40, 0));
+  flash->transform().setLocalRotation(engine::euler(180, 0, 0));
+  auto* bolts = flash->addComponent<engine::render::ParticleEmitter>();
+  bolts->setRate(0.4f);
+  bolts->setLife(0.25f);
+  bolts->setSpeed(120);
+  bolts->setSpread(8);
+  bolts->setColour(Vec4(0.9f, 0.95f, 1, 1));
+  bolts->setSize(2.5f);
+  return root;
+}
+
+// A rocket bursting 25 m over its launch spot: a trail going up and a ball of sparks in its colour.
+engine::Ref<SceneObject> rocket(engine::Scene& scene, const char* name, const Vec4& colour, float speed) {
+  auto root = scene.create(name);
+  auto* trail = root->addComponent<engine::render::ParticleEmitter>();
+  trail->setRate(0);
+  trail->setLife(1);
+  trail->setSpeed(25);
+  trail->setSpread(2);
+  trail->setColour(Vec4(1, 0.9f, 0.6f, 1));
+  trail->setSize(0.2f);
+  auto star = scene.create("Burst", root.get());
+  star->transform().setLocalPosition(Vec3(0, 25, 0));
+  auto* sparks = star->addComponent<engine::render::ParticleEmitter>();
+  sparks->setRate(0);
+  sparks->setLife(1.6f);
+  sparks->setSpeed(speed);
+  sparks->setSpread(180);
+  sparks->setGravity(1.5f);
+  sparks->setColour(colour);
+  sparks->setSize(0.35f);
+  root->addComponent<FireWorksBurst>()->sparks = 120;
+  return root;
+}
+
+engine::Ref<SceneObject> stoneWall(engine::Scene& scene) {
+  auto root = scene.create("StoneFence_Wall_LOD2");
+  box(scene, "wall", root.get(), Vec3(0, 0.75f, 0), Vec3(0.4f, 1.5f, 3),
+      paint("StoneFence", Vec4(0.55f, 0.54f, 0.5f, 1)), Solid::Blocker);
+  return root;
+}
+
 }  // namespace
 
 void registerWorldEffectTemplates() {
@@ -90,6 +140,23 @@ void registerWorldEffectTemplates() {
     return weather(s, "Snow Blizzard Parent Mobile", {"SnowInner", 6, 150, 30, 1.5f, 0.3f, 0.06f, kSnow},
                    {"SnowOuter", 10, 250, 70, 1.5f, 0.3f, 0.06f, kSnow});
   });
+  engine::Templates::add("Lightning Parent Mobile", lightning);
+  // Snow covers the scenery by each material's "_Snow"; the plain shader gives it back.
+  engine::render::Shaders::create("Mobile/Diffuse");
+  engine::render::Shaders::create("Custom/Snow2")->setCover("_Snow", Vec4(0.96f, 0.97f, 1, 1));
+  const struct {
+    const char* name;
+    Vec4 colour;
+    float speed;
+  } rockets[] = {{"Eff_FireWorks_00_oneShot", Vec4(1, 0.3f, 0.3f, 1), 9},
+                 {"Eff_FireWorks_01_oneShot", Vec4(0.4f, 1, 0.4f, 1), 8},
+                 {"Eff_FireWorks_02_oneShot", Vec4(0.5f, 0.6f, 1, 1), 10},
+                 {"Eff_FireWorks_26_oneShot", Vec4(1, 0.85f, 0.3f, 1), 12},
+                 {"Eff_FireWorks_27_oneShot", Vec4(1, 0.5f, 1, 1), 7}};
+  for (const auto& r : rockets)
+    engine::Templates::add(std::string("FireWorks/") + r.name,
+                           [r](engine::Scene& s) { return rocket(s, r.name, r.colour, r.speed); });
+  engine::Templates::add("StoneFence_Wall_LOD2", stoneWall);
   paint("BloodDecal", Vec4(0.5f, 0, 0, 0.9f));
   engine::Templates::add("Blood", bloodPool);
   engine::Templates::add("GlassBreak", glassShard);

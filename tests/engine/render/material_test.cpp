@@ -53,4 +53,27 @@ TEST(RenderMaterial, MissingNamesLogOnceAndKeepWorking) {
   EXPECT_EQ(RenderSettings::sky(), nullptr);
 }
 
+TEST(RenderMaterial, ACoveringShaderLaysItsColourByTheMaterialsAmount) {
+  Materials::clear();
+  Material* roof = Materials::create("CoveredRoof", Vec4(0.5f, 0.2f, 0, 0.8f));
+  EXPECT_EQ(roof->drawnColour(), roof->colour());  // no shader: drawn as it is
+  Shader* cover = Shaders::create("TestCover");
+  cover->setCover("_Amount", Vec4(1));
+  roof->setShader(cover);
+  EXPECT_EQ(roof->drawnColour(), roof->colour());  // the amount never set reads 0
+
+  const struct {
+    float amount;
+    Vec4 drawn;
+  } cases[] = {{0.5f, Vec4(0.75f, 0.6f, 0.5f, 0.8f)}, {1, Vec4(1, 1, 1, 0.8f)}, {3, Vec4(1, 1, 1, 0.8f)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    roof->setFloat("_Amount", c.amount);
+    const Vec4 drawn = roof->drawnColour();
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], c.drawn[k], 1e-6f);
+  }
+  roof->setShader(Shaders::create("TestPlain"));
+  EXPECT_EQ(roof->drawnColour(), roof->colour());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -72,6 +73,26 @@ TEST_F(WorldEffectsContent, TheWeathersHaveTheirTwoFallingLayers) {
       EXPECT_FALSE(o->getComponent<engine::render::ParticleEmitter>()->emitting()) << layer;
     }
   }
+}
+
+TEST_F(WorldEffectsContent, StormsFireworksFencesAndSnowHaveWhatTheyLookUp) {
+  for (const char* path :
+       {"Lightning Parent Mobile", "FireWorks/Eff_FireWorks_00_oneShot", "FireWorks/Eff_FireWorks_01_oneShot",
+        "FireWorks/Eff_FireWorks_02_oneShot", "FireWorks/Eff_FireWorks_26_oneShot",
+        "FireWorks/Eff_FireWorks_27_oneShot", "StoneFence_Wall_LOD2"}) {
+    SCOPED_TRACE(path);
+    auto made = engine::Templates::create(path);
+    ASSERT_TRUE(made);
+    const std::string name(path);
+    EXPECT_EQ(made->name(), name.substr(name.find('/') + 1) + "(Clone)");
+  }
+  EXPECT_NE(world->find("/SCHOOL_ALL/Fence2"), nullptr);
+  EXPECT_NE(world->find("/Fence2"), nullptr);
+  EXPECT_NE(engine::render::Shaders::find("Mobile/Diffuse"), nullptr);
+  const engine::render::Shader* snow = engine::render::Shaders::find("Custom/Snow2");
+  ASSERT_NE(snow, nullptr);
+  EXPECT_EQ(snow->coverAmount(), "_Snow");
+  for (const std::string& name : main->snowMaterials) EXPECT_TRUE(engine::render::Materials::find(name)) << name;
 }
 
 TEST_F(WorldEffectsContent, ListRowsCarryTheirTextAndTheGuestRowThreeButtons) {

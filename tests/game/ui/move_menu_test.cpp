@@ -139,9 +139,10 @@ TEST_F(MoveMenu, WeatherButtonsSetTheWeatherAndItsEffectOverThePlayer) {
     int whether;
     const char* effect;  // null: none
     const char* layer;
+    int effects = 1;  // the thunderstorm's lightning is the second
   } cases[] = {{54, 1, "Rain Storm Parent Mobile(Clone)", "RainInner"},
                {52, 0, nullptr, nullptr},
-               {53, 1, "Rain Storm Parent Mobile(Clone)", "RainOuter"},
+               {53, 1, "Rain Storm Parent Mobile(Clone)", "RainOuter", 2},
                {55, 0, "Rain Storm Parent Mobile(Clone)", "RainInner"},
                {57, 1, "Snow Blizzard Parent Mobile(Clone)", "SnowOuter"}};
   for (const auto& c : cases) {
@@ -166,7 +167,7 @@ TEST_F(MoveMenu, WeatherButtonsSetTheWeatherAndItsEffectOverThePlayer) {
     int effects = 0;
     for (auto* child : object(people::player).children())
       effects += child->name().find("Parent Mobile") != std::string::npos;
-    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(effects, c.effects);
   }
 }
 

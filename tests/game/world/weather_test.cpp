@@ -1,0 +1,133 @@
+// The weathers over the player, the snow they lay on and clear from the scenery, and the one
+// snowfall that runs at a time.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_emitter.h"
+#include "tests/game/world/effects_world.h"
+
+namespace {
+
+using engine::render::Material;
+using engine::render::Materials;
+
+class Weather : public test::EffectsWorld {
+ protected:
+  Material& grass() const { return *Materials::find("Grass"); }
+  std::string grassShader() const { return grass().shader() ? grass().shader()->name() : ""; }
+  float grassSnow() const { return grass().getFloat("_Snow"); }
+  void stepSeconds(float s) { world->step(static_cast<int>(s * 30 + 0.5f)); }
+};
+
+TEST_F(Weather, AThunderstormBringsLightningThatRainTakesAway) {
+  main->ThunderStorm();
+  world->step();
+  EXPECT_EQ(main->whether, 1);
+  ASSERT_TRUE(main->whether1);
+  ASSERT_TRUE(main->whether2);
+  EXPECT_EQ(main->whether1->name(), "Rain Storm Parent Mobile(Clone)");
+  EXPECT_EQ(main->whether2->name(), "Lightning Parent Mobile(Clone)");
+  EXPECT_EQ(main->whether2->parent(), &object(people::player));
+  ASSERT_TRUE(main->RainInner);
+  EXPECT_TRUE(main->RainInner->emitting());
+
+  main->Rainny();
+  world->step();
+  EXPECT_FALSE(main->whether2);
+  EXPECT_EQ(countNamed("Lightning Parent Mobile(Clone)"), 0);
+  EXPECT_EQ(countNamed("Rain Storm Parent Mobile(Clone)"), 1);
+
+  main->Sunny();
+  world->step();
+  EXPECT_EQ(main->whether, 0);
+  EXPECT_FALSE(main->whether1);
+}
+
+TEST_F(Weather, SnowAmountsPickTheShader) {
+  const struct {
+    float snow;
+    const char* shader;
+  } cases[] = {{0.6f, "Custom/Snow2"}, {0.0001f, "Custom/Snow2"}, {0, "Mobile/Diffuse"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.snow);
+    main->setSnow(c.snow);
+    for (const std::string& name : main->snowMaterials) {
+      Material* m = Materials::find(name);
+      ASSERT_NE(m, nullptr) << name;
+      ASSERT_NE(m->shader(), nullptr) << name;
+      EXPECT_EQ(m->shader()->name(), c.shader) << name;
+    }
+    if (c.snow != 0) {
+      EXPECT_FLOAT_EQ(grassSnow(), c.snow);
+    }
+  }
+  // Snow shows: the covered grass is drawn nearly white, the plain grass in its own colour.
+  main->setSnow(1);
+  EXPECT_GT(grass().drawnColour().g, 0.9f);
+  main->setSnow(0);
+  EXPECT_EQ(grass().drawnColour(), grass().colour());
+}
+
+TEST_F(Weather, AMaterialMissingFromTheSceneIsSkippedWithALogLine) {
+  engine::log::setQuiet(true);
+  engine::log::clear();
+  main->snowMaterials.insert(main->snowMaterials.begin(), "NoSuchGround");
+  main->setSnow(0.3f);
+  EXPECT_FLOAT_EQ(grassSnow(), 0.3f);
+  bool logged = false;
+  for (const auto& e : engine::log::entries()) logged |= e.text.find("NoSuchGround") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(Weather, SnowBuildsUpOverAHundredSecondsAndOutlastsFineWeatherUntilRain) {
+  main->snowStorm();
+  world->step();
+  ASSERT_TRUE(main->whether1);
+  EXPECT_EQ(main->whether1->name(), "Snow Blizzard Parent Mobile(Clone)");
+  EXPECT_EQ(main->whether, 1);
+  stepSeconds(10.5f);
+  EXPECT_NEAR(grassSnow(), 5 * 0.02f * 0.6f, 1e-4f);
+  EXPECT_EQ(grassShader(), "Custom/Snow2");
+  stepSeconds(95);
+  EXPECT_NEAR(grassSnow(), 0.6f, 1e-4f);
+  EXPECT_FALSE(main->snowFall.running());
+
+  main->Sunny();
+  stepSeconds(5);
+  EXPECT_EQ(grassShader(), "Custom/Snow2");
+  EXPECT_NEAR(grassSnow(), 0.6f, 1e-4f);
+  main->ThunderStorm();
+  EXPECT_EQ(grassShader(), "Mobile/Diffuse");
+}
+
+// Snow started at 0 s, the next weather at 11 s, looked at in 20.5 s: a snowfall left running would
+// have written 0.12 at 20 s.
+TEST_F(Weather, EveryNextWeatherEndsTheSnowfall) {
+  const struct {
+    const char* name;
+    std::function<void(Main&)> turn;
+    const char* shader;
+    float snow;  // on the grass at 20.5 s, where the shader is the snow one
+  } cases[] = {{"rain", [](Main& m) { m.Rainny(); }, "Mobile/Diffuse", 0},
+               {"thunderstorm", [](Main& m) { m.ThunderStorm(); }, "Mobile/Diffuse", 0},
+               {"light rain", [](Main& m) { m.sunShower(); }, "Mobile/Diffuse", 0},
+               {"fine", [](Main& m) { m.Sunny(); }, "Custom/Snow2", 5 * 0.02f * 0.6f},
+               {"new snow", [](Main& m) { m.snowStorm(); }, "Custom/Snow2", 4 * 0.02f * 0.6f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshWorld();
+    main->snowStorm();
+    stepSeconds(11);
+    c.turn(*main);
+    stepSeconds(9.5f);
+    EXPECT_EQ(grassShader(), c.shader);
+    if (c.snow != 0) {
+      EXPECT_NEAR(grassSnow(), c.snow, 1e-4f);
+    }
+  }
+}
+
+}  // namespace
