@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include "engine/net/http_get.h"
 #include "engine/ui/input_field.h"
+#include "service/server.h"
 #include "tests/game/ui/play_screen_fixture.h"
 
 namespace {
@@ -88,6 +91,41 @@ TEST_F(Commands, TheNameFieldsAreReadAsTheyStandNow) {
   EXPECT_EQ(held(), "<nothing>");
   main->readCommandReply("bob<>amelia:abc<>give,Cola");
   EXPECT_EQ(held(), "Cola");
+}
+
+}  // namespace
+
+namespace {
+
+// Against the service program: a taken gift is acknowledged under the identity it came to, so the
+// service drops it and it does not come again.
+class CommandsAtTheService : public Commands {
+ protected:
+  std::string commands() {
+    httplib::Client client("127.0.0.1", port);
+    const auto res = client.Get("/share.cgi?act=cmd");
+    return res ? res->body : "<no answer>";
+  }
+  void post(const std::string& query) {
+    httplib::Client client("127.0.0.1", port);
+    ASSERT_TRUE(client.Get(query));
+  }
+  service::Server service{3};
+  int port = service.start("127.0.0.1", 0);
+};
+
+TEST_F(CommandsAtTheService, ATakenGiftIsAcknowledgedUnderTheIdentityItCameTo) {
+  main->env1.serviceUrl = "http://127.0.0.1:" + std::to_string(port);
+  names("amy", "ghostamy");
+  post("/share.cgi?act=set&val=bob%3Axyz<>ghostamy%3Aabc<>give%2CCola");
+  post("/share.cgi?act=set&val=bob%3Axyz<>carl%3Aqqq<>give%2CCake");
+  main->readCommandReply(commands());
+  EXPECT_EQ(held(), "Cola");
+  for (int i = 0; i < 4; ++i) {
+    world->step();
+    ASSERT_TRUE(engine::HttpGet::waitAll(5000));
+  }
+  EXPECT_EQ(commands(), "bob:xyz<>carl:qqq<>give,Cake");
 }
 
 }  // namespace
