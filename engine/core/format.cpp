@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace engine::text {
 namespace {
@@ -31,9 +30,11 @@ double roundAway(double v, int decimals) {
 std::string fixedDigits(double v, int decimals, int minIntDigits) {
   if (std::isnan(v)) return "NaN";
   const double r = roundAway(v, decimals);
+  // to_chars, unlike printf, never takes the decimal point from the C locale.
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::abs(r));
-  std::string s(buf);
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::abs(r), std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) return std::isinf(v) ? (v > 0 ? "Infinity" : "-Infinity") : "NaN";
+  std::string s(buf, written.ptr);
   const size_t dot = s.find('.');
   const size_t intDigits = dot == std::string::npos ? s.size() : dot;
   if (static_cast<int>(intDigits) < minIntDigits) s.insert(0, minIntDigits - intDigits, '0');

@@ -612,10 +612,27 @@ class Main : public engine::Behaviour {
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 
-  // ---- The lottery window (wired in game/ui/button_wiring.cpp; game/ui/dispatcher.cpp leaves its clicks
-  // unanswered) ----
-  int kujiPrize = 10000;  // the prize shown until the service answers
+  // ---- The lottery at the seller (game/ui/lottery.cpp, lottery_requests.cpp; wired in
+  // game/ui/button_wiring.cpp) ----
+  int kujiNumber1 = 0, kujiNumber2 = 0, kujiNumber3 = 0, kujiNumber4 = 0;  // the pick's digits, thousands first
+  int kujiNumber = 0;
+  int kujiPrize = 10000;  // the challenge count, shown until the service answers; it makes the prize
+  int kujiLevel = 0;
   std::string kujiRet;
+  int64_t kujiPrizeMoney() const;  // what a right pick pays
+  void kujiWindow(bool show);
+  void kujiButtonClick(int b);
+  void webGetKujiNumber();
+  void webBuyKuji(int number);
+  engine::Routine HttpGetKuji2(std::string query);
+  engine::Routine HttpGetKuji(std::string query);
+  // The state reply into kujiPrize, kujiLevel and the window's text; false, and nothing changed, when
+  // it is not two whole numbers in range.
+  bool showKujiState(const std::string& reply);
+  // A ticket's answer: the seller's words, the money and the next purchase an hour on.
+  void kujiAnswer(const std::string& reply);
+  void releaseKujiPlayer();
+  void releaseKujiSeller();
 
   // ---- Missions (game/items/missions.cpp, mission_complete.cpp, mission_rewards.cpp) ----
   int missionMax = 30;  // missions handled: below 30 and within the table (missionCount)
@@ -811,4 +828,17 @@ class Main : public engine::Behaviour {
   void ghostWindowButtonClick(int b);
   void nextChatRoom();
   void chatOff();
+
+  // ---- Other players' ghosts and the commands addressed to the player (game/ui/ghosts.cpp,
+  // online_commands.cpp; replies read by online_lines.cpp) ----
+  int ghostSlots() const;  // the slots in use: ghostMax, within the 15 made
+  void readGhostReply(const std::string& reply);
+  std::string playerPositionRecord();
+  void webPosSend(const std::string& name, const std::string& record);
+  void readCommandReply(const std::string& reply);
+  void receiveGift(Character& player, int code, const std::string& sender);
+  void webCmdUnset(const std::string& name);  // the acknowledgement of every command to name ":" uniqueStr
+  void webCmdSend(const std::string& myName, const std::string& target, const std::string& text);
+  // Drives a request to its end, or for as long as a read may take; its answer is never read.
+  engine::Routine sendUnawaited(std::string query);
 };

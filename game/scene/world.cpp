@@ -18,6 +18,7 @@ void registerTemplates() {
   scene::registerGunTemplates();
   scene::registerProjectileTemplates();
   scene::registerServiceTemplates();
+  scene::registerGhostTemplate();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }

@@ -18,7 +18,7 @@ void Main::onButtonClick(int a, int b) {
     return;
   }
   if (a == window::lookItems) return lookItemButtonClick(b);
-  if (a == window::kuji) return;
+  if (a == window::kuji) return kujiButtonClick(b);
   const bool turnsModel = a == window::topMenu && (b == 13 || b == 14);
   if (!turnsModel && audioSource) audioSource->playOneShot(se22);
   cc = personAt(playerNo);

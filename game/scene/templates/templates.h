@@ -18,6 +18,7 @@ void registerWorldEffectTemplates();  // blood pools, glass shards, a blast, wea
 void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
 void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 void registerServiceTemplates();      // the advert manager "ADManager"
+void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;

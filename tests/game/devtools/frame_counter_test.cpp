@@ -1,5 +1,5 @@
 // The frame counters: the resolution change headless, the rate shown half a second in and then
-// every second, and the crowd test's camera, physics step and missing crowd.
+// every second, and the crowd test's crowd, camera and physics step.
 #include "game/devtools/frame_counter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "engine/input/scripted.h"
 #include "engine/ui/text.h"
 #include "game/devtools/crowd_test.h"
+#include "game/scene/world.h"
 #include "tests/game/devtools/demo_world.h"
 
 namespace {
@@ -32,7 +33,28 @@ TEST(FrameCounter, TheRateShowsHalfASecondInAndThenEverySecond) {
   EXPECT_EQ(fpsText(world), "30.0 fps ");
 }
 
+// The templates are registered once per test program; this test takes the ghost's away and gives
+// every template back when it ends.
+struct NoTemplates {
+  NoTemplates() { engine::Templates::clear(); }
+  ~NoTemplates() { registerTemplates(); }
+};
+
+TEST(CrowdTest, WithTheGhostTemplateItSeatsAHundredGhostsAroundItsCentre) {
+  registerTemplates();
+  test::DemoWorld world("crowd");
+  world.step();
+  int seated = 0;
+  for (const auto& o : world.scene.objects())
+    if (o && o->name() == "netGhost" &&
+        engine::distance(o->transform().position(), engine::Vec3(-63, 0.2f, 20)) <= 2 * std::sqrt(2.0f) + 1e-4f)
+      ++seated;
+  EXPECT_EQ(seated, test3::kGhosts);
+  EXPECT_FALSE(engine::log::contains("crowd test: no template"));
+}
+
 TEST(CrowdTest, WithNoGhostTemplateItSaysSoOnceAndFliesTheCameraAtItsOwnPhysicsStep) {
+  NoTemplates none;
   test::DemoWorld world("crowd");
   world.step();
   EXPECT_EQ(test::DemoWorld::logCount("crowd test: no template Velmora/netGhost"), 1);
