@@ -137,7 +137,7 @@ engine::Ref<SceneObject> build(engine::Scene& scene, const std::string& name, co
     root->getComponent<engine::Collider>()->setTrigger(true);
   } else {
     auto* body = root->addComponent<engine::RigidBody>();
-    body->setMass(look.mass);
+    if (look.mass > 0) body->setMass(look.mass);  // a fixed item is carried, never weighed
     body->setKinematic(look.body == Body::Fixed);
   }
   setLayerDeep(*root, look.layer);
