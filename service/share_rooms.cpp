@@ -2,31 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
+
 namespace service {
 namespace {
-
-// The length of the UTF-8 sequence that starts at s[i], or 0 when it is not a whole, valid one.
-size_t sequenceLength(const std::string& s, size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  size_t n = 0;
-  if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF) n = 2;
-  else if (b >= 0xE0 && b <= 0xEF)
-    n = 3;
-  else if (b >= 0xF0 && b <= 0xF4)
-    n = 4;
-  else
-    return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  const auto b1 = static_cast<unsigned char>(s[i + 1]);
-  if (b == 0xE0 && b1 < 0xA0) return 0;   // overlong
-  if (b == 0xED && b1 >= 0xA0) return 0;  // surrogate halves
-  if (b == 0xF0 && b1 < 0x90) return 0;   // overlong
-  if (b == 0xF4 && b1 >= 0x90) return 0;  // beyond U+10FFFF
-  return n;
-}
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
@@ -44,7 +23,7 @@ Reply badRequest() { return {400, "bad request"}; }
 std::string cleanText(const std::string& text, size_t maxBytes, std::string_view dropped) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    const size_t n = sequenceLength(text, i);
+    const size_t n = engine::utf8::validLength(text, i);
     std::string piece = n == 0 ? kReplacement : text.substr(i, n);
     i += n == 0 ? 1 : n;
     if (piece.size() == 1 && dropped.find(piece[0]) != std::string_view::npos) continue;

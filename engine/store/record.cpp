@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/store/json_limits.h"
 
 namespace engine::json {
@@ -34,25 +35,6 @@ void writeNumber(std::string& out, F v) {
   out.append(buf, result.ptr);
 }
 
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when the bytes there are not one.
-size_t utf8Length(std::string_view s, size_t i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  auto follows = [&](size_t k) { return k < s.size() && (byte(k) & 0xC0) == 0x80; };
-  unsigned char c = byte(i);
-  if (c < 0x80) return 1;
-  size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-  if (n == 0 || c > 0xF4) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if (!follows(i + k)) return 0;
-  // Refuse overlong forms, UTF-16 surrogates and code points past U+10FFFF, as JSON readers do.
-  unsigned char c1 = byte(i + 1);
-  if (c == 0xE0 && c1 < 0xA0) return 0;
-  if (c == 0xED && c1 >= 0xA0) return 0;
-  if (c == 0xF0 && c1 < 0x90) return 0;
-  if (c == 0xF4 && c1 >= 0x90) return 0;
-  return n;
-}
-
 void writeString(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
@@ -71,7 +53,7 @@ void writeString(std::string& out, std::string_view s) {
           out += "\\u00";
           out += kHex[c >> 4];
           out += kHex[c & 0xF];
-        } else if (size_t n = utf8Length(s, i)) {
+        } else if (size_t n = engine::utf8::validLength(s, i)) {
           out.append(s.substr(i, n));
           i += n;
           continue;

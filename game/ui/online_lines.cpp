@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/utf8.h"
 #include "game/vocab/world_bounds.h"
 
 namespace online {
@@ -23,27 +24,6 @@ std::optional<long long> readWhole(std::string_view s, long long lo, long long h
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
   return v;
-}
-
-// Bytes of the valid UTF-8 sequence at s[i]; 0 when there is none.
-size_t validLength(std::string_view s, size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) return 1;
-  size_t n = 0;
-  if (b >= 0xC2 && b <= 0xDF) n = 2;
-  else if (b >= 0xE0 && b <= 0xEF)
-    n = 3;
-  else if (b >= 0xF0 && b <= 0xF4)
-    n = 4;
-  else
-    return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  const auto b1 = static_cast<unsigned char>(s[i + 1]);
-  if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0) || (b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90))
-    return 0;  // overlong forms, surrogate halves, beyond U+10FFFF
-  return n;
 }
 
 }  // namespace
@@ -77,7 +57,7 @@ std::string shownName(std::string_view name) {
   std::string out;
   size_t chars = 0;
   for (size_t i = 0; i < name.size() && chars < kNameChars; ++chars) {
-    const size_t n = validLength(name, i);
+    const size_t n = engine::utf8::validLength(name, i);
     if (n == 0) {
       out += "\xEF\xBF\xBD";
       ++i;

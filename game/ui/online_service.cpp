@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/net/http_get.h"
 #include "engine/ui/utf8.h"
 #include "game/director/main.h"
@@ -20,30 +21,6 @@ std::string share(std::string_view act, std::string_view rest = {}) {
 std::string room(int no) { return "&no=" + std::to_string(no); }
 std::string identity(std::string_view name, std::string_view uniqueStr) {
   return escaped(cappedName(name) + ":" + std::string(uniqueStr));
-}
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one.
-size_t validSequence(std::string_view s, size_t i) {
-  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  if (c < 0x80) return 1;
-  size_t n = 0;
-  uint32_t cp = 0;
-  if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-  else if (c >= 0xE0 && c <= 0xEF)
-    n = 3, cp = c & 0x0F;
-  else if (c >= 0xF0 && c <= 0xF4)
-    n = 4, cp = c & 0x07;
-  else
-    return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  return overlong || surrogate || cp > 0x10FFFF ? 0 : n;
 }
 
 }  // namespace
@@ -79,7 +56,7 @@ std::string untrustedText(std::string_view reply, size_t cap) {
   std::string out;
   out.reserve(std::min(reply.size(), cap));
   for (size_t i = 0; i < reply.size();) {
-    const size_t n = validSequence(reply, i);
+    const size_t n = engine::utf8::validLength(reply, i);
     const std::string_view piece = n ? reply.substr(i, n) : kReplacement;
     if (out.size() + piece.size() > cap) break;
     out += piece;
