@@ -18,7 +18,7 @@ namespace {
 OverlayDrawer g_drawer;
 bool g_open = false;
 
-// The desktop host's stand-in for an advert: a band across the top of the screen with the place's
+// How the desktop host shows an advert: a band across the top of the screen with the place's
 // name and the seconds left, leaving the game below in view.
 void drawAdvert(float width, float height) {
   const std::string& place = host::showingAdvert();
