@@ -195,6 +195,13 @@ class Character : public engine::Behaviour {
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
 
+  // ---- Club time: the ball-passing clubs (game/schedule/ball_clubs.cpp) ----
+  engine::Routine stateTennisClub();    // 9
+  engine::Routine stateSwimmingClub();  // 10
+  engine::Routine stateBaskeClub();     // 29
+  // Their one routine, by activity number: gather, chase the shared ball and pass it on.
+  engine::Routine playBallClub(int activityNo);
+
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
   void getFreeTimeGoal();
