@@ -195,12 +195,13 @@ class Character : public engine::Behaviour {
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
 
-  // ---- Club time: the ball-passing clubs (game/schedule/ball_clubs.cpp) ----
+  // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9
   engine::Routine stateSwimmingClub();  // 10
   engine::Routine stateBaskeClub();     // 29
   // Their one routine, by activity number: gather, chase the shared ball and pass it on.
   engine::Routine playBallClub(int activityNo);
+  engine::Routine stateCatchBall();  // 48: throws the caught ball back to targetNo
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----

@@ -60,6 +60,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::attack: return person.stateAttack();
     case st::toBaskeClub: return person.stateBaskeClub();
     case st::basement: return person.stateBasement();
+    case st::catchball: return person.stateCatchBall();
     default: return std::nullopt;
   }
 }
