@@ -26,14 +26,16 @@ constexpr float kAfterPass = 1.5f;       // real seconds, whatever the game spee
 constexpr float kMissedMin = 1.5f, kMissedMax = 3;
 constexpr float kWanderRadius = 4, kWanderSpeed = 1.5f;
 
+struct Said {
+  const char* english;
+  const char* chinese;
+};
+
 struct BallClub {
   int activity;
   int state;
   float entryMin, entryMax;
-  const char* lessonEnglish;
-  const char* lessonChinese;
-  const char* clubEnglish;
-  const char* clubChinese;
+  Said lesson, club;   // the first balloon, in a lesson and at club time
   const char* ground;  // the way point the members gather at
   Character::ObjectRef Character::*ball;
   const char* chaseChinese;
@@ -43,58 +45,53 @@ struct BallClub {
   float strikeDelay;  // real seconds from the animation to the ball's impulse
 };
 
-const BallClub kTennis{activity::tennis,
-                       st::toTennisClub,
-                       2,
-                       2.2f,
-                       "I'll go to\n the tennis class",
-                       "我要去上网球课",
-                       "I'll go to\n the tennis club",
-                       "我要去网球俱乐部",
-                       "/WayPoint/tennis",
-                       &Character::ball,
-                       "我会跟着球走",
-                       3,
-                       "Kick",
-                       &Character::kick,
-                       0.4f};
-const BallClub kSwimming{activity::swimming,
-                         st::toSwimmingClub,
-                         1.8f,
-                         2.3f,
-                         "I'll go to\n the swimming class",
-                         "我要去上游泳课",
-                         "I'll go to\n the swimming club",
-                         "我要去游泳俱乐部",
-                         "/WayPoint/pool",
-                         &Character::ball2,
-                         "我会跟着球走。",
-                         2,
-                         "Punch",
-                         &Character::punch,
-                         0.6f};
-const BallClub kBasketball{activity::basketball,
-                           st::toBaskeClub,
-                           2.4f,
-                           2.6f,
-                           "I'll go to\n the basketball class",
-                           "我要去上篮球课",
-                           "I'll go to\n the basketball club",
-                           "我要去篮球俱乐部",
-                           "/WayPoint/baske",
-                           &Character::ball3,
-                           "我会跟着球",
-                           3,
-                           "Kick",
-                           &Character::kick2,
-                           0.4f};
+const BallClub kClubs[] = {
+    {.activity = activity::tennis,
+     .state = st::toTennisClub,
+     .entryMin = 2,
+     .entryMax = 2.2f,
+     .lesson = {"I'll go to\n the tennis class", "我要去上网球课"},
+     .club = {"I'll go to\n the tennis club", "我要去网球俱乐部"},
+     .ground = "/WayPoint/tennis",
+     .ball = &Character::ball,
+     .chaseChinese = "我会跟着球走",
+     .chaseSpeed = 3,
+     .trigger = "Kick",
+     .strike = &Character::kick,
+     .strikeDelay = 0.4f},
+    {.activity = activity::swimming,
+     .state = st::toSwimmingClub,
+     .entryMin = 1.8f,
+     .entryMax = 2.3f,
+     .lesson = {"I'll go to\n the swimming class", "我要去上游泳课"},
+     .club = {"I'll go to\n the swimming club", "我要去游泳俱乐部"},
+     .ground = "/WayPoint/pool",
+     .ball = &Character::ball2,
+     .chaseChinese = "我会跟着球走。",
+     .chaseSpeed = 2,
+     .trigger = "Punch",
+     .strike = &Character::punch,
+     .strikeDelay = 0.6f},
+    {.activity = activity::basketball,
+     .state = st::toBaskeClub,
+     .entryMin = 2.4f,
+     .entryMax = 2.6f,
+     .lesson = {"I'll go to\n the basketball class", "我要去上篮球课"},
+     .club = {"I'll go to\n the basketball club", "我要去篮球俱乐部"},
+     .ground = "/WayPoint/baske",
+     .ball = &Character::ball3,
+     .chaseChinese = "我会跟着球",
+     .chaseSpeed = 3,
+     .trigger = "Kick",
+     .strike = &Character::kick2,
+     .strikeDelay = 0.4f},
+};
 
+// Only the three starters below ask, each with its own activity.
 const BallClub& clubOf(int activityNo) {
-  switch (activityNo) {
-    case activity::swimming: return kSwimming;
-    case activity::basketball: return kBasketball;
-    default: return kTennis;
-  }
+  for (const BallClub& c : kClubs)
+    if (c.activity == activityNo) return c;
+  return kClubs[0];
 }
 
 int slots() { return static_cast<int>(Main::chcc.size()); }
@@ -178,9 +175,8 @@ engine::Routine Character::playBallClub(int activityNo) {
   const BallClub& club = clubOf(activityNo);
   speed = engine::Random::range(club.entryMin, club.entryMax);
   stackPoint = 0;
-  if (taikuNo != 0) say(club.lessonEnglish, club.lessonChinese);
-  else
-    say(club.clubEnglish, club.clubChinese);
+  const Said& setOff = taikuNo != 0 ? club.lesson : club.club;
+  say(setOff.english, setOff.chinese);
   goal = {};
   state = club.state;
   goalPos = gatheringPoint(*this, club);
