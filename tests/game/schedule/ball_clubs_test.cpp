@@ -155,7 +155,7 @@ TEST_F(BallClubs, EveryMemberWithTheBallWithinThreeMetresChasesIt) {
 }
 
 // The player's person under auto-play passes only to members, so the pass is not left to the draw.
-TEST_F(BallClubs, TheBallIsStruckAfterItsAnimationAndTheReceiverNamed) {
+TEST_F(BallClubs, TheBallIsStruckAfterItsAnimationAndTheReceiverNamedAndItStaysOnTheGrounds) {
   struct Case {
     int state, activity;
     const char* ball;
@@ -187,7 +187,13 @@ TEST_F(BallClubs, TheBallIsStruckAfterItsAnimationAndTheReceiverNamed) {
     seconds(k.delay - 0.1f);
     EXPECT_LT(glm::length(body->velocity()), 0.5f) << label << ": not yet struck";
     seconds(0.2f);
-    EXPECT_GT(glm::length(body->velocity()), 2) << label << ": struck";
+    const float pace = glm::length(body->velocity());
+    EXPECT_GT(pace, 2) << label << ": struck";
+    EXPECT_LT(pace, 9) << label << ": a pass, not a shot off the grounds";
+    const Vec3 struckAt = ball->transform().position();
+    seconds(10);
+    EXPECT_GT(ball->transform().position().y, -0.5f) << label << ": still on the ground";
+    EXPECT_LT(glm::distance(ball->transform().position(), struckAt), 40) << label;
   }
 }
 
