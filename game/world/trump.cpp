@@ -58,7 +58,7 @@ void trump::initGame() {
     if (n != people::player && c && joins(*c, *player)) joined.push_back(n);
   }
   if (joined.size() < kMembers - 1) {
-    player->say("成员们\n不够", "成员们\n不够");
+    player->showTalkText("成员们\n不够");  // in every language
     return;
   }
   yama = engine::find("/Yama");
@@ -80,16 +80,15 @@ void trump::initGame() {
   startRot = at.rotation();
   fwd = at.forward() * kFwd;
   right = at.right() * kRight;
-  if (!makeCards()) return;
+  makeCards();
   startGame();
 }
 
-bool trump::makeCards() {
+void trump::makeCards() {
   card.resize(kCards);
   for (int c = 0; c < kCards; ++c) {
     if (card[c]) continue;
     card[c] = engine::Templates::create(kCardTemplate, kOutOfSight, engine::euler(0, 0, 180), &object());
-    if (!card[c]) return false;
     card[c]->setName("card " + std::to_string(c));
     const std::string face = kFacePrefix + std::to_string(c + 1);
     auto* renderer = card[c]->getComponent<engine::render::MeshRenderer>();
@@ -102,10 +101,8 @@ bool trump::makeCards() {
     if (myCard[k]) continue;
     engine::Ref<engine::SceneObject> holder = Main::objectAt(member[k / kHand]);
     myCard[k] = engine::Templates::create(kSlotTemplate, engine::Vec3(0), engine::kIdentity, holder.get());
-    if (!myCard[k]) return false;
     myCard[k]->setName("myCard " + std::to_string(k));
   }
-  return true;
 }
 
 void trump::startGame() {

@@ -51,7 +51,7 @@ class trump : public engine::Behaviour, public trumpRules {
 
  private:
   Character* memberAt(int m) const;
-  bool makeCards();
+  void makeCards();  // the card and hand slot objects not made yet
   void refreshCanPlay();
   void seatMembers();
   void dealFrame();
