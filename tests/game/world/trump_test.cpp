@@ -119,6 +119,7 @@ TEST_F(Trump, TheFirstThreeInReachSitDownAndGetThirteenCardsEach) {
 }
 
 TEST_F(Trump, TheStatusLinesTellWhoseTurnItIsAndWhatWasPlayed) {
+  Main::speed4 = 7;  // the thinking runs on real seconds, whatever the game speed
   peopleAt({2, 3, 4});
   game->initGame();
   stepUntil(trumpRules::kTurn, 0, 30000);
