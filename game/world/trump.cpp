@@ -36,6 +36,11 @@ Character* trump::memberAt(int m) const {
   return m >= 0 && m < static_cast<int>(member.size()) ? Main::personAt(member[m]) : nullptr;
 }
 
+bool trump::atTable(int m) const {
+  const Character* c = memberAt(m);
+  return c && Main::objectAt(member[m]) && !c->isDead && !c->isExit && kind::isHuman(c->type);
+}
+
 void trump::log(const std::string& text) {
   status2 = status;
   status = text;
@@ -142,7 +147,7 @@ void trump::endGame() {
   for (int m = 0; m < static_cast<int>(member.size()); ++m) {
     Character* c = memberAt(m);
     if (!c || !Main::objectAt(member[m])) continue;
-    const bool living = !c->isDead && !c->isExit && kind::isHuman(c->type);
+    const bool living = atTable(m);
     if (m > 0) {
       if (c->anim) {
         if (living) c->anim->crossFade("idle", 0);

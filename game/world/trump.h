@@ -51,7 +51,8 @@ class trump : public engine::Behaviour, public trumpRules {
 
  private:
   Character* memberAt(int m) const;
-  void makeCards();  // the card and hand slot objects not made yet
+  bool atTable(int m) const;  // member m's person is still there, alive and human
+  void makeCards();           // the card and hand slot objects not made yet
   void refreshCanPlay();
   void seatMembers();
   void dealFrame();

@@ -11,7 +11,6 @@
 #include "engine/render/screen_ray.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
-#include "game/vocab/kinds.h"
 #include "game/world/trump.h"
 
 namespace {
@@ -27,8 +26,6 @@ struct Seat {
   float forward, right, yaw;
 };
 constexpr Seat kSeats[trumpRules::kMembers] = {{0, 0, 0}, {1, -1, 90}, {2, 0, 180}, {1, 1, -90}};
-
-bool living(const Character& c) { return !c.isExit && !c.isDead && kind::isHuman(c.type); }
 
 }  // namespace
 
@@ -47,10 +44,7 @@ void trump::onFrame() {
 }
 
 void trump::refreshCanPlay() {
-  for (int m = 0; m < kMembers; ++m) {
-    const Character* c = memberAt(m);
-    canPlay[m] = c && Main::objectAt(member[m]) && living(*c);
-  }
+  for (int m = 0; m < kMembers; ++m) canPlay[m] = atTable(m);
 }
 
 void trump::seatMembers() {
