@@ -28,6 +28,8 @@
 #include "game/world/medicine.h"
 #include "game/world/suna.h"
 #include "game/world/syringe.h"
+#include "game/world/ticket.h"
+#include "game/world/tray.h"
 
 namespace scene {
 
@@ -198,6 +200,10 @@ void addParts(engine::Scene& scene, SceneObject& ob) {
     ob.addComponent<FireWorks>();
   else if (n == "syringe")
     ob.addComponent<Syringe>();
+  else if (n == "ClothTicket")
+    ob.addComponent<Ticket>();
+  else if (n == "tray")
+    ob.addComponent<tray>();
   else if (n == "cart")
     addCartParts(scene, ob);
   else
