@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/goal.h"
 
 namespace scene {
 
@@ -48,6 +49,12 @@ void buildGym(engine::Scene& scene, SceneObject* all) {
   walls(scene, "Wall", gym, -130, -22, -110, -4, 0, 6, {.north = {{-120, 3.0f}}}, wallPaint);
   box(scene, "Roof", gym, Vec3(-120, 6.1f, -13), Vec3(20, 0.2f, 18), roof, Solid::Blocker);
   ball(scene, "ball3", nullptr, Vec3(-120, 0.15f, -13), 0.24f, paint("Basketball", Vec4(0.9f, 0.45f, 0.1f, 1)));
+  // The basket at the west end: a ball dropping through its ring scores.
+  box(scene, "backboard", gym, Vec3(-129.6f, 3.4f, -13), Vec3(0.05f, 1.05f, 1.8f), paint("Backboard", Vec4(1, 1, 1, 1)),
+      Solid::Blocker);
+  box(scene, "Goal", gym, Vec3(-129.2f, 3.05f, -13), Vec3(0.45f, 0.1f, 0.45f), paint("Ring", Vec4(0.9f, 0.3f, 0.1f, 1)),
+      Solid::Trigger)
+      ->addComponent<Goal>();
   box(scene, "vaulting horse", gym, Vec3(-116, 0.5f, -18), Vec3(0.5f, 1, 1.4f),
       paint("VaultingHorse", Vec4(0.6f, 0.45f, 0.3f, 1)), Solid::Blocker);
 }

@@ -8,6 +8,7 @@
 #include "game/director/object_names.h"
 #include "game/world/buy.h"
 #include "game/world/chair.h"
+#include "game/world/fast_food.h"
 #include "game/world/medicine.h"
 #include "game/world/one_room.h"
 #include "game/world/store.h"
@@ -113,11 +114,14 @@ TEST_F(SmallRecords, ANewSyringeIsEmpty) {
   EXPECT_TRUE(s->empty);
 }
 
-TEST_F(SmallRecords, TheTrayAndTheClothesTicketCarryTheirRecords) {
+TEST_F(SmallRecords, TheTrayAndItsPartsAndTheClothesTicketCarryTheirRecords) {
   const tray* t = make("fastFood/tray")->getComponent<tray>();
   ASSERT_TRUE(t);
   EXPECT_EQ(t->steak + t->chease + t->fish + t->bun + t->bun2 + t->step, 0);
   EXPECT_FALSE(t->food);
+  for (const char* part : {"bun", "bun2", "chopped_steak", "cheese", "fish"})
+    EXPECT_TRUE(make(std::string("fastFood/") + part)->getComponent<fastFood>()) << part;
+  EXPECT_FALSE(make("fish")->getComponent<fastFood>()) << "a fish to eat is no burger part";
   EXPECT_TRUE(make("ClothTicket")->getComponent<Ticket>());
 }
 
