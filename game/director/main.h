@@ -562,6 +562,7 @@ class Main : public engine::Behaviour {
   float swing_axis = 0, swing_axis2 = 0;
   bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
   engine::Ref<engine::SceneObject> baseBall;
+  engine::Ref<engine::SceneObject> bat0;  // the batting game's invisible bat, on the player in the batter's box
   bool isGunUse = false;
   bool isSniper = false;
   bool useDynamite = false;         // the detonator prompt is up

@@ -66,7 +66,6 @@ void buildPool(engine::Scene& scene, SceneObject* all) {
   // The water surface people swim on; the director hides its renderer at start.
   box(scene, "poolNavMesh", pool, Vec3(-94, 0.04f, -14), Vec3(12, 0.05f, 10),
       paint("PoolWater", Vec4(0.25f, 0.55f, 0.85f, 0.8f)), Solid::Walkable);
-  box(scene, "poolInTrigger", pool, Vec3(-94, 0.8f, -14), Vec3(12, 1.6f, 10), nullptr, Solid::Trigger);
   ball(scene, "ball2", nullptr, Vec3(-92, 0.2f, -14), 0.3f, paint("BeachBall", Vec4(0.95f, 0.95f, 0.3f, 1)));
 }
 

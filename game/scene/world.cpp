@@ -39,6 +39,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);
+  scene::buildZones(s);
   scene::buildCanvas(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
   if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");
