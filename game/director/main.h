@@ -455,6 +455,7 @@ class Main : public engine::Behaviour {
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
+  std::string se40 = "fanfare";  // a basket or a home run
   std::string se23 = "drink", se24 = "eat";
   std::string se15 = "eat";  // a zombie eating its victim
   std::string se2 = "gun";   // a pistol shot
@@ -561,6 +562,7 @@ class Main : public engine::Behaviour {
   float swing_axis = 0, swing_axis2 = 0;
   bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
   engine::Ref<engine::SceneObject> baseBall;
+  engine::Ref<engine::SceneObject> bat0;  // the batting game's invisible bat, on the player in the batter's box
   bool isGunUse = false;
   bool isSniper = false;
   bool useDynamite = false;         // the detonator prompt is up

@@ -79,5 +79,8 @@ inline constexpr int kZoneSensorLayer = 10;
 inline constexpr int kShotLayer = 11;
 // What the zone sensor reacts to: the land mines.
 inline constexpr int kZoneLayer = 12;
+// The named zones (toilets, pool, batter's box ...): only the zone sensor meets them, so shots, thrown
+// things and bodies pass through.
+inline constexpr int kZoneAreaLayer = 13;
 
 }  // namespace scene

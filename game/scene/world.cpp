@@ -40,6 +40,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);
+  scene::buildZones(s);
   scene::buildCardTable(s);
   scene::buildCanvas(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
