@@ -34,6 +34,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);
   scene::buildSea(s);
+  scene::buildToyCraws(s);
   scene::buildShootingRange(s);
   scene::buildChairLift(s);
   scene::buildWayPoints(s);
