@@ -24,6 +24,7 @@
 
 // The director's references to scene parts (creation, windows, dispatch).
 class Character;
+class CrawTrigger;
 class Main2;
 class bus;
 class trump;
@@ -613,6 +614,14 @@ class Main : public engine::Behaviour {
   // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump*.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
+
+  // ---- The claw machines (game/world/craw_list.cpp, craw_trigger.cpp) ----
+  // The grabbers of the machines "toycraw", "toycraw2" and "toycraw3", by entry; empty for a machine
+  // the scene lacks.
+  std::vector<engine::Ref<CrawTrigger>> craw;
+  void listCraws();
+  // The grabber of the machine of that name; none for another name or a machine the scene lacks.
+  CrawTrigger* crawOf(const std::string& machine) const;
 
   // ---- The lottery at the seller (game/ui/lottery.cpp, lottery_requests.cpp; wired in
   // game/ui/button_wiring.cpp) ----

@@ -38,6 +38,10 @@ void buildOutdoorFixtures(engine::Scene& scene);
 void buildMobiles(engine::Scene& scene);       // "/Mobiles": the player's vehicles (part of the town)
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
+// "/ToyCraws" with the claw machines "toycraw", "toycraw2" and "toycraw3" in a row eastwards from here,
+// on the south side of the main road west of the cafe, their fronts to the road.
+inline constexpr engine::Vec3 kToyCrawsAt{-136, 0, -40};
+void buildToyCraws(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
 void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);

@@ -35,6 +35,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);
   scene::buildSea(s);
+  scene::buildToyCraws(s);
   scene::buildShootingRange(s);
   scene::buildChairLift(s);
   scene::buildWayPoints(s);

@@ -1,4 +1,5 @@
-// Fish and sea creatures swimming below the surface; only with graphics quality above 0.
+// Where the play start-up puts the sea creatures (game/world/fish.h swims them): spread over the sea
+// below its surface, and only with graphics quality above 0.
 #include <string>
 
 #include "engine/core/random.h"

@@ -5,6 +5,7 @@
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/car.h"
+#include "game/world/fish.h"
 
 namespace scene {
 
@@ -85,6 +86,10 @@ void registerPopulationTemplates() {
     engine::Templates::add(c.path, [c](engine::Scene& s) {
       auto root = s.create(c.name);
       shape(s, "body", root.get(), Primitive::Sphere, Vec3(0), c.size, paint(c.name, c.colour));
+      // Solid, so that the player can ride one and pick one up; held still until one is dropped.
+      root->addComponent<engine::BoxCollider>()->setSize(c.size);
+      root->addComponent<engine::RigidBody>()->setKinematic(true);
+      root->addComponent<fish>();
       return root;
     });
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -71,16 +70,12 @@ TEST_F(ItemTemplates, FamiliesByTheirFolders) {
   for (const char* name : {"Neko01", "Neko02", "Neko03", "Helmet", "Umbrella", "Umbrella2"})
     paths.emplace_back(name, name);
   paths.emplace_back("hairband", "Hairband");
-  // The sea creatures are the sea's own templates: they swim through everything.
-  const std::set<std::string> swimmers = {"Tuna", "Shark", "Orca", "Dolphin", "Turtle"};
   for (const auto& [path, name] : paths) {
     SCOPED_TRACE(path);
     auto ob = make(path);
     ASSERT_TRUE(ob);
     EXPECT_EQ(ob->name(), name);
-    if (!swimmers.count(name)) {
-      EXPECT_NE(ob->getComponent<engine::Collider>(), nullptr);
-    }
+    EXPECT_NE(ob->getComponent<engine::Collider>(), nullptr);
   }
 }
 
