@@ -39,6 +39,8 @@ void buildMobiles(engine::Scene& scene);       // "/Mobiles": the player's vehic
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
+// The pets named "animal", the town cat "/cat", the farm goat "/goat" in its pasture "/Farm" and its feed.
+void buildAnimals(engine::Scene& scene);
 void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);

@@ -19,6 +19,7 @@ void registerTemplates() {
   scene::registerProjectileTemplates();
   scene::registerServiceTemplates();
   scene::registerGhostTemplate();
+  scene::registerAnimalTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
@@ -35,6 +36,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLookAtModels(s);
   scene::buildSea(s);
   scene::buildShootingRange(s);
+  scene::buildAnimals(s);
   scene::buildChairLift(s);
   scene::buildWayPoints(s);
   scene::buildDirector(s);
