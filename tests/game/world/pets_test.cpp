@@ -165,6 +165,17 @@ TEST_F(Pets, ThrownFoodIsEatenTwoToFourSecondsAfterThePetReachesIt) {
   EXPECT_FALSE(dog->holdItem);
 }
 
+TEST_F(Pets, AWanderingPetWalksAboutItsSpot) {
+  const Vec3 spot = dog->transform().position();
+  ASSERT_TRUE(stepUntil(8, [&] { return dog->anim->getBool("IsWalking"); }));
+  EXPECT_GE(dog->speed, 0.7f);
+  EXPECT_LE(dog->speed, 1.5f);
+  EXPECT_FALSE(dog->anim->getBool("IsRunning"));
+  EXPECT_LE(engine::distance(dog->goalPos, spot), 5 * 1.8f + 3) << "offsets of up to 5 m on each axis";
+  ASSERT_TRUE(stepUntil(15, [&] { return dog->isGoal || dog->isGoal2; }));
+  EXPECT_FALSE(dog->anim->getBool("IsWalking"));
+}
+
 TEST_F(Pets, NoWanderPointOffTheMeshLeavesThePetWhereItIs) {
   dog->transform().setPosition(Vec3(0, 200, 0));
   EXPECT_EQ(dog->getRandomPos(5), Vec3(0, 200, 0));
