@@ -464,6 +464,7 @@ class Main : public engine::Behaviour {
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   std::string se16 = "bleat";                                                             // the goat's cry
+  std::string se26 = "meow";                                                              // the cat's mew
   std::string se21 = "growl";  // a zombie setting off after its victim
   // A vehicle's engine and the helicopter's rotor, both looped, and the helicopter's weapons.
   std::string se25 = "motor", se35 = "rotor", se1 = "gun";

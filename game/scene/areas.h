@@ -43,6 +43,8 @@ void buildSea(engine::Scene& scene);
 inline constexpr engine::Vec3 kToyCrawsAt{-136, 0, -40};
 void buildToyCraws(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
+// The pets named "animal", the town cat "/cat", the farm goat "/goat" in its pasture "/Farm" and its feed.
+void buildAnimals(engine::Scene& scene);
 void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);

@@ -20,6 +20,7 @@ void registerTemplates() {
   scene::registerServiceTemplates();
   scene::registerGhostTemplate();
   scene::registerCardTemplates();
+  scene::registerAnimalTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
@@ -37,6 +38,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildSea(s);
   scene::buildToyCraws(s);
   scene::buildShootingRange(s);
+  scene::buildAnimals(s);
   scene::buildChairLift(s);
   scene::buildWayPoints(s);
   scene::buildDirector(s);

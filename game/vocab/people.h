@@ -31,6 +31,10 @@ inline constexpr int firstPolice = 69;
 // The owner of the scene gunman's shots: no person, so its hits have no attacker.
 inline constexpr int sceneGunman = 90;
 
+// A person's isDakko while it carries a pet in its arms (with dakkoAnimal set): a real person's
+// number in a long game, so dakkoAnimal tells the two apart.
+inline constexpr int carriedPet = 100;
+
 // Stored records hold this many persons; people numbered from here on are never saved.
 inline constexpr int recorded = 70;
 

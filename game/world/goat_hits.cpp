@@ -14,15 +14,6 @@ constexpr float kBloodLife = 3;  // seconds
 
 }  // namespace
 
-void Goat::onStart() {
-  timer = 0;
-  hp = hpMax;
-  auto director = engine::find("/Main");
-  main = director ? director->getComponent<Main>() : nullptr;
-  anim = object().getComponent<engine::Animator>();
-  state = roaming;
-}
-
 void Goat::getDamage(float damage, engine::Vec3 pos) {
   if (state != dead) {
     if (anim) anim->play("hit");

@@ -208,6 +208,8 @@ void addParts(engine::Scene& scene, SceneObject& ob) {
     ob.addComponent<tray>();
   else if (n == "cart")
     addCartParts(scene, ob);
+  else if (n == "feed")
+    addGoatFeedSensor(scene, ob);
   else
     equipGun(ob);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace engine {
+class Scene;
 class SceneObject;
 }
 
@@ -20,6 +21,7 @@ void registerProjectileTemplates();   // the bullets, the flame, the rocket and 
 void registerServiceTemplates();      // the advert manager "ADManager"
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
 void registerCardTemplates();         // "trump2/Card", "trump2/CardPos" and the card faces
+void registerAnimalTemplates();       // the pets' models "animal/cat", "animal/goat", "animal/dog"
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
@@ -30,5 +32,7 @@ void registerItemTemplates();
 std::vector<std::string> directorItemTemplates();
 // A gun item's ammunition record and its muzzle child "gunFire"; nothing for an item that is no gun.
 void equipGun(engine::SceneObject& item);
+// Makes the item goat feed: the child trigger "esa" that the goat's feed sensor knows.
+void addGoatFeedSensor(engine::Scene& scene, engine::SceneObject& feed);
 
 }  // namespace scene
