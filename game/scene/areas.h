@@ -27,6 +27,7 @@ inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
+void buildSchoolDoors(engine::Scene& scene);  // the automatic doors, in the school's doorways
 void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);

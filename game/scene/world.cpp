@@ -26,6 +26,7 @@ void registerTemplates() {
 void buildWorld(engine::Scene& s) {
   scene::buildGround(s);
   scene::buildSchool(s);
+  scene::buildSchoolDoors(s);
   scene::buildClassrooms(s);
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
