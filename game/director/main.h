@@ -595,6 +595,10 @@ class Main : public engine::Behaviour {
   // A floating text at a world point, such as a hit on a car.
   static void pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos);
 
+  // ---- Houses and the incinerator (game/world/house.cpp, incinerator.cpp) ----
+  bool inRoom = false;                          // the player is inside a house
+  engine::Ref<engine::SceneObject> targetRoom;  // the interior made for it; none outside
+
   // ---- Adverts the director asks for and their rewards, screenshots and sharing (game/ui/advert_rewards.cpp,
   // screenshots.cpp) ----
   void AddMoney1();  // asks for the advert whose reward is AddMoney

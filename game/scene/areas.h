@@ -32,6 +32,8 @@ void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+// The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
+void buildHouses(engine::Scene& scene, engine::SceneObject* town);
 // "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
 void buildTransit(engine::Scene& scene);
 // The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.

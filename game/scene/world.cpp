@@ -19,6 +19,7 @@ void registerTemplates() {
   scene::registerProjectileTemplates();
   scene::registerServiceTemplates();
   scene::registerGhostTemplate();
+  scene::registerHouseTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
