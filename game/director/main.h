@@ -26,6 +26,7 @@
 class Character;
 class Main2;
 class bus;
+class incinerator;
 class trump;
 class Joypad;
 class Joystick;
@@ -598,6 +599,7 @@ class Main : public engine::Behaviour {
   // ---- Houses and the incinerator (game/world/house.cpp, incinerator.cpp) ----
   bool inRoom = false;                          // the player is inside a house
   engine::Ref<engine::SceneObject> targetRoom;  // the interior made for it; none outside
+  engine::Ref<::incinerator> incinerator;       // the school's furnace
 
   // ---- Adverts the director asks for and their rewards, screenshots and sharing (game/ui/advert_rewards.cpp,
   // screenshots.cpp) ----

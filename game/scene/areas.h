@@ -34,6 +34,7 @@ void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 // The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
 void buildHouses(engine::Scene& scene, engine::SceneObject* town);
+void buildIncinerator(engine::Scene& scene);  // "/Incinerator", the school's furnace
 // "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
 void buildTransit(engine::Scene& scene);
 // The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.

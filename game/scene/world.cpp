@@ -32,6 +32,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
   scene::buildTown(s);
+  scene::buildIncinerator(s);
   scene::buildTransit(s);
   scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);
