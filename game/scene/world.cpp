@@ -20,6 +20,7 @@ void registerTemplates() {
   scene::registerServiceTemplates();
   scene::registerGhostTemplate();
   scene::registerHouseTemplates();
+  scene::registerTownBlockTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }

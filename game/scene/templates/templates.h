@@ -20,6 +20,8 @@ void registerProjectileTemplates();   // the bullets, the flame, the rocket and 
 void registerServiceTemplates();      // the advert manager "ADManager"
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
 void registerHouseTemplates();        // the house interiors "room" and "room2"
+// The town block's streets, terraces and buildings ("Road/CrossX", "House/terraced1a", ...).
+void registerTownBlockTemplates();
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
