@@ -34,19 +34,30 @@ void house::onStart() {
 
 void house::onTriggerEnter(engine::Collider& other) {
   if (!isPlayers(other)) return;
-  if (std::find(playerColliders_.begin(), playerColliders_.end(), &other) != playerColliders_.end()) return;
-  playerColliders_.push_back(&other);
+  forgetGone();
+  if (holds(other)) return;
+  playerColliders_.emplace_back(&other);
   if (playerColliders_.size() == 1 && main && !main->inRoom) enterRoom();
 }
 
 void house::onTriggerExit(engine::Collider& other) {
-  const auto it = std::find(playerColliders_.begin(), playerColliders_.end(), &other);
-  if (it == playerColliders_.end()) return;
-  playerColliders_.erase(it);
+  if (!holds(other)) return;
+  std::erase_if(playerColliders_, [&](const engine::Ref<engine::Collider>& c) { return c.get() == &other; });
+  forgetGone();
   if (!playerColliders_.empty() || !main || !main->inRoom) return;
   main->inRoom = false;
   if (main->targetRoom) engine::destroy(main->targetRoom.get());
   main->targetRoom = {};
+}
+
+bool house::holds(const engine::Collider& c) const {
+  return std::any_of(playerColliders_.begin(), playerColliders_.end(),
+                     [&](const engine::Ref<engine::Collider>& held) { return held.get() == &c; });
+}
+
+// A collider destroyed while its object was switched off never reported leaving.
+void house::forgetGone() {
+  std::erase_if(playerColliders_, [](const engine::Ref<engine::Collider>& c) { return !c; });
 }
 
 void house::enterRoom() {

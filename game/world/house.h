@@ -6,13 +6,11 @@
 // keeps the player's colliders inside: the interior comes with the first and goes with the last.
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
 class Main;
-namespace engine {
-class Collider;
-}
 
 class house : public engine::Behaviour {
  public:
@@ -27,5 +25,7 @@ class house : public engine::Behaviour {
  private:
   void enterRoom();
   void scatterLoot(const engine::SceneObject& room);
-  std::vector<const engine::Collider*> playerColliders_;  // the player's colliders now in the trigger
+  bool holds(const engine::Collider& c) const;
+  void forgetGone();
+  std::vector<engine::Ref<engine::Collider>> playerColliders_;  // the player's colliders now in the trigger
 };
