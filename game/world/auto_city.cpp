@@ -1,5 +1,6 @@
 #include "game/world/auto_city.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 
@@ -56,6 +57,7 @@ const std::vector<std::string>& AutoCity::buildingTemplates() {
 
 void AutoCity::onStart() {
   pa = engine::find("/AutoCity/Road");
+  if (!pa) engine::log::warn("AutoCity: no \"/AutoCity/Road\"; the quarter is built at the scene's root");
   road30 = streets.road30;
   road60 = streets.road60;
   road90 = streets.road90;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_emitter.h"
@@ -94,7 +95,10 @@ void incinerator::burnFrame() {
 }
 
 void incinerator::burnCheck() {
-  if (!central) return;
+  if (!central) {
+    engine::log::once("incineratorCentre", "incinerator: no centre is set; the fire burns nothing");
+    return;
+  }
   const engine::Vec3 centre = central->transform().position();
   const engine::Vec3 push = object().transform().forward();
   for (size_t i = 0; i < Main::chcc.size() && i < Main::ch.size(); ++i) {
@@ -121,7 +125,8 @@ void incinerator::endFire() {
   sw = none;
   state = closed;
   playAll(p1, p2, false);
-  const engine::Vec3 centre = central ? central->transform().position() : object().transform().position();
+  if (!central) return;
+  const engine::Vec3 centre = central->transform().position();
   for (size_t i = 0; i < Main::chcc.size() && i < Main::ch.size(); ++i) {
     Character* c = Main::chcc[i].get();
     if (c && Main::ch[i] && c->isDead && engine::distance(Main::ch[i]->transform().position(), centre) < kBodiesRemoved)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/text.h"
 #include "tests/game/world/effects_world.h"
@@ -150,6 +151,18 @@ TEST_F(Incinerator, AFireLitWithTheDoorsOpenEndsClosedInStateAndOpensAtOnce) {
   EXPECT_EQ(furnace->doorR->transform().localPosition(), furnace->EndR) << "the leaves stay open";
   furnace->sw = incinerator::open;
   EXPECT_EQ(framesUntil(incinerator::opened), 1);
+}
+
+TEST_F(Incinerator, WithoutItsCentreTheFireBurnsNothingAndSaysSoOnce) {
+  furnace->central = {};
+  standAt(people::player, centre);
+  furnace->sw = incinerator::burn;
+  world->step(30 * 31);
+  EXPECT_FALSE(p->isDead);
+  EXPECT_EQ(furnace->state, incinerator::closed);
+  int lines = 0;
+  for (const auto& e : engine::log::entries()) lines += e.text.find("incinerator: no centre") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
