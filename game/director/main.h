@@ -614,7 +614,7 @@ class Main : public engine::Behaviour {
   engine::Routine Share();
   void CaptchaScreen();
 
-  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump.cpp) ----
+  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump*.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 

@@ -47,6 +47,7 @@ void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
+void buildCardTable(engine::Scene& scene);  // "/Yama" and "/Suteba", the card game's deck and pile spots
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

@@ -19,6 +19,7 @@ void registerGunTemplates();          // the ejected shell casing "cartridge" an
 void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 void registerServiceTemplates();      // the advert manager "ADManager"
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
+void registerCardTemplates();         // "trump2/Card", "trump2/CardPos" and the card faces
 void registerHouseTemplates();        // the house interiors "room" and "room2"
 // The town block's streets, terraces and buildings ("Road/CrossX", "House/terraced1a", ...).
 void registerTownBlockTemplates();
