@@ -27,6 +27,8 @@ const std::vector<DemoScene>& demoScenes() {
       {"menubutton", "a menu button that opens the loading scene, escape held to quit, no mouse pointer",
        buildMenuButtonScene},
       {"adverts", "the desktop's adverts: one every 30 s, and a flight unlock for a watched advert", buildAdvertsScene},
+      {"autocity", "the procedural town block: streets, terraces and buildings laid on the first frame",
+       buildTownBlockScene},
   };
   return all;
 }

@@ -27,6 +27,7 @@ class Character;
 class CrawTrigger;
 class Main2;
 class bus;
+class incinerator;
 class trump;
 class Joypad;
 class Joystick;
@@ -598,6 +599,11 @@ class Main : public engine::Behaviour {
   void warp(Character* cc, engine::Vec3 pos);
   // A floating text at a world point, such as a hit on a car.
   static void pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 pos);
+
+  // ---- Houses and the incinerator (game/world/house.cpp, incinerator.cpp) ----
+  bool inRoom = false;                          // the player is inside a house
+  engine::Ref<engine::SceneObject> targetRoom;  // the interior made for it; none outside
+  engine::Ref<::incinerator> incinerator;       // the school's furnace
 
   // ---- Adverts the director asks for and their rewards, screenshots and sharing (game/ui/advert_rewards.cpp,
   // screenshots.cpp) ----

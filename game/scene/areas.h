@@ -27,10 +27,14 @@ inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
+void buildSchoolDoors(engine::Scene& scene);  // the automatic doors, in the school's doorways
 void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+// The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
+void buildHouses(engine::Scene& scene, engine::SceneObject* town);
+void buildIncinerator(engine::Scene& scene);  // "/Incinerator", the school's furnace
 // "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
 void buildTransit(engine::Scene& scene);
 // The street lamps tagged "LIGHT"; "/SCHOOL_ALL/Fence2" and "/Fence2", where the fences are laid.

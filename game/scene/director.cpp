@@ -13,6 +13,7 @@
 #include "game/scene/templates/costumes.h"
 #include "game/scene/templates/hairs.h"
 #include "game/scene/templates/templates.h"
+#include "game/world/incinerator.h"
 #include "game/world/trump.h"
 
 namespace scene {
@@ -157,6 +158,7 @@ void startDirector(engine::Scene& scene) {
   main->liftStart = scene.find("/WayPoint/liftStart");
   main->liftGoal = scene.find("/WayPoint/liftGoal");
   main->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
+  if (auto furnace = scene.find("/Incinerator")) main->incinerator = furnace->getComponent<incinerator>();
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())
       if (stick->name() == "Dynamite") main->dynamites.push_back(stick);

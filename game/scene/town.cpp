@@ -8,7 +8,6 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/world/chair.h"
-#include "game/world/house.h"
 #include "game/world/one_room.h"
 #include "game/world/store.h"
 
@@ -16,39 +15,10 @@ namespace scene {
 
 namespace {
 
-constexpr int kHousesPerSide = 12;
-// A house's marker stands this high above the ground at the house's front: the game puts the
-// resident on the ground in front of it.
-constexpr float kHouseMarkerHeight = 2.8f;
-
 void buildRoads(engine::Scene& scene, SceneObject* town) {
   Material* asphalt = paint("Asphalt", Vec4(0.25f, 0.25f, 0.27f, 1));
   box(scene, "Road", town, Vec3(-125, 0.01f, kMainRoadZ), Vec3(210, 0.02f, 8), asphalt, Solid::None);
   box(scene, "Road", town, Vec3(kAvenueX, 0.01f, -110), Vec3(8, 0.02f, 158), asphalt, Solid::None);
-}
-
-void buildHouses(engine::Scene& scene, SceneObject* town) {
-  Material* walls[] = {paint("HouseCream", Vec4(0.92f, 0.86f, 0.72f, 1)),
-                       paint("HouseBlue", Vec4(0.6f, 0.7f, 0.85f, 1)), paint("HouseRose", Vec4(0.88f, 0.7f, 0.7f, 1))};
-  Material* roof = paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1));
-  Material* markerPaint = paint("HouseMarker", Vec4(1, 1, 0, 1));
-  SceneObject* houses = marker(scene, "Houses", town, Vec3(0));
-  for (int side = 0; side < 2; ++side) {
-    // West side faces east onto the avenue, east side faces west.
-    const float yaw = side == 0 ? 90.f : -90.f;
-    const float centreX = side == 0 ? kAvenueX - 14 : kAvenueX + 14;
-    const float frontX = side == 0 ? kAvenueX - 9.5f : kAvenueX + 9.5f;
-    for (int i = 0; i < kHousesPerSide; ++i) {
-      const float z = -45 - i * 12.0f;
-      const int n = side * kHousesPerSide + i;
-      box(scene, "house", houses, Vec3(centreX, 3, z), Vec3(8, 6, 8), walls[n % 3], Solid::Blocker, yaw);
-      box(scene, "roof", houses, Vec3(centreX, 6.5f, z), Vec3(8.6f, 1, 8.6f), roof, Solid::Blocker, yaw);
-      SceneObject* m = box(scene, "house" + std::to_string(n), houses, Vec3(frontX, kHouseMarkerHeight, z), Vec3(0.3f),
-                           markerPaint, Solid::None, yaw);
-      m->setTag("House");
-      m->addComponent<house>();  // the director numbers the houses through it
-    }
-  }
 }
 
 void buildFlats(engine::Scene& scene) {

@@ -21,6 +21,8 @@ void registerTemplates() {
   scene::registerGhostTemplate();
   scene::registerCardTemplates();
   scene::registerAnimalTemplates();
+  scene::registerHouseTemplates();
+  scene::registerTownBlockTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
@@ -28,10 +30,12 @@ void registerTemplates() {
 void buildWorld(engine::Scene& s) {
   scene::buildGround(s);
   scene::buildSchool(s);
+  scene::buildSchoolDoors(s);
   scene::buildClassrooms(s);
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
   scene::buildTown(s);
+  scene::buildIncinerator(s);
   scene::buildTransit(s);
   scene::buildOutdoorFixtures(s);
   scene::buildLookAtModels(s);

@@ -19,5 +19,6 @@ void buildNavTestScene(engine::Scene& scene);     // the path test and the spawn
 void buildLoadingScene(engine::Scene& scene);     // a switch to the school behind the loading screen
 void buildMenuButtonScene(engine::Scene& scene);  // the menu button and the hidden mouse pointer
 void buildAdvertsScene(engine::Scene& scene);     // the 30-second advert and an advert's reward
+void buildTownBlockScene(engine::Scene& scene);   // the procedural town block
 
 }  // namespace devtools::scenes

@@ -68,6 +68,13 @@ std::vector<std::string> directorItemTemplates() {
   items[2] = "items/SchoolBag2";
   items[10] = "Neko03";
   items[12] = "Soldier_helmet";
+  // 13 to 38: what a house's first visit may turn up.
+  const char* const homeFinds[] = {
+      "Cola",     "water_bottle", "Cake",           "Donuts",  "Milk",   "Waffle",  "Onigiri",     "Cheese",    "apple",
+      "banana",   "candy",        "choco",          "Beer",    "Broom",  "Lighter", "toiletPaper", "TeddyBear", "Cards",
+      "Earphone", "Spraycan",     "acustic_guitar", "trumpet", "tyawan", "notepc",  "Racket",      "scarf"};
+  int entry = 13;
+  for (const char* find : homeFinds) items[entry++] = find;
   items[39] = "Coin";
   items[40] = "Dollar_bag";
   items[41] = "Gold_bar";

@@ -22,13 +22,16 @@ void registerServiceTemplates();      // the advert manager "ADManager"
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
 void registerCardTemplates();         // "trump2/Card", "trump2/CardPos" and the card faces
 void registerAnimalTemplates();       // the pets' models "animal/cat", "animal/goat", "animal/dog"
+void registerHouseTemplates();        // the house interiors "room" and "room2"
+// The town block's streets, terraces and buildings ("Road/CrossX", "House/terraced1a", ...).
+void registerTownBlockTemplates();
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
 // registered last, so the particular templates above keep their paths.
 void registerItemTemplates();
-// The director's item templates by entry, as the scene gives them (1 and 2: the school bags, 39 to 41
-// the money dropped, by value).
+// The director's item templates by entry, as the scene gives them (1 and 2: the school bags, 13 to 38
+// the finds in the houses, 39 to 41 the money dropped, by value).
 std::vector<std::string> directorItemTemplates();
 // A gun item's ammunition record and its muzzle child "gunFire"; nothing for an item that is no gun.
 void equipGun(engine::SceneObject& item);
