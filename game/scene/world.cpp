@@ -29,6 +29,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildClassrooms(s);
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
+  scene::buildClubRooms(s);
   scene::buildTown(s);
   scene::buildTransit(s);
   scene::buildOutdoorFixtures(s);
