@@ -57,6 +57,12 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::zombie2: return person.stateZombie2();
     case st::attack: return person.stateAttack();
     case st::basement: return person.stateBasement();
+    case st::toKarateClub: return person.statekarateClub();
+    case st::toMusicClub: return person.stateMusicClub();
+    case st::toSoccerClub: return person.stateSoccerClub();
+    case st::toCookingClub: return person.stateCookingClub();
+    case st::toGardeningClub: return person.stateGardeningClub();
+    case st::sadouClub: return person.stateSadouClub();
     default: return std::nullopt;
   }
 }
