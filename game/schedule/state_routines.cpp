@@ -57,7 +57,10 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::zombie2: return person.stateZombie2();
     case st::attack: return person.stateAttack();
     case st::basement: return person.stateBasement();
+    case st::toGameClub: return person.stateGameClub();
     case st::toKarateClub: return person.statekarateClub();
+    case st::library: return person.stateLibrary();
+    case st::council: return person.stateCouncil();
     case st::toMusicClub: return person.stateMusicClub();
     case st::toSoccerClub: return person.stateSoccerClub();
     case st::toCookingClub: return person.stateCookingClub();
