@@ -202,6 +202,20 @@ class Character : public engine::Behaviour {
   // Their one routine, by activity number: gather, chase the shared ball and pass it on.
   engine::Routine playBallClub(int activityNo);
   engine::Routine stateCatchBall();  // 48: throws the caught ball back to targetNo
+  // ---- Club time and the rooms with shared seats (game/schedule/gathering_clubs.cpp, gathering_clubs_music.cpp,
+  // gathering_clubs_tea.cpp, club_rooms.cpp, club_rooms_chairs.cpp); each stays until its state is switched ----
+  engine::Routine stateSoccerClub();     // 44: mills round its gathering point
+  engine::Routine stateCookingClub();    // 45
+  engine::Routine stateGardeningClub();  // 46
+  engine::Routine statekarateClub();     // 25: practice moves at the dojo
+  engine::Routine stateMusicClub();      // 43: an instrument, and now and then the piano stool
+  engine::Routine stateSadouClub();      // 53: kneels in the tea room's row before the teacher
+  engine::Routine stateGameClub();       // 23: types at the game room's seats
+  engine::Routine stateLibrary();        // 38: browses and reads; the committee member keeps its post
+  engine::Routine stateCouncil();        // 39: strolls and sits in the council room
+  // Nested in the library and the council: the first free chair of the room from chair i on; sits a
+  // while there, or gives up past the last chair.
+  engine::Routine sitOnRoomChair(bool council, int i);
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----

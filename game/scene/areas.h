@@ -24,6 +24,16 @@ inline constexpr engine::Vec3 kSeaStop{-130, 0, kBusBeachZ - 4};         // and 
 // way points 33 (boarding), 34 (top) and back by 35 and 36; people wait at 37 and ski from 38.
 inline const engine::Vec3 kLiftLoop[4] = {{-225, 2.6f, -20}, {-225, 2.6f, 50}, {-221, 2.6f, 50}, {-221, 2.6f, -20}};
 inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
+// The library wing upstairs: the reading chairs in five rows of five facing north to their tables,
+// the piano stool of the music corner by the door, and the game room's six computer seats along the
+// east wall (free seats 31 to 36), facing the screens.
+inline constexpr int kReadingChairs = 25;
+inline engine::Vec3 readingChair(int i) {
+  return {-147.2f + static_cast<float>(i % 5) * 1.2f, kUpperFloor, 7 + static_cast<float>(i / 5) * 1.8f};
+}
+inline const engine::Vec3 kPianoChair{-146, kUpperFloor, 16};
+inline constexpr int kFirstGameSeat = 31, kGameSeats = 6;
+inline engine::Vec3 gameSeat(int k) { return {-139.4f, kUpperFloor, 2.5f + static_cast<float>(k) * 1.2f}; }
 
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
@@ -31,6 +41,9 @@ void buildSchoolDoors(engine::Scene& scene);  // the automatic doors, in the sch
 void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
+// The furniture of the club places: the library's tables, the piano, the game room's screens, the
+// tea room's mats, the dojo's mat and the garden's beds.
+void buildClubRooms(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 // The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
 void buildHouses(engine::Scene& scene, engine::SceneObject* town);

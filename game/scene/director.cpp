@@ -86,8 +86,8 @@ std::vector<Named> main2WayPoints() {
   w[18].at = Vec3(-154, 0, -24);
   w[20].at = Vec3(-70, 0, 3);  // pitcher's mound and the plate it aims at
   w[21] = {"wayPoint (21)", Vec3(-70, 0.8f, 9)};
-  w[22].at = Vec3(-146, up, -6);  // tea ceremony room
-  w[23].at = Vec3(-146, 0, -40);  // hair salon: waiting spot, barber chair, hairdresser
+  w[22].at = Vec3(-139.5f, up, -6);  // tea ceremony: the pupils kneel in a row west of it
+  w[23].at = Vec3(-146, 0, -40);     // hair salon: waiting spot, barber chair, hairdresser
   w[24].at = Vec3(-144, 0, -42);
   w[25].at = Vec3(-143, 0, -43);
   w[26].at = Vec3(-158, 0, -40);  // clothes shop: waiting spot, clerk, fitting
@@ -103,11 +103,12 @@ std::vector<Named> main2WayPoints() {
   return w;
 }
 
+// Entries 0 to 24 are the library's reading chairs, five rows of five facing north to their tables;
+// entry 25 is the music room's piano stool.
 std::vector<Named> libChairs() {
   std::vector<Named> c;
-  for (int i = 0; i < 6; ++i)
-    c.push_back({numbered("libChair", i), Vec3(-146 + (i % 3) * 2.0f, kUpperFloor, 2 + (i / 3) * 3.0f)});
-  c.push_back({"pianoChair", Vec3(-146, kUpperFloor, 16), 0});
+  for (int i = 0; i < kReadingChairs; ++i) c.push_back({numbered("libChair", i), readingChair(i)});
+  c.push_back({"pianoChair", kPianoChair, 0});
   return c;
 }
 

@@ -34,7 +34,8 @@ SceneObject* ball(engine::Scene& scene, std::string name, SceneObject* parent, c
 }
 
 void buildFreeSeats(engine::Scene& scene, SceneObject* school) {
-  // Seats 0 to 10 are the yard benches; the rest stand along the corridors and by the shop.
+  // Seats 0 to 10 are the yard benches; the game room has its own; the rest stand along the corridors
+  // and by the shop.
   Material* bench = paint("Bench", Vec4(0.55f, 0.4f, 0.25f, 1));
   SceneObject* seats = marker(scene, "FreeSeat", school, Vec3(0));
   for (int j = 0; j < kFreeSeats; ++j) {
@@ -45,6 +46,9 @@ void buildFreeSeats(engine::Scene& scene, SceneObject* school) {
       yaw = 180;
     } else if (j <= 26) {
       at = Vec3(-138 + (j - 11) * 3.0f, 0, 18.7f);
+    } else if (j >= kFirstGameSeat) {
+      at = gameSeat(j - kFirstGameSeat);
+      yaw = 90;
     } else {
       at = Vec3(-138 + (j - 27) * 5.0f, kUpperFloor, 18.7f);
     }

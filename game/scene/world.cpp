@@ -34,6 +34,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildClassrooms(s);
   scene::buildLockers(s);
   scene::buildSchoolGrounds(s);
+  scene::buildClubRooms(s);
   scene::buildTown(s);
   scene::buildIncinerator(s);
   scene::buildTransit(s);

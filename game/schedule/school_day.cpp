@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/director/main2.h"
 #include "game/items/bags.h"
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
@@ -86,6 +87,11 @@ bool holdsEither(const Character& person, const char* a, const char* b) {
 ObjectRef directorPoint(const Character& person, size_t index) {
   const Main* m = person.main.get();
   return m && index < m->points.size() ? m->points[index] : ObjectRef();
+}
+
+ObjectRef wayPoint(const Character& person, size_t index) {
+  const Main2* spots = person.main2.get();
+  return spots && index < spots->wayPoints.size() ? spots->wayPoints[index] : ObjectRef();
 }
 
 ObjectRef clerkChair() { return engine::find("/School/shopChair"); }

@@ -30,6 +30,9 @@ float clothesChangeTime();
 bool holdsEither(const Character& person, const char* a, const char* b);  // the hand's item is a or b
 // The director's way point of that index; none without a director or past its points.
 ObjectRef directorPoint(const Character& person, size_t index);
+// The shared-spot registry's way point of that index (Main2::wayPoints); none without the registry or
+// past its points.
+ObjectRef wayPoint(const Character& person, size_t index);
 ObjectRef clerkChair();  // the school shop's chair
 // Dresses the person in the costume, eye colour kept.
 void putOnCostume(Character& person, int costume);

@@ -61,6 +61,15 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toBaskeClub: return person.stateBaskeClub();
     case st::basement: return person.stateBasement();
     case st::catchball: return person.stateCatchBall();
+    case st::toGameClub: return person.stateGameClub();
+    case st::toKarateClub: return person.statekarateClub();
+    case st::library: return person.stateLibrary();
+    case st::council: return person.stateCouncil();
+    case st::toMusicClub: return person.stateMusicClub();
+    case st::toSoccerClub: return person.stateSoccerClub();
+    case st::toCookingClub: return person.stateCookingClub();
+    case st::toGardeningClub: return person.stateGardeningClub();
+    case st::sadouClub: return person.stateSadouClub();
     default: return std::nullopt;
   }
 }

@@ -66,6 +66,8 @@ std::vector<std::string> directorItemTemplates() {
   items[0] = "hairband";
   items[1] = "items/SchoolBag";
   items[2] = "items/SchoolBag2";
+  items[5] = "acustic_guitar";  // the music club's instruments
+  items[6] = "trumpet";
   items[10] = "Neko03";
   items[12] = "Soldier_helmet";
   // 13 to 38: what a house's first visit may turn up.

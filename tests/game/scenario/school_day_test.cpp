@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/director/main2.h"
 #include "game/vocab/clock_time.h"
 #include "tests/game/scenario/school_day_world.h"
 
@@ -69,6 +71,14 @@ class SchoolDay : public test::SchoolDayWorld {
     // A need (the toilet) may call one out of the lesson.
     EXPECT_GE(share(inLesson, inStates({st::gotoClassRoom})), 0.8f) << statesOf(inLesson);
     EXPECT_GE(share(inLesson, [&](Character& c) { return c.isSitdown && atOwnDesk(c); }), kMost) << statesOf(inLesson);
+  }
+
+  // On the way home or at home; a talk on the way home keeps the walk home as the activity it
+  // interrupted.
+  static bool goingHome(const Character& c) {
+    const auto homeward = [](int state) { return state == st::afterSchool || state == st::home || state == st::home2; };
+    if (homeward(c.state)) return true;
+    return c.state == st::talking && c.stackPoint > 0 && homeward(c.stateStack[c.stackPoint - 1].state);
   }
 
   // At a later time of the day: the director's phase, and most students in the states it hands out.
@@ -131,7 +141,7 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
                 st::toSoccerClub, st::toCookingClub, st::toGardeningClub, st::toBaseBallClub, st::sadouClub});
   expectStatesAt(18, 20, {st::finStudyAll, st::freetime, st::afterSchool},
                  [&](Character& c) { return !schoolActivity(c); });
-  expectStatesAt(19, 30, {st::afterSchool}, {st::afterSchool, st::home, st::home2});
+  expectStatesAt(19, 30, {st::afterSchool}, goingHome);
 
   // Night: every person of the school at home or on the way there. The night return starts at 20:00
   // and takes those out in town once they are back in free time, so look an hour later.
@@ -150,6 +160,59 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
   for (const auto& e : engine::log::entries())
     if (e.level == engine::log::Level::Error) errors += e.text + "\n";
   EXPECT_TRUE(errors.empty()) << errors;
+}
+
+TEST_F(SchoolDay, ClubMembersReachTheirClubsPlaces) {
+  enterNewGame();
+  // Each club's place, where its members gather before they play; what they play there is their own.
+  struct ClubPlace {
+    int state;
+    const char* named;  // a named place, or none for the registry's way point
+    size_t wayPoint;
+  };
+  const ClubPlace clubs[] = {{st::toTennisClub, "/WayPoint/tennis", 0}, {st::toSwimmingClub, "/WayPoint/pool", 0},
+                             {st::toBaskeClub, "/WayPoint/baske", 0},   {st::toGameClub, "/WayPoint/game", 0},
+                             {st::toKarateClub, "/WayPoint/karate", 0}, {st::toMusicClub, nullptr, 11},
+                             {st::toSoccerClub, nullptr, 10},           {st::toCookingClub, nullptr, 9},
+                             {st::toGardeningClub, nullptr, 4}};
+  std::map<int, engine::Vec3> placeOf;
+  for (const ClubPlace& club : clubs) {
+    engine::SceneObject* place = club.named ? world->find(club.named) : main->main2->wayPoints.at(club.wayPoint).get();
+    EXPECT_NE(place, nullptr) << st::name(club.state) << " has no place";
+    if (place) placeOf[club.state] = place->transform().position();
+  }
+  // The dispatcher spreads the walk up to 1.5 m each way about the place.
+  constexpr float kAtPlaceMetres = 3.5f;
+  std::map<int, std::set<int>> members, reached;  // by club state
+  std::map<int, float> nearest;                   // by person: the least distance seen
+  const auto students = activeStudents();
+  const auto watch = [&] {
+    for (Character* c : students) {
+      const auto place = placeOf.find(c->state);
+      if (place == placeOf.end()) continue;
+      members[c->state].insert(c->no);
+      const float d = glm::distance(c->transform().position(), place->second);
+      if (!nearest.count(c->no) || d < nearest[c->no]) nearest[c->no] = d;
+      if (d < kAtPlaceMetres) reached[c->state].insert(c->no);
+    }
+  };
+  playUntil(14, 45);
+  playUntil(16, 30, watch);
+
+  std::string report;
+  size_t all = 0, there = 0;
+  for (const auto& [state, who] : members) {
+    all += who.size();
+    there += reached[state].size();
+    report += std::string(st::name(state)) + " " + std::to_string(reached[state].size()) + "/" +
+              std::to_string(who.size()) + " (";
+    for (int no : who) report += std::to_string(no) + ":" + std::to_string(nearest[no]) + " ";
+    report += ") ";
+    EXPECT_FALSE(reached[state].empty()) << "nobody of " << st::name(state) << " reached its place";
+  }
+  EXPECT_GE(members.size(), 5u) << report;
+  // Talks and needs hold some members up on the way; most get there.
+  EXPECT_GE(static_cast<float>(there), 0.5f * static_cast<float>(all)) << report;
 }
 
 }  // namespace
