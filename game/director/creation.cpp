@@ -102,6 +102,7 @@ void Main::onCreate() {
   mobilesCC.assign(10, {});
 
   baseBall = engine::find("/baseball_stadium01/baseball");
+  bat0 = engine::find("/baseball_stadium01/bat");
   Spawn = engine::find("/WayPoint/Spawn");
   Spawn2 = engine::find("/WayPoint/Spawn2");
   SpawnZ = engine::find("/WayPoint/SpawnZ");

@@ -25,11 +25,23 @@ inline constexpr engine::Vec3 kSeaStop{-130, 0, kBusBeachZ - 4};         // and 
 inline const engine::Vec3 kLiftLoop[4] = {{-225, 2.6f, -20}, {-225, 2.6f, 50}, {-221, 2.6f, 50}, {-221, 2.6f, -20}};
 inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 
+// The ball ground east of the yard. Its own frame has the home plate at the origin and +z pointing from
+// the plate over the pitcher's mound to centre field, at a world yaw of kBallFieldYaw: a well-timed
+// swing sends the ball back that way. A point of that frame in world metres:
+inline constexpr engine::Vec3 kHomePlate{-64, 0, 6};
+inline constexpr float kBallFieldYaw = 265;
+inline constexpr float kMoundDistance = 18;  // from the plate along the field's axis
+inline constexpr float kPitchHeight = 0.8f;  // where a pitch crosses the plate
+engine::Vec3 onBallField(const engine::Vec3& local);
+
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
 void buildClassrooms(engine::Scene& scene);
 void buildLockers(engine::Scene& scene);
 void buildSchoolGrounds(engine::Scene& scene);
+// "/baseball_stadium01": the field's zones, the batting ball, the batter's box and the bat (the yard
+// builds it).
+void buildBallGround(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 // "/CarAI" with the road points, "/bus" with its loop "/BusWay", "/Tram" and the bus stops' signs.
 void buildTransit(engine::Scene& scene);
