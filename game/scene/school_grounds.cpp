@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/kick_ball.h"
 
 namespace scene {
 
@@ -74,8 +75,10 @@ void buildRestaurant(engine::Scene& scene, SceneObject* all) {
         paint("Fridge", Vec4(0.85f, 0.9f, 0.95f, 1)), Solid::Blocker);
 }
 
+// Kicked about by the tennis club and anyone running into it.
 void buildKickBall(engine::Scene& scene) {
-  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)));
+  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)))
+      ->addComponent<::ball>();
 }
 
 void buildGate(engine::Scene& scene, SceneObject* school) {

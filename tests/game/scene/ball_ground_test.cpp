@@ -9,6 +9,7 @@
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/world/base_ball.h"
+#include "game/world/kick_ball.h"
 #include "tests/support/game_world.h"
 
 namespace {
@@ -53,6 +54,9 @@ TEST_F(BallGround, TheDirectorHoldsTheBallAndTheBat) {
   ASSERT_TRUE(main->bat0);
   EXPECT_EQ(main->bat0.get(), world->find("/baseball_stadium01/bat"));
   EXPECT_TRUE(isTrigger(world->find("/baseball_stadium01/bat/bat0")));
+  const SceneObject* kickBall = world->find("/ball");
+  ASSERT_TRUE(kickBall);
+  EXPECT_TRUE(kickBall->getComponent<ball>());
 }
 
 TEST_F(BallGround, TheMoundAndThePlateAreTheFieldsWayPoints) {
