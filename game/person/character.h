@@ -195,6 +195,9 @@ class Character : public engine::Behaviour {
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
 
+  // ---- The batting game's pitcher (game/schedule/pitcher.cpp) ----
+  engine::Routine stateBaseBallClub();  // 51: pitches to the player in the batter's box
+
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
   void getFreeTimeGoal();

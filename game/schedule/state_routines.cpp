@@ -57,6 +57,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::zombie2: return person.stateZombie2();
     case st::attack: return person.stateAttack();
     case st::basement: return person.stateBasement();
+    case st::toBaseBallClub: return person.stateBaseBallClub();
     default: return std::nullopt;
   }
 }

@@ -203,6 +203,22 @@ TEST_F(Batting, APitchFliesStraightAndABattedBallFalls) {
   EXPECT_LT(ball->speed.y, 1);
 }
 
+TEST_F(Batting, APitcherOnTheMoundThrowsAPitchThatTheZoneOrTheBackstopJudges) {
+  main->pitcherNo = 0;
+  pitcher->object().transform().setPosition(scene::onBallField(Vec3(1, 0, scene::kMoundDistance)));
+  pitcher->state = Character::st::toBaseBallClub;
+  pitcher->newGoal();
+  world->step();
+  pitcher->isGoal = true;  // there, as the path follower reports it
+  main->inBatterBox = true;
+  for (int i = 0; i < 30 * 20 && main->stateBaseBall == 0; ++i) world->step();
+  ASSERT_EQ(main->stateBaseBall, 1);
+  ASSERT_TRUE(played(30 * 6));
+  EXPECT_EQ(main->strikeBall + main->unfairBall, 1);
+  const std::string said = message();
+  EXPECT_TRUE(said.starts_with("好球 ") || said.starts_with("坏球 ")) << said;
+}
+
 class BatContact : public Batting {
  protected:
   // The bat at the plate turned to yaw a, with the pitched ball d metres off it, swung at.
