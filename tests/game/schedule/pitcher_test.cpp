@@ -1,5 +1,6 @@
 // The batting game's pitcher: only the chosen person pitches; it takes the mound, waits for the batter
-// and throws at the plate with the speed and spread its number, body and the count give.
+// and throws at the plate with the speed and spread its number, body and the count give; letting it
+// go mid-pitch ends the pitch, so that the next pitcher can throw.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -147,6 +148,24 @@ TEST_F(Pitcher, NoPitchWhileTheBallIsInPlayOrThePitcherIsHeld) {
   c->freeze = true;
   EXPECT_FALSE(pitched(9));
   c->freeze = false;
+  EXPECT_TRUE(pitched(9));
+}
+
+TEST_F(Pitcher, LettingThePitcherGoMidPitchEndsThePitchForTheNext) {
+  Character* c = onMound(5);
+  ASSERT_TRUE(c);
+  director.inBatterBox = true;
+  ASSERT_TRUE(pitched(9));
+  dispatch(c, st::freetime);
+  world->step();
+  EXPECT_EQ(director.pitcherNo, -1);
+  EXPECT_EQ(director.stateBaseBall, 0);
+  EXPECT_EQ(ball->speed, Vec3(0));
+  ASSERT_TRUE(c->anim);
+  EXPECT_FALSE(c->anim->getBool("Pitcher"));
+
+  Character* next = onMound(6);
+  ASSERT_TRUE(next);
   EXPECT_TRUE(pitched(9));
 }
 
