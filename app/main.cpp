@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   }
   if (!options.dataDir.empty()) engine::Prefs::open(options.dataDir);
   if (options.seed) engine::Random::setRunSeed(options.seed);
+  engine::log::setDebugOutput(options.debugLog);
   // Neither is stored nor reset by a scene load: set once, they hold for the whole run.
   Main::Auto = game.autoPlay;
   if (game.speed) Main::speed4 = *game.speed;

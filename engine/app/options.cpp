@@ -20,7 +20,8 @@ std::string usage() {
          "  --dt S             fixed frame length in seconds, in a window too (headless default 1/30 s)\n"
          "  --seed N           fix every random seed for a repeatable run\n"
          "  --data-dir DIR     keep settings and saves in DIR\n"
-         "  --screenshot FILE  write the last frame as a PNG\n";
+         "  --screenshot FILE  write the last frame as a PNG\n"
+         "  --debug-log        write the debug lines to the log too\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -64,6 +65,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (o.dataDir.empty()) o.error = "--data-dir takes a folder name, not an empty one";
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) break;
+    } else if (a == "--debug-log") {
+      o.debugLog = true;
     } else {
       o.error = "unknown option " + a;
     }

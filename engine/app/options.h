@@ -17,6 +17,7 @@ struct Options {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string screenshot;
+  bool debugLog = false;  // write the debug lines to stderr too
   std::string error;  // set when the command line could not be read
 };
 

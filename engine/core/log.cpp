@@ -10,9 +10,11 @@ constexpr size_t kMaxEntries = 20000;
 std::vector<Entry> g_entries;
 std::set<std::string, std::less<>> g_onceKeys;
 bool g_quiet = false;
+bool g_debugOutput = false;
 
 const char* prefix(Level level) {
   switch (level) {
+    case Level::Debug: return "debug: ";
     case Level::Info: return "";
     case Level::Warning: return "warning: ";
     case Level::Error: return "error: ";
@@ -24,9 +26,11 @@ const char* prefix(Level level) {
 void write(Level level, std::string_view line) {
   if (g_entries.size() >= kMaxEntries) g_entries.erase(g_entries.begin(), g_entries.begin() + kMaxEntries / 2);
   g_entries.push_back({level, std::string(line)});
-  if (!g_quiet) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
+  const bool shown = !g_quiet && (level != Level::Debug || g_debugOutput);
+  if (shown) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
+void debug(std::string_view line) { write(Level::Debug, line); }
 void info(std::string_view line) { write(Level::Info, line); }
 void warn(std::string_view line) { write(Level::Warning, line); }
 void error(std::string_view line) { write(Level::Error, line); }
@@ -38,6 +42,7 @@ void once(std::string_view key, std::string_view line, Level level) {
 }
 
 void setQuiet(bool quiet) { g_quiet = quiet; }
+void setDebugOutput(bool on) { g_debugOutput = on; }
 const std::vector<Entry>& entries() { return g_entries; }
 
 bool contains(std::string_view part) {

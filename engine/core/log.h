@@ -6,8 +6,11 @@
 
 namespace engine::log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Error };
 
+// Debug lines are for a developer following one behaviour: recorded, but written to stderr only when
+// debug output is on.
+void debug(std::string_view line);
 void info(std::string_view line);
 void warn(std::string_view line);
 void error(std::string_view line);
@@ -18,6 +21,7 @@ void once(std::string_view key, std::string_view line, Level level = Level::Warn
 
 // Quiet mode keeps the memory record but writes nothing to stderr (tests turn it on).
 void setQuiet(bool quiet);
+void setDebugOutput(bool on);
 
 struct Entry {
   Level level;

@@ -56,7 +56,7 @@ void Character::onIK(int layer) {
     a.setBodyPosition(ik_goals::seatedHips(t, player && !Main::Auto));
   if (!isSki && inWater) {
     const Vec3 origin = mecanim ? mecanim->transform().position() : pos;
-    if (!isCrouch) engine::log::info("inWater down!");
+    if (!isCrouch) engine::log::debug("inWater down!");
     a.setBodyPosition(ik_goals::underWater(origin, isCrouch));
     if (no == people::player && main->shadow) main->shadow->transform().setPosition(pos - up * kShadowInWater);
   }

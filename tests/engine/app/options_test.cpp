@@ -13,6 +13,8 @@ TEST(EngineOptions, ReadsTheEngineOptionsAndRefusesBadOnes) {
   EXPECT_TRUE(o.fixedFrame);
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.frames, 10);
+  EXPECT_FALSE(o.debugLog);
+  EXPECT_TRUE(engine::parseOptions({"--debug-log"}).debugLog);
   EXPECT_EQ(engine::parseOptions({}).frameMicros, 33334);
   EXPECT_FALSE(engine::parseOptions({}).fixedFrame);
   EXPECT_FALSE(engine::parseOptions({"--dt", "0"}).error.empty());
