@@ -79,5 +79,7 @@ inline constexpr int kZoneSensorLayer = 10;
 inline constexpr int kShotLayer = 11;
 // What the zone sensor reacts to: the land mines.
 inline constexpr int kZoneLayer = 12;
+// The batting ball, its field's zones and the bat: they meet only each other.
+inline constexpr int kBallGameLayer = 13;
 
 }  // namespace scene

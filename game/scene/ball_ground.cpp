@@ -14,18 +14,20 @@ namespace scene {
 
 namespace {
 
-inline constexpr int kBallGameLayer = 13;
-
 // The zones stand tall enough to stop the highest fly, and thick enough that no ball crosses one
 // between two physics steps.
 constexpr float kNetHeight = 25, kNetDepth = 1.5f;
 // The field's walls, in the field's frame: behind the plate, the far end, and both sides.
 constexpr float kBack = -10, kFar = 34, kSide = 30;
 
-SceneObject* zone(engine::Scene& scene, const char* name, SceneObject* field, const Vec3& centre, const Vec3& size,
-                  float yaw = 0) {
-  SceneObject* z = box(scene, name, field, centre, size, nullptr, Solid::Trigger, yaw);
-  z->setLayer(kBallGameLayer);
+// An unseen trigger box: only its collider, no renderer.
+SceneObject* zone(engine::Scene& scene, const char* name, SceneObject* parent, const Vec3& centre, const Vec3& size,
+                  float yaw = 0, int layer = kBallGameLayer) {
+  SceneObject* z = marker(scene, name, parent, centre, yaw);
+  auto* c = z->addComponent<engine::BoxCollider>();
+  c->setSize(size);
+  c->setTrigger(true);
+  z->setLayer(layer);
   return z;
 }
 
@@ -62,15 +64,12 @@ void buildPlate(engine::Scene& scene, SceneObject* field) {
 // the pitch's line over the plate when the pivot's world yaw is about 85 degrees, facing centre field.
 void buildBatterBox(engine::Scene& scene, SceneObject* field) {
   const Vec3 batter(-0.8f, 0, 0);
-  SceneObject* box0 =
-      box(scene, "inBatterBox", field, batter + Vec3(0, 1, 0), Vec3(1.4f, 2, 1.6f), nullptr, Solid::Trigger);
-  box0->setLayer(kZoneLayer);
+  zone(scene, "inBatterBox", field, batter + Vec3(0, 1, 0), Vec3(1.4f, 2, 1.6f), 0, kZoneLayer);
   for (float s : {-1.0f, 1.0f})
     box(scene, "batter's box line", field, batter + Vec3(s * 0.7f, 0.01f, 0), Vec3(0.05f, 0.02f, 1.6f),
         paint("Chalk", Vec4(0.95f, 0.95f, 0.95f, 1)), Solid::None);
   SceneObject* pivot = marker(scene, "bat", field, batter);
-  SceneObject* bat = box(scene, "bat0", pivot, Vec3(-0.8f, 0.9f, 0), Vec3(0.6f, 0.2f, 0.25f), nullptr, Solid::Trigger);
-  bat->setLayer(kBallGameLayer);
+  zone(scene, "bat0", pivot, Vec3(-0.8f, 0.9f, 0), Vec3(0.6f, 0.2f, 0.25f));
 }
 
 void buildBaseBall(engine::Scene& scene, SceneObject* field) {
