@@ -19,10 +19,11 @@ using engine::Vec3;
 
 constexpr int kMound = 20, kPlate = 21;  // way points: where the pitcher stands, where the pitch aims
 constexpr float kMoundPace = 2.5f;
-constexpr float kFacing = 135;  // on the mound, side-on to the plate
-constexpr float kWindUpAfter = 4, kWindUpBefore = 6;
-constexpr float kWindUp = 2.4f, kAfterPitch = 5;  // real seconds
-const Vec3 kAside(1, 0, -1);                      // the line a pitch strays along
+constexpr float kFacing = 135;                          // on the mound, side-on to the plate
+constexpr float kPauseShortest = 4, kPauseLongest = 6;  // between the batter being ready and the wind-up
+constexpr float kWindUp = 2.4f, kAfterPitch = 5;        // real seconds
+const Vec3 kAside(1, 0, -1);                            // the line a pitch strays along
+const Vec3 kNoHandRelease(0, 1.2f, 0);                  // where a body without a hand bone lets go, over its feet
 
 Character::ObjectRef wayPoint(const Character& c, int i) {
   if (!c.main2 || static_cast<int>(c.main2->wayPoints.size()) <= i) return {};
@@ -82,7 +83,7 @@ engine::Routine Character::stateBaseBallClub() {
       co_await engine::nextFrame();
       continue;
     }
-    co_await engine::waitSeconds(engine::Random::range(kWindUpAfter, kWindUpBefore) / Main::speed4);
+    co_await engine::waitSeconds(engine::Random::range(kPauseShortest, kPauseLongest) / Main::speed4);
     if (!main) co_return;
     if (Character* player = Main::personAt(people::player)) player->showMessage("");
     if (!main->inBatterBox || main->stateBaseBall != 0) {
@@ -95,7 +96,8 @@ engine::Routine Character::stateBaseBallClub() {
     if (!ball || !plate) co_return;
 
     engine::Transform& ballAt = ball->transform();
-    ballAt.setPosition(playerRightHand ? playerRightHand->transform().position() : transform().position());
+    ballAt.setPosition(playerRightHand ? playerRightHand->transform().position()
+                                       : transform().position() + kNoHandRelease);
     const Vec3 aim = plate->transform().position() + kAside * aside(main->unfairBall);
     const float v = pitchSpeed(*this);
     main->pitcherBallSpeed = static_cast<int>(v * 10);

@@ -107,8 +107,9 @@ TEST_F(Pitcher, ThrowsFromTheHandAtThePlateOnceTheBatterIsReady) {
   EXPECT_GE(v, 4);
   EXPECT_LE(v, 7);
   EXPECT_EQ(director.pitcherBallSpeed, static_cast<int>(v * 10));
-  const Vec3 hand =
-      c->playerRightHand ? c->playerRightHand->transform().position() : c->object().transform().position();
+  // The bare template has no hand bone: the ball leaves from chest height over the feet.
+  const Vec3 hand = c->playerRightHand ? c->playerRightHand->transform().position()
+                                       : c->object().transform().position() + Vec3(0, 1.2f, 0);
   EXPECT_LT(glm::distance(director.baseBall->transform().position(), hand), 0.3f);  // the hand has moved on since
   EXPECT_LE(std::abs(aimedAside()), 0.25f + 1e-3f);
   EXPECT_EQ(director.unfairBall, 3);  // the count is the ball's to keep
