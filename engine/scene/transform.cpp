@@ -1,12 +1,19 @@
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/object.h"
 
 namespace engine {
 
-void Transform::changed() { ++ownVersion_; }
+namespace {
+// Every change takes a number no change had before, so the newest change up a chain tells its version
+// apart from every earlier one, whichever parents the chain passed through.
+uint64_t lastChange = 0;
+}  // namespace
+
+void Transform::changed() { ownVersion_ = ++lastChange; }
 
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
@@ -25,7 +32,7 @@ Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()
 
 uint64_t Transform::version() const {
   uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent()) v += t->ownVersion_ + 1;
+  for (const Transform* t = this; t; t = t->parent()) v = std::max(v, t->ownVersion_);
   return v;
 }
 

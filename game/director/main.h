@@ -455,6 +455,7 @@ class Main : public engine::Behaviour {
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
+  std::string se40 = "fanfare";  // a basket or a home run
   std::string se23 = "drink", se24 = "eat";
   std::string se15 = "eat";  // a zombie eating its victim
   std::string se2 = "gun";   // a pistol shot
@@ -561,6 +562,7 @@ class Main : public engine::Behaviour {
   float swing_axis = 0, swing_axis2 = 0;
   bool inBatterBox = false, onSwing = false, onSwing2 = false, inPrecra = false;
   engine::Ref<engine::SceneObject> baseBall;
+  engine::Ref<engine::SceneObject> bat0;  // the batting game's invisible bat, on the player in the batter's box
   bool isGunUse = false;
   bool isSniper = false;
   bool useDynamite = false;         // the detonator prompt is up
@@ -608,14 +610,12 @@ class Main : public engine::Behaviour {
   engine::Routine Share();
   void CaptchaScreen();
 
-  // ---- Batting: the pitch in play, the bat the swing sweeps and the home run's cheer (game/world/base_ball.cpp,
-  // game/schedule/pitcher.cpp; the pitcher, the box and the count are above) ----
+  // ---- Batting: the pitch in play (game/world/base_ball.cpp, game/schedule/pitcher.cpp; the pitcher, the box,
+  // the bat and the count are above) ----
   int stateBaseBall = 0;     // 0 no ball in play, 1 pitched, 2 swung at, 3 hit into play, 4 gone foul, 5 landed
   int pitcherBallSpeed = 0;  // the last pitch's speed in m/s × 10, cut to a whole number
-  engine::Ref<engine::SceneObject> bat0;  // the invisible bat's pivot; its trigger child is named "bat0"
-  std::string se40 = "chime";
 
-  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump.cpp) ----
+  // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump*.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;
 

@@ -14,6 +14,7 @@
 #include "game/person/character.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
+#include "game/world/one_room.h"
 
 namespace {
 
@@ -216,13 +217,7 @@ void Main::setStartPos(int kind, int i) {
   if (student && i == people::player) return;
   if (student && i == 3) return toPoint(16);
   if (student && i >= 4 && i <= 7) {
-    // A flat's home point is its child "home".
-    for (const char* side : {"M", "L", "R"}) {
-      auto flat = engine::find("/OneRooms/OneRoom" + std::string(side) + std::to_string(i));
-      if (!flat) continue;
-      if (auto* home = flat->child("home")) t.setPosition(home->transform().position());
-      return;
-    }
+    if (const OneRoom* room = OneRoom::of(i); room && room->home) t.setPosition(room->home->transform().position());
     return;
   }
   if (student && i >= 8 && i <= 27) {

@@ -195,6 +195,14 @@ class Character : public engine::Behaviour {
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
 
+  // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
+  engine::Routine stateTennisClub();    // 9
+  engine::Routine stateSwimmingClub();  // 10
+  engine::Routine stateBaskeClub();     // 29
+  // Their one routine, by activity number: gather, chase the shared ball and pass it on.
+  engine::Routine playBallClub(int activityNo);
+  engine::Routine stateCatchBall();  // 48: throws the caught ball back to targetNo
+
   // ---- The batting game's pitcher (game/schedule/pitcher.cpp) ----
   engine::Routine stateBaseBallClub();  // 51: pitches to the player in the batter's box
 

@@ -65,7 +65,7 @@ void Character::onStart() {
   main2 = partOf<Main2>("/Main2");
   if (!main) engine::log::once("Character:noMain", "Character: the scene has no /Main");
 
-  isMobile = inPool = false;
+  isMobile = false;
   mainCamera = engine::render::Camera::main();
   cameraTransform = mainCamera ? &mainCamera->object() : nullptr;
   useLOD = 0;

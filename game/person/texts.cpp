@@ -115,7 +115,7 @@ void Character::pointText(const std::string& text, const engine::Vec4& colour) {
   if (!made) return;
   if (auto* p = made->getComponent<point>()) {
     p->text = text;
-    p->color = colour;
+    p->col = colour;
   }
 }
 

@@ -30,8 +30,9 @@ inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
 // swing sends the ball back that way. A point of that frame in world metres:
 inline constexpr engine::Vec3 kHomePlate{-64, 0, 6};
 inline constexpr float kBallFieldYaw = 265;
-inline constexpr float kMoundDistance = 18;  // from the plate along the field's axis
-inline constexpr float kPitchHeight = 0.8f;  // where a pitch crosses the plate
+inline constexpr float kMoundDistance = 18;              // from the plate along the field's axis
+inline constexpr float kPitchHeight = 0.8f;              // where a pitch crosses the plate
+inline constexpr engine::Vec3 kBatterSpot{-0.8f, 0, 0};  // where the batter stands, left of the plate
 engine::Vec3 onBallField(const engine::Vec3& local);
 
 void buildGround(engine::Scene& scene);
@@ -55,6 +56,9 @@ void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
+// "/Zones": the places people's zone sensors know by name.
+void buildZones(engine::Scene& scene);
+void buildCardTable(engine::Scene& scene);  // "/Yama" and "/Suteba", the card game's deck and pile spots
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

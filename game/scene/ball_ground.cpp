@@ -59,12 +59,11 @@ void buildPlate(engine::Scene& scene, SceneObject* field) {
   zone(scene, "ballTarget2", field, Vec3(0, 1.5f, -2.2f), Vec3(8, 3, 1.0f));
 }
 
-// The batter stands left of the plate; the box is a zone the player's zone sensor meets. The bat's
+// The batter's box, marked on the ground left of the plate (its zone is among the named zones). The bat's
 // pivot goes onto the player there, turned about; the bat reaches along the pivot's -x, so it crosses
 // the pitch's line over the plate when the pivot's world yaw is about 85 degrees, facing centre field.
 void buildBatterBox(engine::Scene& scene, SceneObject* field) {
-  const Vec3 batter(-0.8f, 0, 0);
-  zone(scene, "inBatterBox", field, batter + Vec3(0, 1, 0), Vec3(1.4f, 2, 1.6f), 0, kZoneLayer);
+  const Vec3 batter = kBatterSpot;
   for (float s : {-1.0f, 1.0f})
     box(scene, "batter's box line", field, batter + Vec3(s * 0.7f, 0.01f, 0), Vec3(0.05f, 0.02f, 1.6f),
         paint("Chalk", Vec4(0.95f, 0.95f, 0.95f, 1)), Solid::None);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/store.h"
 
 namespace scene {
 
@@ -81,7 +82,7 @@ void buildServiceRooms(engine::Scene& scene, SceneObject* school) {
   mirror->addComponent<engine::render::Camera>()->setEnabled(false);
 
   // The school shop: the counter the player buys at and the clerk's seat behind it.
-  box(scene, "shop2", school, Vec3(-100, 0.5f, 25), Vec3(3, 1, 0.8f), counter, Solid::Blocker);
+  box(scene, "shop2", school, Vec3(-100, 0.5f, 25), Vec3(3, 1, 0.8f), counter, Solid::Blocker)->addComponent<Store>();
   marker(scene, "shopChair", school, Vec3(-100, 0, 27), 180);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/goal.h"
 #include "game/world/kick_ball.h"
 
 namespace scene {
@@ -14,11 +15,22 @@ namespace {
 
 constexpr int kFreeSeats = 37;
 
+struct Heft {
+  float mass = 0.3f;
+  float drag = 0;
+};
+// The clubs' balls are struck by fixed impulses: their mass makes a pass carry a few metres a second,
+// and their drag lets a missed ball roll to a stop on the grounds instead of leaving them.
+constexpr Heft kClubBall{1, 0.3f};
+constexpr Heft kPoolBall{3, 0.3f};  // the fist's blow is three times a kick's
+
 SceneObject* ball(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& at, float diameter,
-                  Material* m) {
+                  Material* m, Heft heft = {}) {
   SceneObject* b = shape(scene, std::move(name), parent, engine::render::Primitive::Sphere, at, Vec3(diameter), m);
   b->addComponent<engine::SphereCollider>();
-  b->addComponent<engine::RigidBody>()->setMass(0.3f);
+  auto* body = b->addComponent<engine::RigidBody>();
+  body->setMass(heft.mass);
+  body->setDrag(heft.drag);
   return b;
 }
 
@@ -48,7 +60,14 @@ void buildGym(engine::Scene& scene, SceneObject* all) {
   SceneObject* gym = marker(scene, "gym", all, Vec3(0));
   walls(scene, "Wall", gym, -130, -22, -110, -4, 0, 6, {.north = {{-120, 3.0f}}}, wallPaint);
   box(scene, "Roof", gym, Vec3(-120, 6.1f, -13), Vec3(20, 0.2f, 18), roof, Solid::Blocker);
-  ball(scene, "ball3", nullptr, Vec3(-120, 0.15f, -13), 0.24f, paint("Basketball", Vec4(0.9f, 0.45f, 0.1f, 1)));
+  ball(scene, "ball3", nullptr, Vec3(-120, 0.15f, -13), 0.24f, paint("Basketball", Vec4(0.9f, 0.45f, 0.1f, 1)),
+       kClubBall);
+  // The basket at the west end: a ball dropping through its ring scores.
+  box(scene, "backboard", gym, Vec3(-129.6f, 3.4f, -13), Vec3(0.05f, 1.05f, 1.8f), paint("Backboard", Vec4(1, 1, 1, 1)),
+      Solid::Blocker);
+  box(scene, "Goal", gym, Vec3(-129.2f, 3.05f, -13), Vec3(0.45f, 0.1f, 0.45f), paint("Ring", Vec4(0.9f, 0.3f, 0.1f, 1)),
+      Solid::Trigger)
+      ->addComponent<Goal>();
   box(scene, "vaulting horse", gym, Vec3(-116, 0.5f, -18), Vec3(0.5f, 1, 1.4f),
       paint("VaultingHorse", Vec4(0.6f, 0.45f, 0.3f, 1)), Solid::Blocker);
 }
@@ -60,8 +79,7 @@ void buildPool(engine::Scene& scene, SceneObject* all) {
   // The water surface people swim on; the director hides its renderer at start.
   box(scene, "poolNavMesh", pool, Vec3(-94, 0.04f, -14), Vec3(12, 0.05f, 10),
       paint("PoolWater", Vec4(0.25f, 0.55f, 0.85f, 0.8f)), Solid::Walkable);
-  box(scene, "poolInTrigger", pool, Vec3(-94, 0.8f, -14), Vec3(12, 1.6f, 10), nullptr, Solid::Trigger);
-  ball(scene, "ball2", nullptr, Vec3(-92, 0.2f, -14), 0.3f, paint("BeachBall", Vec4(0.95f, 0.95f, 0.3f, 1)));
+  ball(scene, "ball2", nullptr, Vec3(-92, 0.2f, -14), 0.3f, paint("BeachBall", Vec4(0.95f, 0.95f, 0.3f, 1)), kPoolBall);
 }
 
 void buildRestaurant(engine::Scene& scene, SceneObject* all) {
@@ -77,7 +95,7 @@ void buildRestaurant(engine::Scene& scene, SceneObject* all) {
 
 // Kicked about by the tennis club and anyone running into it.
 void buildKickBall(engine::Scene& scene) {
-  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)))
+  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)), kClubBall)
       ->addComponent<::ball>();
 }
 

@@ -7,7 +7,10 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/world/chair.h"
 #include "game/world/house.h"
+#include "game/world/one_room.h"
+#include "game/world/store.h"
 
 namespace scene {
 
@@ -58,14 +61,22 @@ void buildFlats(engine::Scene& scene) {
     const float x0 = -200 + i * 6.0f, x1 = x0 + 6, z0 = -60, z1 = -48;
     SceneObject* flat = marker(scene, names[i], flats, Vec3(0));
     walls(scene, "Wall", flat, x0, z0, x1, z1, 0, 3, {.south = {{x0 + 3}}}, wallPaint);
-    marker(scene, "home", flat, Vec3(x0 + 3, 0, z0 - 1.5f), 180);
-    marker(scene, "chair", flat, Vec3(x0 + 1.5f, 0, z0 + 4), 0);
-    marker(scene, "bed", flat, Vec3(x0 + 3, 0, z1 - 2), 180);
+    auto* room = flat->addComponent<OneRoom>();
+    room->home = marker(scene, "home", flat, Vec3(x0 + 3, 0, z0 - 1.5f), 180);
+    room->chair = marker(scene, "chair", flat, Vec3(x0 + 1.5f, 0, z0 + 4), 0);
+    room->bed = marker(scene, "bed", flat, Vec3(x0 + 3, 0, z1 - 2), 180);
     box(scene, "bedFrame", flat, Vec3(x0 + 4.5f, 0.25f, z1 - 2), Vec3(1, 0.5f, 2), bed, Solid::None);
-    marker(scene, "toilet", flat, Vec3(x0 + 5, 0, z0 + 8), 0);
+    room->toilet = marker(scene, "toilet", flat, Vec3(x0 + 5, 0, z0 + 8), 0);
   }
   box(scene, "Roof", flats, Vec3(-188, 3.1f, -54), Vec3(24, 0.2f, 12), paint("FlatRoof", Vec4(0.4f, 0.4f, 0.45f, 1)),
       Solid::Blocker);
+}
+
+// A cafe seat of its kind: 0 in the maid cafe, 1 at the fast-food counter.
+void cafeChair(engine::Scene& scene, SceneObject* cafe, const Vec3& at, int kind) {
+  SceneObject* seat = marker(scene, "CafeChair", cafe, at, 0);
+  seat->setTag("CafeChair");
+  seat->addComponent<chair>()->type = kind;
 }
 
 void buildCafe(engine::Scene& scene, SceneObject* town) {
@@ -75,15 +86,16 @@ void buildCafe(engine::Scene& scene, SceneObject* town) {
   for (int i = 0; i < 6; ++i) {
     const Vec3 at(-100 + (i % 3) * 3.0f, 0, -40 - (i / 3) * 3.0f);
     box(scene, "table", cafe, at + Vec3(0, 0.37f, 0.8f), Vec3(0.8f, 0.74f, 0.8f), table, Solid::Blocker);
-    marker(scene, "CafeChair", cafe, at, 0)->setTag("CafeChair");
+    cafeChair(scene, cafe, at, 0);
     marker(scene, "Cake", cafe, at + Vec3(0, 0.78f, 0.8f), 0)->setTag("CafeFood");
   }
   SceneObject* fastFood = marker(scene, "FastFood", town, Vec3(0));
+  fastFood->addComponent<Store>();
   box(scene, "counter", fastFood, Vec3(-170, 0.5f, -40), Vec3(4, 1, 0.8f),
       paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)), Solid::Blocker);
   for (int i = 0; i < 4; ++i) {
     const Vec3 at(-174 + i * 2.5f, 0, -45);
-    marker(scene, "CafeChair", fastFood, at, 0)->setTag("CafeChair");
+    cafeChair(scene, fastFood, at, 1);
     marker(scene, "burger", fastFood, at + Vec3(0, 0.78f, 0.6f), 0)->setTag("CafeFood3");
   }
 }

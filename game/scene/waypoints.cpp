@@ -71,6 +71,9 @@ void buildWayPoints(engine::Scene& scene) {
       {"Playground", Vec3(-45, 0, -22), 0},  // the park
       {"liftStart", Vec3(-225, 0, -24), 0},  // the foot of the chair lift, on the mountain
       {"liftGoal", Vec3(-225, 0, 51), 0},    // where the player's ride up ends
+      // Where the ball-passing clubs gather: the yard by the tennis ball, and the gym by the basketball.
+      {"tennis", Vec3(-108, 0, 4), 0},
+      {"baske", Vec3(-122, 0, -11), 0},
   };
   for (const auto& p : points) marker(scene, p.name, root, p.at, p.yaw);
 }

@@ -19,6 +19,7 @@ void registerTemplates() {
   scene::registerProjectileTemplates();
   scene::registerServiceTemplates();
   scene::registerGhostTemplate();
+  scene::registerCardTemplates();
   scene::registerHairTemplates();
   scene::registerItemTemplates();
 }
@@ -39,6 +40,8 @@ void buildWorld(engine::Scene& s) {
   scene::buildWayPoints(s);
   scene::buildDirector(s);
   scene::buildStage(s);
+  scene::buildZones(s);
+  scene::buildCardTable(s);
   scene::buildCanvas(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
   if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");

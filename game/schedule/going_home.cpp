@@ -13,6 +13,7 @@
 #include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
+#include "game/world/one_room.h"
 
 using namespace school_day;
 
@@ -45,10 +46,8 @@ Character::ObjectRef spawnPoint() {
 }
 
 Character::ObjectRef flatDoor(int no) {
-  for (const char* side : {"M", "L", "R"})
-    if (auto flat = engine::find("/OneRooms/OneRoom" + std::string(side) + std::to_string(no)))
-      if (auto* door = flat->child("home")) return door;
-  return {};
+  const OneRoom* room = OneRoom::of(no);
+  return room ? room->home : Character::ObjectRef{};
 }
 
 // Sets the goal of the walk home; false when the person has no home of its own and leaves town.

@@ -48,6 +48,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::gotoLocker2: return person.stateLocker2();
     case st::gotoGate: return person.stateGotoGate();
     case st::gotoGate2: return person.stateGotoGate2();
+    case st::toTennisClub: return person.stateTennisClub();
+    case st::toSwimmingClub: return person.stateSwimmingClub();
     case st::gotoClassRoom: return person.stateGotoClassRoom();
     case st::gotoSchool: return person.stateGotoSchool();
     case st::afterSchool: return person.stateAfterSchool();
@@ -56,7 +58,9 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::zombie: return person.stateZombie();
     case st::zombie2: return person.stateZombie2();
     case st::attack: return person.stateAttack();
+    case st::toBaskeClub: return person.stateBaskeClub();
     case st::basement: return person.stateBasement();
+    case st::catchball: return person.stateCatchBall();
     case st::toBaseBallClub: return person.stateBaseBallClub();
     default: return std::nullopt;
   }

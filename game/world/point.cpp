@@ -19,20 +19,22 @@ void point::onStart() {
   transform().translate(engine::Vec3(engine::Random::range(-0.1f, 0.1f), engine::Random::range(-0.1f, 0.1f),
                                      engine::Random::range(-0.1f, 0.1f)));
   timer = kLife;
+  if (auto* camera = engine::render::Camera::main()) mainCameraTransform = &camera->object();
   if (auto* shown = object().getComponent<engine::render::WorldText>()) {
     shown->setText(text);
-    shown->setColour(color);
+    shown->setColour(col);
   }
 }
 
 void point::onFrame() {
   transform().translate(engine::Vec3(0, kRiseSpeed * engine::Time::frameTime(), 0));
-  if (auto* camera = engine::render::Camera::main()) {
+  // Facing away from the camera makes the text read the right way round to it.
+  if (mainCameraTransform) {
     const engine::Vec3 at = transform().position();
-    transform().lookAt(at + (at - camera->transform().position()));
+    transform().lookAt(at + (at - mainCameraTransform->transform().position()));
   }
   timer -= engine::Time::frameTime();
-  if (timer < 0 && !leaving) {
+  if (timer <= 0 && !leaving) {
     leaving = true;
     scene().destroy(&object(), kRemovalDelay);
   }
@@ -45,6 +47,6 @@ void Main::pointText(const std::string& text, engine::Vec4 colour, engine::Vec3 
   if (!made) return;
   if (auto* p = made->getComponent<point>()) {
     p->text = text;
-    p->color = colour;
+    p->col = colour;
   }
 }

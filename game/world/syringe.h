@@ -7,6 +7,8 @@
 class Syringe : public engine::Behaviour {
  public:
   std::string mname;  // the medicine's name, shown when it is injected
-  int no = 0;         // medicine 0 to 9
   bool empty = true;  // nothing drawn up, or used up
+  int no = 0;         // medicine 0 to 9
+
+  void onStart() override { empty = true; }
 };

@@ -24,10 +24,13 @@
 #include "game/scene/templates/templates.h"
 #include "game/world/buy.h"
 #include "game/world/cart.h"
+#include "game/world/fast_food.h"
 #include "game/world/fire_works.h"
 #include "game/world/medicine.h"
 #include "game/world/suna.h"
 #include "game/world/syringe.h"
+#include "game/world/ticket.h"
+#include "game/world/tray.h"
 
 namespace scene {
 
@@ -75,6 +78,7 @@ const Look kBag{Primitive::Box, {0.3f, 0.35f, 0.1f}, {0.2f, 0.2f, 0.3f, 1}, Body
 const Look kTicket{Primitive::Box, {0.15f, 0.01f, 0.07f}, {0.95f, 0.9f, 0.5f, 1}, Body::Loose, 0.05f};
 const Look kMoney{Primitive::Box, {0.12f, 0.05f, 0.06f}, {0.95f, 0.8f, 0.2f, 1}, Body::Loose, 0.5f};
 const Look kBurgerPart{Primitive::Cylinder, {0.12f, 0.03f, 0.12f}, {0.85f, 0.55f, 0.3f, 1}, Body::Fixed};
+const Look kStackedPart{kBurgerPart.kind, kBurgerPart.size, kBurgerPart.colour, Body::Loose, 0.1f};
 const Look kTray{Primitive::Box, {0.45f, 0.03f, 0.35f}, {0.8f, 0.25f, 0.2f, 1}, Body::Loose, 0.5f};
 const Look kZone{Primitive::Box, {3, 2, 3}, {0.5f, 0.45f, 0.35f, 1}, Body::Zone};
 const Look kUmbrella{Primitive::Cylinder, {1, 0.06f, 1}, {0.25f, 0.45f, 0.85f, 1}, Body::Fixed, 0, kWornLayer};
@@ -198,6 +202,10 @@ void addParts(engine::Scene& scene, SceneObject& ob) {
     ob.addComponent<FireWorks>();
   else if (n == "syringe")
     ob.addComponent<Syringe>();
+  else if (n == "ClothTicket")
+    ob.addComponent<Ticket>();
+  else if (n == "tray")
+    ob.addComponent<tray>();
   else if (n == "cart")
     addCartParts(scene, ob);
   else
@@ -216,6 +224,15 @@ void addItem(const std::string& path, const std::string& name, const Look& famil
   });
 }
 
+// A burger part the player stacks on the tray: it falls onto the tray and settles there.
+void addStackedPart(const std::string& name) {
+  engine::Templates::add("fastFood/" + name, [name](engine::Scene& scene) {
+    auto root = build(scene, name, kStackedPart);
+    root->addComponent<fastFood>();
+    return root;
+  });
+}
+
 void addFamily(const std::vector<std::string>& names, const Look& family, std::string_view folder = "") {
   for (const std::string& n : names) addItem(std::string(folder) + n, n, family);
 }
@@ -229,7 +246,7 @@ void registerItemTemplates() {
   // The burger parts of the object list ("fish" and "onion" by themselves are foods).
   const std::vector<std::string> burgerParts = {"drink", "fish",   "bun2",          "bun",          "cheese", "tomatoe",
                                                 "salad", "pickle", "chopped_steak", "french_fries", "onion"};
-  addFamily(burgerParts, kBurgerPart, "fastFood/");
+  for (const std::string& n : burgerParts) addStackedPart(n);
   addFamily(burgerParts, kBurgerPart);
   addFamily(item_catalogue::items(), kFurniture);
   addFamily(item_catalogue::triggers(), kZone);

@@ -147,8 +147,11 @@ void registerPersonTemplates() {
   engine::Layers::setCollision(kItemSensorLayer, kPersonLayer, false);
   engine::Layers::setName(kZoneSensorLayer, "ZoneSensor");
   engine::Layers::setName(kZoneLayer, "Zone");
-  for (int other = 0; other < engine::Layers::kCount; ++other)
-    engine::Layers::setCollision(kZoneSensorLayer, other, other == kZoneLayer);
+  engine::Layers::setName(kZoneAreaLayer, "ZoneArea");
+  for (int other = 0; other < engine::Layers::kCount; ++other) {
+    engine::Layers::setCollision(kZoneSensorLayer, other, other == kZoneLayer || other == kZoneAreaLayer);
+    engine::Layers::setCollision(kZoneAreaLayer, other, other == kZoneSensorLayer);
+  }
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");
     addRootParts(*root);

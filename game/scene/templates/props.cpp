@@ -29,7 +29,7 @@ engine::Ref<SceneObject> chair(engine::Scene& scene) {
   return root;
 }
 
-engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3& top) {
+engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3& top, bool lessonThings) {
   Material* wood = paint("DeskWood", Vec4(0.75f, 0.58f, 0.38f, 1));
   Material* steel = paint("ChairSteel", Vec4(0.5f, 0.5f, 0.55f, 1));
   auto root = scene.create(name);
@@ -40,7 +40,14 @@ engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3
   c->setSize(Vec3(top.x, top.y, top.z));
   c->setCentre(Vec3(0, top.y * 0.5f, 0));
   root->addComponent<engine::RigidBody>()->setKinematic(true);
-  root->addComponent<::desk>();  // what the player leaves inside
+  auto* record = root->addComponent<::desk>();
+  if (lessonThings) {
+    // The textbook and the notebook, shown while the owner sits here in a lesson.
+    record->ob1 = shape(scene, "textbook", root.get(), Primitive::Box, Vec3(-top.x * 0.2f, top.y + 0.025f, 0),
+                        Vec3(0.2f, 0.02f, 0.27f), paint("Textbook", Vec4(0.25f, 0.45f, 0.75f, 1)));
+    record->ob2 = shape(scene, "notebook", root.get(), Primitive::Box, Vec3(top.x * 0.22f, top.y + 0.02f, 0.02f),
+                        Vec3(0.18f, 0.01f, 0.25f), paint("Notebook", Vec4(0.95f, 0.95f, 0.9f, 1)));
+  }
   return root;
 }
 
@@ -48,8 +55,8 @@ engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3
 
 void registerPropTemplates() {
   engine::Templates::add("Chair", chair);
-  engine::Templates::add("desk02", [](engine::Scene& s) { return desk(s, "desk02", Vec3(0.6f, 0.7f, 0.45f)); });
-  engine::Templates::add("desk01", [](engine::Scene& s) { return desk(s, "desk01", Vec3(1.4f, 0.75f, 0.7f)); });
+  engine::Templates::add("desk02", [](engine::Scene& s) { return desk(s, "desk02", Vec3(0.6f, 0.7f, 0.45f), true); });
+  engine::Templates::add("desk01", [](engine::Scene& s) { return desk(s, "desk01", Vec3(1.4f, 0.75f, 0.7f), false); });
   engine::Templates::add("Velmora/ArmBand", [](engine::Scene& scene) {
     auto root = scene.create("ArmBand");
     root->addComponent<engine::render::MeshRenderer>(engine::render::primitive(Primitive::Cylinder),

@@ -19,6 +19,7 @@ void registerGunTemplates();          // the ejected shell casing "cartridge" an
 void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 void registerServiceTemplates();      // the advert manager "ADManager"
 void registerGhostTemplate();         // "Velmora/netGhost", another player's figure with its name tag
+void registerCardTemplates();         // "trump2/Card", "trump2/CardPos" and the card faces
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;

@@ -100,6 +100,23 @@ TEST_F(SceneTest, ParentingKeepsTheWorldPoseOrTheLocalOne) {
   EXPECT_EQ(p->parent(), nullptr);
 }
 
+TEST_F(SceneTest, AChildMovedUnderANewParentIsWhereItWasPut) {
+  // Parents changed a different number of times: the child's pose must not be read from what it
+  // worked out under the old one.
+  for (int changes = 0; changes < 6; ++changes) {
+    auto a = make("A"), b = make("B");
+    for (int i = 0; i < changes; ++i) a->transform().setPosition({1.f + i, 0, 0});
+    b->transform().setPosition({0, 0, 3});
+    auto c = make("C");
+    c->transform().setParent(&a->transform(), false);
+    c->transform().setLocalPosition({0, 1, 0});
+    EXPECT_NEAR(c->transform().position().y, 1, 1e-4f);
+    c->transform().setParent(&b->transform(), true);
+    c->transform().setPosition({5, 5, 5});
+    EXPECT_NEAR(engine::distance(c->transform().position(), Vec3(5, 5, 5)), 0, 1e-4f) << changes;
+  }
+}
+
 struct Hooks : engine::Behaviour {
   std::vector<std::string>* log;
   explicit Hooks(std::vector<std::string>* l) : log(l) {}

@@ -106,8 +106,9 @@ TEST_F(Capture, ACulpritWhoDiesOnTheWayIsNotCaught) {
 }
 
 TEST_F(Capture, AnOfficerInSightShootsNoSoonerThanFourSecondsAndThenEveryThreeToSix) {
-  Character& officer = at(kind::vuruzu, 0, 0);
-  place(*me, 0, 12);
+  // East of the pool that lies north of the gate, where a swimmer's head is under the water.
+  Character& officer = at(kind::vuruzu, 15, 0);
+  place(*me, 15, 12);
   chase(officer, people::player, 0);
   EXPECT_EQ(balloon(officer), "停下来");
   auto shotFired = [&] {

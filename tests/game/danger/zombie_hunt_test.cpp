@@ -23,8 +23,8 @@ class ZombieHunt : public CrimeWorld {
     place(*me, -60, 0);
   }
 
-  Character& zombie(int kind) {
-    Character& z = at(kind, 0, 0);
+  Character& zombie(int kind, float x = 0) {
+    Character& z = at(kind, x, 0);
     z.state = kind == kind::zombieGirl ? st::zombie2 : st::zombie;
     z.newGoal();
     return z;
@@ -111,9 +111,10 @@ TEST_F(ZombieHunt, HuntsOnlyHumansItMaySeeAndMayBite) {
 TEST_F(ZombieHunt, ThePlayerIsHuntedWithinFifteenMetresOnly) {
   for (const float away : {14.5f, 16.f}) {
     SCOPED_TRACE(std::to_string(away) + " m");
-    place(*me, 0, away);
+    // East of the pool that lies north of the gate, where a swimmer's head is under the water.
+    place(*me, 15, away);
     me->freeze = true;
-    Character& z = zombie(kind::zombieMan);
+    Character& z = zombie(kind::zombieMan, 15);
     seconds(4.3f);
     EXPECT_EQ(z.goalNo == people::player, away < 15);
     z.isExit = true;

@@ -36,7 +36,7 @@ class BallGround : public ::testing::Test {
 test::GameWorld* BallGround::world = nullptr;
 
 TEST_F(BallGround, TheZonesTheBallIsJudgedByAreThere) {
-  for (const char* zone : {"Ground", "Ami", "Ami2", "Ami3", "ballTarget", "ballTarget2", "inBatterBox"})
+  for (const char* zone : {"Ground", "Ami", "Ami2", "Ami3", "ballTarget", "ballTarget2"})
     EXPECT_TRUE(isTrigger(world->find(std::string("/baseball_stadium01/") + zone))) << zone;
   for (const char* ground : {"infield", "pitching_mound"}) {
     const SceneObject* o = world->find(std::string("/baseball_stadium01/") + ground);
@@ -44,6 +44,13 @@ TEST_F(BallGround, TheZonesTheBallIsJudgedByAreThere) {
     ASSERT_TRUE(o->getComponent<engine::Collider>()) << ground;
     EXPECT_FALSE(isTrigger(o)) << ground;
   }
+}
+
+TEST_F(BallGround, TheBattersBoxIsWhereTheBatterStands) {
+  const SceneObject* box = world->find("/Zones/inBatterBox");
+  ASSERT_TRUE(isTrigger(box));
+  const Vec3 at = box->transform().position(), spot = scene::onBallField(scene::kBatterSpot);
+  EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), spot), 0.01f);
 }
 
 TEST_F(BallGround, TheDirectorHoldsTheBallAndTheBat) {

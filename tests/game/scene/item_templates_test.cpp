@@ -99,11 +99,12 @@ TEST_F(ItemTemplates, ItemsCarryThePartsTheyWorkWith) {
   EXPECT_TRUE(pile->getComponent<suna>());
   EXPECT_TRUE(pile->getComponent<engine::Collider>()->isTrigger());
   EXPECT_FALSE(pile->getComponent<engine::RigidBody>());
-  // Carried things fall when let go; furniture and parts laid on a tray stand still.
+  // Carried things fall when let go, and so does a burger part stacked on the tray until it settles;
+  // furniture stands still.
   EXPECT_FALSE(make("Cola")->getComponent<engine::RigidBody>()->isKinematic());
   EXPECT_FALSE(make("hats/CapHat")->getComponent<engine::RigidBody>()->isKinematic());
   EXPECT_TRUE(make("Bench")->getComponent<engine::RigidBody>()->isKinematic());
-  EXPECT_TRUE(make("fastFood/bun")->getComponent<engine::RigidBody>()->isKinematic());
+  EXPECT_FALSE(make("fastFood/bun")->getComponent<engine::RigidBody>()->isKinematic());
 }
 
 TEST_F(ItemTemplates, WornThingsStayOutOfSightLinesAndRoofTests) {

@@ -54,6 +54,8 @@ std::vector<std::string> scenePaths() {
                                 "/WayPoint/shop2",
                                 "/WayPoint/game",
                                 "/WayPoint/pool",
+                                "/WayPoint/tennis",
+                                "/WayPoint/baske",
                                 "/WayPoint/karate",
                                 "/WayPoint/dress",
                                 "/WayPoint/teachers",

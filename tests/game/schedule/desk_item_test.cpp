@@ -31,6 +31,7 @@ TEST_F(DeskItem, TheItemIsTakenAndThePlayerThanked) {
     person(people::player);
     Character* c = person(5);
     giveSeat(c);
+    world->step();  // the desk starts empty, before the player puts anything in
     c->goal = Main::studentChair[5];
     auto umbrella = world->scene.create("kasa");
     auto item = world->scene.create(k.item);

@@ -83,7 +83,8 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
       {st::gotoLocker2, kind::student, 1, 1, false},
       {st::gotoGate, kind::student, 1, 1.8f, false},
       {st::gotoGate2, kind::classTeacher, 1, 1.8f, false},
-      {st::toTennisClub, kind::classTeacher, 1, 1, true},
+      // The ball club's routine sets its own pace to the ground as soon as it starts.
+      {st::toTennisClub, kind::classTeacher, 2, 2.2f, true},
       {st::gotoClassRoom, kind::classTeacher, 4.2f, 4.2f, false},
       {st::gotoClassRoom, kind::student, 4, 4, false},
       {st::gotoClassRoom, kind::principal, 1, 1, false},

@@ -62,6 +62,7 @@ TEST_F(Lesson, AStudentWhoseChairIsTakenComplainsAndWaitsStanding) {
   Character* student = person(5);
   student->sex = 1;
   giveSeat(student);
+  world->step();  // the seat starts free, before anyone takes it
   chairOf(student)->reserveNo = 9;
   student->newGoal0(st::gotoClassRoom, Main::studentChair[5]);
   arrive(student);

@@ -45,7 +45,7 @@ class OpinionsTest : public StageWorld {
         const float d = engine::distance(Main::ch[n]->transform().position(), o->transform().position());
         if (d < best) best = d, nearest = n;
       }
-      made.push_back({p->text, p->color, nearest});
+      made.push_back({p->text, p->col, nearest});
     }
     return made;
   }

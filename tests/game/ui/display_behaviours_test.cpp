@@ -94,7 +94,7 @@ TEST_F(DirectorSounds, FloatingTextsAtOnePointLandWithinATenthOfAMetreOnEachAxis
     EXPECT_LE(std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)}), 0.1f + 1e-5f);
   }
   EXPECT_EQ(texts[0]->text, "+1");
-  EXPECT_EQ(texts[1]->color, engine::Vec4(0, 1, 0, 1));
+  EXPECT_EQ(texts[1]->col, engine::Vec4(0, 1, 0, 1));
   EXPECT_NE(texts[0]->transform().position(), texts[1]->transform().position());
 }
 
