@@ -202,7 +202,7 @@ TEST_F(Accident, TheBodyThePlayerDragsIsLetGoBeforeItIsDealtWith) {
     ASSERT_TRUE(hand->connectedBody());
     send(attendant);
     ASSERT_TRUE(arrives(attendant));
-    ASSERT_TRUE(says(attendant, dead(), 3));
+    ASSERT_TRUE(says(attendant, dead(), 3)) << balloon(attendant);
     EXPECT_EQ(player.isDrag, kBody) << "held until the attendant decides";
     ASSERT_TRUE(until([&] { return player.isDrag == -1; }, 3));
     EXPECT_EQ(hand->connectedBody(), nullptr);

@@ -141,8 +141,12 @@ TEST_F(ZombieHunt, ChasesItsVictimDownAndPausesAfterTheBite) {
   ASSERT_TRUE(stepUntil([&] { return !z.freeze; }, 12 * kFramesPerSecond));
   world->step(1);
   EXPECT_TRUE(kind::isZombie(v.type));
+  // The pause: it stands where it bit, whether or not its walk had reported the arrival.
   EXPECT_FLOAT_EQ(z.speed, 0);
-  EXPECT_TRUE(z.isGoal);
+  const engine::Vec3 bitAt = z.transform().position();
+  seconds(2);
+  EXPECT_LT(engine::distance(z.transform().position(), bitAt), 0.05f);
+  EXPECT_FLOAT_EQ(z.speed, 0);
 }
 
 TEST_F(ZombieHunt, StandsByItsMasterWithoutAVictim) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vocab/activities.h"
 #include "game/vocab/people.h"
@@ -177,6 +178,7 @@ TEST_F(BallClubs, TheBallIsStruckAfterItsAnimationAndTheReceiverNamedAndItStaysO
     receiver->transform().setPosition(passer->transform().position() + Vec3(0, 0, 2.5f));
     engine::SceneObject* ball = world->find(k.ball);
     placeBall(ball, passer->transform().position(), Vec3(0.6f, 0, 0));
+    engine::Random::seed(1);  // the draws of the pass, whatever the scene drew before
     world->step();
     ASSERT_EQ(passer->goal.get(), ball) << label;
     arriveBeside(passer, ball);

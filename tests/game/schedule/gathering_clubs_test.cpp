@@ -153,6 +153,8 @@ TEST_F(GatheringClubs, AMusicianTakesAnInstrumentAndReplansAStuckWayThere) {
   director.gameItems = scene::directorItemTemplates();
   Character* c = person(5);
   giveAnimator(c);
+  // The guitar hangs on the torso, the trumpet sits in the hand: whichever the draw gives, it has a bone.
+  if (!c->playerTorso) c->playerTorso = world->scene.create("Spine", &c->object());
   dispatch(c, st::toMusicClub);
   c->isGoal2 = true;
   world->step();
