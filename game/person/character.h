@@ -191,9 +191,14 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCrowdWander();
   engine::Routine statePee();
   engine::Routine eatFood();
-  // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
-  // the cured person is let go a moment after the cure.
+  // The love injection: the actor stands still while her heart flies to person no2's head. The cafe show
+  // (two short passes, cut short once no2 leaves the cafe) raises no2's opinion of her; the zombie cure
+  // turns no2 back into a human and the healing variant heals no2 fully, each a moment before letting
+  // no2 go.
+  engine::Routine stateHeartAttack(int no2);
   engine::Routine stateHeartAttack2(int no2);
+  engine::Routine stateHeartAttack3(int no2);
+  engine::Routine heartShow(int no2, int passes, int framesPerPass, bool whileInCafe);
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9
