@@ -202,7 +202,8 @@ class Character : public engine::Behaviour {
   engine::Routine stateHeartAttack(int no2);
   engine::Routine stateHeartAttack2(int no2);
   engine::Routine stateHeartAttack3(int no2);
-  engine::Routine heartShow(int no2, int passes, int framesPerPass, bool whileInCafe);
+  // Their one show; ending 0 the cafe's liking, 1 the cure, 2 the healing.
+  engine::Routine heartShow(int no2, int ending);
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9

@@ -12,33 +12,37 @@
 
 namespace {
 
+enum Ending { kCafeLiking, kCure, kHealing };
+
 constexpr int kCafePasses = 2, kCafeFrames = 40;
 constexpr int kLongPasses = 4, kLongFrames = 100;
-constexpr float kCafeLiking = 5;
+constexpr float kLiking = 5;
 constexpr float kLetGo = 3;  // game seconds before the target may move again
-
-float letGoPause() { return school_day::speedDivided(kLetGo) + 1; }
 
 engine::Vec3 headOf(const Character& target) {
   return target.playerHead ? target.playerHead->transform().position() : target.transform().position();
 }
 
-// However a long show ends, its target may move again.
-engine::RoutineGuard releaseTarget(int no2) {
-  const engine::Ref<Character> target(Main::personAt(no2));
-  return engine::RoutineGuard([target] {
-    if (target) target->freeze = false;
-  });
-}
-
 }  // namespace
 
-engine::Routine Character::heartShow(int no2, int passes, int framesPerPass, bool whileInCafe) {
-  const auto inCafe = [no2, whileInCafe] { return !whileInCafe || cafe::visitStep(no2) != 0; };
+engine::Routine Character::stateHeartAttack(int no2) { return heartShow(no2, kCafeLiking); }
+
+engine::Routine Character::stateHeartAttack2(int no2) { return heartShow(no2, kCure); }
+
+engine::Routine Character::stateHeartAttack3(int no2) { return heartShow(no2, kHealing); }
+
+engine::Routine Character::heartShow(int no2, int ending) {
+  const bool atCafe = ending == kCafeLiking;
+  const auto inCafe = [no2, atCafe] { return !atCafe || cafe::visitStep(no2) != 0; };
+  if (atCafe) {
+    showTalkText("");
+    if (!inCafe()) co_return;
+  }
   freeze = true;
   const Ref<engine::render::ParticleEmitter> effect = heart;
   const engine::Vec3 home = effect ? effect->object().transform().position() : engine::Vec3{0};
-  // Stopped early or not, the actor is let go and her heart comes back.
+  // Stopped early or not, the actor is let go and her heart comes back, and a target held for the cure
+  // or the healing may move again.
   const Ref<Character> actor(this);
   engine::RoutineGuard restore([actor, effect, home] {
     if (effect) {
@@ -50,9 +54,15 @@ engine::Routine Character::heartShow(int no2, int passes, int framesPerPass, boo
       actor->freeze = false;
     }
   });
+  const Ref<Character> held(atCafe ? nullptr : Main::personAt(no2));
+  engine::RoutineGuard letGo([held] {
+    if (held) held->freeze = false;
+  });
   if (effect) effect->play();
   if (anim) anim->setTrigger("HeartInjection");
 
+  const int passes = atCafe ? kCafePasses : kLongPasses;
+  const int framesPerPass = atCafe ? kCafeFrames : kLongFrames;
   for (int pass = 0; pass < passes;) {
     say("Moe\n Moe\n injection!", "萌，萌，萌~ ~！");
     co_await engine::nextFrame();
@@ -69,29 +79,16 @@ engine::Routine Character::heartShow(int no2, int passes, int framesPerPass, boo
     ++pass;
   }
   restore.run();
-  if (whileInCafe && inCafe())
-    if (Character* target = Main::personAt(no2)) target->sendEval0(no, kCafeLiking);
-}
 
-engine::Routine Character::stateHeartAttack(int no2) {
-  showTalkText("");
-  if (cafe::visitStep(no2) == 0) co_return;
-  co_await startRoutine(heartShow(no2, kCafePasses, kCafeFrames, true));
-}
-
-engine::Routine Character::stateHeartAttack2(int no2) {
-  const engine::RoutineGuard letGo = releaseTarget(no2);
-  co_await startRoutine(heartShow(no2, kLongPasses, kLongFrames, false));
-  RestoreZombie(no2);
-  co_await engine::waitSeconds(letGoPause());
-}
-
-engine::Routine Character::stateHeartAttack3(int no2) {
-  const engine::RoutineGuard letGo = releaseTarget(no2);
-  co_await startRoutine(heartShow(no2, kLongPasses, kLongFrames, false));
-  if (Character* target = Main::personAt(no2)) {
+  if (atCafe) {
+    if (Character* target = Main::personAt(no2); target && inCafe()) target->sendEval0(no, kLiking);
+    co_return;
+  }
+  if (ending == kCure) {
+    RestoreZombie(no2);
+  } else if (Character* target = Main::personAt(no2)) {
     target->hp = target->hpMax;
     target->pointText("hp recovery", engine::Vec4(1, 1, 1, 1));
   }
-  co_await engine::waitSeconds(letGoPause());
+  co_await engine::waitSeconds(school_day::speedDivided(kLetGo) + 1);
 }

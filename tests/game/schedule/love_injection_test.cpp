@@ -93,7 +93,6 @@ TEST_F(LoveInjection, TheZombieCureTurnsTheTargetBackAndLetsItGoAMomentLater) {
   EXPECT_GE(frames, 400);
   EXPECT_LE(frames, 406);
   expectActorReleased();
-  world->step();
   EXPECT_FALSE(kind::isZombie(target->type));
   EXPECT_TRUE(target->freeze);
   seconds(4.1f);
@@ -106,7 +105,6 @@ TEST_F(LoveInjection, TheHealingVariantHealsTheTargetFully) {
   target->freeze = true;
   actor->startRoutine(actor->stateHeartAttack3(kTarget));
   framesFrozen(500);
-  world->step();
   EXPECT_FLOAT_EQ(target->hp, 80);
   seconds(4.1f);
   EXPECT_FALSE(target->freeze);
