@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/vocab/cafe_kinds.h"
+#include "game/vocab/tags.h"
 #include "tests/game/schedule/routine_world.h"
 
 namespace {
@@ -25,7 +26,7 @@ class Cafe : public RoutineWorld {
   void makeWorld() override {
     RoutineWorld::makeWorld();
     for (const auto& seat : world->scene.findAllWithTag("CafeChair")) seat->getComponent<::chair>()->reserveNo = -1;
-    director.CafeFood = world->scene.findAllWithTag("CafeFood");
+    director.CafeFood = world->scene.findAllWithTag(tags::cafeFood);
     director.CafeFood2 = world->scene.findAllWithTag("CafeFood3");
   }
 
