@@ -2,6 +2,7 @@
 
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/schedule/school_day.h"
 #include "game/vocab/cafe_kinds.h"
 #include "game/world/chair.h"
 
@@ -31,6 +32,8 @@ void resetVisit(Character& customer) {
   customer.cafeOrder.clear();
   customer.cafeTargeted = -1;
 }
+
+float pause(float gameSeconds) { return school_day::speedDivided(gameSeconds) + 1; }
 
 int visitStep(int customerNo) {
   const Character* customer = Main::personAt(customerNo);

@@ -21,6 +21,8 @@ std::string dishTemplate(int kind, const std::string& name);
 bool isDishName(const Main* director, const std::string& name);  // of either cafe
 chair* chairOf(const engine::Ref<engine::SceneObject>& seat);
 void resetVisit(Character& customer);  // no step, no order, no waitress
+// A cafe pause: game seconds shortened by the game speed, plus one real second.
+float pause(float gameSeconds);
 // The customer's step of the visit; 0 for an empty slot, so that one who vanished counts as gone.
 int visitStep(int customerNo);
 

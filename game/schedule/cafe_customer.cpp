@@ -26,9 +26,6 @@ constexpr float kSlowest = 2.5f, kFastest = 3.5f;
 constexpr float kMaleSitsBack = 0.2f;
 constexpr float kBeforeReserving = 2, kThanks = 2, kBeforeEating = 2, kEating = 4, kAfterEating = 1;  // real seconds
 
-// Game seconds shortened by the game speed, plus one real second.
-float pause(float gameSeconds) { return speedDivided(gameSeconds) + 1; }
-
 // The dishes the counter's menu names in Chinese; others are shown as they are called.
 std::string_view chineseDish(std::string_view dish) {
   struct Name {
@@ -161,7 +158,7 @@ engine::Routine Character::stateCafe() {
   }
   sitDown(*this);
   say("Excuse me", "请订购");
-  co_await engine::waitSeconds(pause(2));
+  co_await engine::waitSeconds(cafe::pause(2));
 
   cafeOrder = drawDish(*this);
   if (cafeOrder.empty()) {
@@ -186,11 +183,11 @@ engine::Routine Character::stateCafe() {
     if (meal) holdItem->setName("tray");
     co_await engine::waitSeconds(speedDivided(1));
     say("I don't think\n I ordered this.", "和订单不一样!");
-    co_await engine::waitSeconds(pause(2));
+    co_await engine::waitSeconds(cafe::pause(2));
     if (meal) co_await startRoutine(ItemDrop(1));
     else
       ItemDrop();
-    co_await engine::waitSeconds(pause(2));
+    co_await engine::waitSeconds(cafe::pause(2));
     cafeTargeted = -1;
     announceOrder(*this);
   }
@@ -208,10 +205,10 @@ engine::Routine Character::stateCafe() {
   co_await engine::waitSeconds(kAfterEating);
   say("Good", "好极了");
   mealEffect(*this);
-  co_await engine::waitSeconds(pause(5));
+  co_await engine::waitSeconds(cafe::pause(5));
 
   cafeState = 4;
-  co_await engine::waitSeconds(pause(2));
+  co_await engine::waitSeconds(cafe::pause(2));
   freeChair(seat.get());
   handOver(*this, st::freetime);
 }

@@ -25,8 +25,6 @@ constexpr float kPostOffChair = 1.5f, kStepAside = 0.6f;
 constexpr float kGreetingReach = 5, kFarewellNearest = 1;
 constexpr float kStart = 2, kSettle = 0.2f, kRescan = 0.2f, kPoll = 0.1f, kNoPostRetry = 2;  // real seconds
 
-float pause(float gameSeconds) { return speedDivided(gameSeconds) + 1; }
-
 int servingKind(int no) {
   return no == people::fastFoodNaoko || no == people::cafeMaidStudent ? cafe::fastFood : cafe::maid;
 }
@@ -145,7 +143,7 @@ engine::Routine Character::stateCafeMaid() {
         LookAtNow(i);
         if (anim) anim->setTrigger("Greet");
         customer->cafeState = 1;
-        co_await engine::waitSeconds(pause(2));
+        co_await engine::waitSeconds(cafe::pause(2));
         showTalkText("");
         customer = Main::personAt(i);
         if (!customer) continue;
@@ -155,7 +153,7 @@ engine::Routine Character::stateCafeMaid() {
         LookAtNow(i);
         if (anim) anim->setTrigger("Greet");
         customer->cafeState = 5;
-        co_await engine::waitSeconds(pause(3));
+        co_await engine::waitSeconds(cafe::pause(3));
         showTalkText("");
         customer = Main::personAt(i);
         if (!customer) continue;
@@ -184,18 +182,18 @@ engine::Routine Character::serveCafeCustomer(int no2, int cafeKind) {
       co_return;
     }
     if (isGoal) break;
-    co_await engine::waitSeconds(pause(1));
+    co_await engine::waitSeconds(cafe::pause(1));
   }
   personalSpace();
   say("Are you ready\n to order?", "请问您点什么菜?");
   LookAtNow(no2);
-  co_await engine::waitSeconds(pause(2));
+  co_await engine::waitSeconds(cafe::pause(2));
   if (const Character* customer = Main::personAt(no2))
     showTalkText(customer->cafeOrder + (Main::English ? "\nSure" : "\n是吧"));
-  co_await engine::waitSeconds(pause(1));
+  co_await engine::waitSeconds(cafe::pause(1));
   say("I’ll be \nright back\n with it", "请稍等一下");
   if (anim) anim->setTrigger("Greet");
-  co_await engine::waitSeconds(pause(1));
+  co_await engine::waitSeconds(cafe::pause(1));
   showTalkText("");
 
   // Fetching the dish from the counter.
@@ -246,7 +244,7 @@ engine::Routine Character::serveCafeCustomer(int no2, int cafeKind) {
   say("Here’s \nyour order", "让您久等了");
   LookAtNow(no2);
   if (anim) anim->setTrigger("Greet");
-  co_await engine::waitSeconds(pause(1));
+  co_await engine::waitSeconds(cafe::pause(1));
   Character* customer = Main::personAt(no2);
   if (!customer || !holdItem) {
     dropDish(*this);

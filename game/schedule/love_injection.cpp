@@ -8,7 +8,6 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/schedule/cafe.h"
-#include "game/schedule/school_day.h"
 
 namespace {
 
@@ -90,5 +89,5 @@ engine::Routine Character::heartShow(int no2, int ending) {
     target->hp = target->hpMax;
     target->pointText("hp recovery", engine::Vec4(1, 1, 1, 1));
   }
-  co_await engine::waitSeconds(school_day::speedDivided(kLetGo) + 1);
+  co_await engine::waitSeconds(cafe::pause(kLetGo));
 }
