@@ -103,6 +103,7 @@ void Main::onCreate() {
 
   baseBall = engine::find("/baseball_stadium01/baseball");
   listCraws();
+  bat0 = engine::find("/baseball_stadium01/bat");
   Spawn = engine::find("/WayPoint/Spawn");
   Spawn2 = engine::find("/WayPoint/Spawn2");
   SpawnZ = engine::find("/WayPoint/SpawnZ");

@@ -618,6 +618,11 @@ class Main : public engine::Behaviour {
   engine::Routine Share();
   void CaptchaScreen();
 
+  // ---- Batting: the pitch in play (game/world/base_ball.cpp, game/schedule/pitcher.cpp; the pitcher, the box,
+  // the bat and the count are above) ----
+  int stateBaseBall = 0;     // 0 no ball in play, 1 pitched, 2 swung at, 3 hit into play, 4 gone foul, 5 landed
+  int pitcherBallSpeed = 0;  // the last pitch's speed in m/s × 10, cut to a whole number
+
   // ---- The card game (game/schedule/dispatcher.cpp, game/director/entering_play.cpp, game/world/trump*.cpp) ----
   int MiniGameMode = 0;  // 1 while the card game runs
   engine::Ref<trump> trumpGame;

@@ -227,6 +227,9 @@ class Character : public engine::Behaviour {
   // while there, or gives up past the last chair.
   engine::Routine sitOnRoomChair(bool council, int i);
 
+  // ---- The batting game's pitcher (game/schedule/pitcher.cpp) ----
+  engine::Routine stateBaseBallClub();  // 51: pitches to the player in the batter's box
+
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
   void getFreeTimeGoal();

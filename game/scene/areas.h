@@ -35,6 +35,16 @@ inline const engine::Vec3 kPianoChair{-146, kUpperFloor, 16};
 inline constexpr int kFirstGameSeat = 31, kGameSeats = 6;
 inline engine::Vec3 gameSeat(int k) { return {-139.4f, kUpperFloor, 2.5f + static_cast<float>(k) * 1.2f}; }
 
+// The ball ground east of the yard. Its own frame has the home plate at the origin and +z pointing from
+// the plate over the pitcher's mound to centre field, at a world yaw of kBallFieldYaw: a well-timed
+// swing sends the ball back that way. A point of that frame in world metres:
+inline constexpr engine::Vec3 kHomePlate{-64, 0, 6};
+inline constexpr float kBallFieldYaw = 265;
+inline constexpr float kMoundDistance = 18;              // from the plate along the field's axis
+inline constexpr float kPitchHeight = 0.8f;              // where a pitch crosses the plate
+inline constexpr engine::Vec3 kBatterSpot{-0.8f, 0, 0};  // where the batter stands, left of the plate
+engine::Vec3 onBallField(const engine::Vec3& local);
+
 void buildGround(engine::Scene& scene);
 void buildSchool(engine::Scene& scene);
 void buildSchoolDoors(engine::Scene& scene);  // the automatic doors, in the school's doorways
@@ -44,6 +54,9 @@ void buildSchoolGrounds(engine::Scene& scene);
 // The furniture of the club places: the library's tables, the piano, the game room's screens, the
 // tea room's mats, the dojo's mat and the garden's beds.
 void buildClubRooms(engine::Scene& scene);
+// "/baseball_stadium01": the field's zones, the batting ball, the batter's box and the bat (the yard
+// builds it).
+void buildBallGround(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
 // The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
 void buildHouses(engine::Scene& scene, engine::SceneObject* town);

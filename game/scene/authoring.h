@@ -82,5 +82,7 @@ inline constexpr int kZoneLayer = 12;
 // The named zones (toilets, pool, batter's box ...): only the zone sensor meets them, so shots, thrown
 // things and bodies pass through.
 inline constexpr int kZoneAreaLayer = 13;
+// The batting ball, its field's zones and the bat: they meet only each other.
+inline constexpr int kBallGameLayer = 14;
 
 }  // namespace scene

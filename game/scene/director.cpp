@@ -84,8 +84,8 @@ std::vector<Named> main2WayPoints() {
   w[16].at = Vec3(-145, up, 6);
   w[17].at = Vec3(-152, 0, -24);
   w[18].at = Vec3(-154, 0, -24);
-  w[20].at = Vec3(-70, 0, 3);  // pitcher's mound and the plate it aims at
-  w[21] = {"wayPoint (21)", Vec3(-70, 0.8f, 9)};
+  w[20].at = onBallField(Vec3(0, 0, kMoundDistance));  // pitcher's mound and the plate it aims at
+  w[21].at = onBallField(Vec3(0, kPitchHeight, 0));
   w[22].at = Vec3(-139.5f, up, -6);  // tea ceremony: the pupils kneel in a row west of it
   w[23].at = Vec3(-146, 0, -40);     // hair salon: waiting spot, barber chair, hairdresser
   w[24].at = Vec3(-144, 0, -42);

@@ -7,6 +7,7 @@
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 #include "game/world/goal.h"
+#include "game/world/kick_ball.h"
 
 namespace scene {
 
@@ -96,13 +97,10 @@ void buildRestaurant(engine::Scene& scene, SceneObject* all) {
         paint("Fridge", Vec4(0.85f, 0.9f, 0.95f, 1)), Solid::Blocker);
 }
 
-void buildBallGround(engine::Scene& scene) {
-  SceneObject* stadium = scene.create("baseball_stadium01").get();
-  Material* dirt = paint("Infield", Vec4(0.7f, 0.55f, 0.4f, 1));
-  box(scene, "infield", stadium, Vec3(-70, 0.01f, 5), Vec3(14, 0.02f, 14), dirt, Solid::None);
-  box(scene, "pitching_mound", stadium, Vec3(-70, 0.05f, 3), Vec3(2, 0.1f, 2), dirt, Solid::None);
-  ball(scene, "baseball", stadium, Vec3(-70, 0.2f, 3), 0.075f, paint("Baseball", Vec4(1, 1, 1, 1)));
-  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)), kClubBall);
+// Kicked about by the tennis club and anyone running into it.
+void buildKickBall(engine::Scene& scene) {
+  ball(scene, "ball", nullptr, Vec3(-110, 0.1f, 6), 0.07f, paint("TennisBall", Vec4(0.8f, 0.95f, 0.2f, 1)), kClubBall)
+      ->addComponent<::ball>();
 }
 
 void buildGate(engine::Scene& scene, SceneObject* school) {
@@ -123,6 +121,7 @@ void buildSchoolGrounds(engine::Scene& scene) {
   buildPool(scene, all);
   buildRestaurant(scene, all);
   buildBallGround(scene);
+  buildKickBall(scene);
   buildGate(scene, school);
 }
 

@@ -46,7 +46,7 @@ void buildTownZones(engine::Scene& scene, SceneObject* zones) {
   // Under the player's house, by the captive's way point.
   room(scene, zone_names::basement, zones, -29.5f, familyHouseZ(2) + 1.25f, -26.5f, familyHouseZ(2) + 3.75f);
   // Beside the plate at the ball ground, where the batter stands.
-  room(scene, zone_names::batterBox, zones, -72, 8.5f, -70.5f, 10.5f);
+  zone(scene, zone_names::batterBox, zones, onBallField(kBatterSpot + Vec3(0, 1, 0)), Vec3(1.6f, 2, 1.6f));
   // The photo booth south of the main road, and the space in front of it where the player uses it.
   box(scene, "precra", zones, Vec3(-180, 1, -39.5f), Vec3(1.5f, 2, 1.5f),
       paint("PhotoBooth", Vec4(0.95f, 0.6f, 0.8f, 1)), Solid::Blocker);

@@ -10,6 +10,7 @@
 #include "game/schedule/school_day.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
+#include "game/world/base_ball.h"
 #include "game/world/chair.h"
 
 namespace {
@@ -102,5 +103,9 @@ void leavePreviousActivity(Character& person) {
       director && director->pitcherNo == person.no && person.state != st::toBaseBallClub) {
     if (person.anim) person.anim->setBool("Pitcher", false);
     director->pitcherNo = -1;
+    // A pitch left in the air by its pitcher would stay in play for good, and nobody could pitch again.
+    director->stateBaseBall = 0;
+    if (auto* ball = director->baseBall ? director->baseBall->getComponent<baseBall>() : nullptr)
+      ball->speed = engine::Vec3(0);
   }
 }

@@ -70,6 +70,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::sadouClub: return person.stateSadouClub();
     case st::cafe: return person.stateCafe();
     case st::cafeMaid: return person.stateCafeMaid();
+    case st::toBaseBallClub: return person.stateBaseBallClub();
     default: return std::nullopt;
   }
 }

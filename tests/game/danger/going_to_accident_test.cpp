@@ -193,7 +193,8 @@ TEST_F(Accident, TheBodyThePlayerDragsIsLetGoBeforeItIsDealtWith) {
     freshWorld();
     Character& body = killed();
     Character& player = person(people::player);
-    put(people::player, 0, 1);
+    // Clear of the body: a player put down on top of a ragdoll flings its parts apart.
+    put(people::player, 0, 2.5f);
     world->step(5);
     player.dragConnect(kBody, "Head");
     player.isDrag = kBody;

@@ -197,7 +197,9 @@ TEST_F(SchoolDay, ClubMembersReachTheirClubsPlaces) {
     }
   };
   playUntil(14, 45);
-  playUntil(16, 30, watch);
+  // Members change at the lockers first, and the karate club's girls walk round the wing from the
+  // girls' changing room to the dojo, so some set off late; club time lasts until 18:00.
+  playUntil(17, 30, watch);
 
   std::string report;
   size_t all = 0, there = 0;
