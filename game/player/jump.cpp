@@ -16,11 +16,6 @@ constexpr float kForwardBoost = 1.5f;              // m/s added to the walking s
 constexpr float kRiseShare = 0.5f, kRiseBase = 2;  // the rise: walking speed × share + base, m/s
 constexpr float kFallSpeed = 5;                    // m/s
 
-engine::CharacterController* controllerOf(int no2) {
-  Character* p = Main::personAt(no2);
-  return p ? p->cc.get() : nullptr;
-}
-
 }  // namespace
 
 engine::Routine Character::Jump(int no2) {
@@ -30,26 +25,26 @@ engine::Routine Character::Jump(int no2) {
     hopper->isJump2 = false;
     co_return;
   }
+  // The hop's end lets the next one start, also when it is stopped from elsewhere.
+  const Ref<Character> held(hopper);
+  engine::RoutineGuard landed([held] {
+    if (held) held->isJump2 = false;
+  });
   const float s = speed;
   const Vec3 ahead = hopper->transform().forward() * (s + kForwardBoost);
   co_await engine::waitSeconds(kTakeOff);
 
   for (int i = 0; i < kRisingFrames; ++i) {
-    auto* cc = controllerOf(no2);
-    if (!cc) co_return;
+    if (!held || !held->cc) co_return;
     const float dt = engine::Time::frameTime();
-    cc->move(ahead * dt + engine::vec3::up * (dt * (s * kRiseShare + kRiseBase)));
+    held->cc->move(ahead * dt + engine::vec3::up * (dt * (s * kRiseShare + kRiseBase)));
     co_await engine::nextFrame();
   }
   for (int i = 0; i < kMostFallingMoves; ++i) {
-    auto* cc = controllerOf(no2);
-    if (!cc) co_return;
+    if (!held || !held->cc) co_return;
     const float dt = engine::Time::frameTime();
-    cc->move(ahead * dt - engine::vec3::up * (dt * kFallSpeed));
+    held->cc->move(ahead * dt - engine::vec3::up * (dt * kFallSpeed));
     co_await engine::nextFrame();
-    cc = controllerOf(no2);
-    if (!cc) co_return;
-    if (cc->isGrounded()) break;
+    if (!held || !held->cc || held->cc->isGrounded()) break;
   }
-  if (Character* p = Main::personAt(no2)) p->isJump2 = false;
 }

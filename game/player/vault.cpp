@@ -1,6 +1,6 @@
 // The vaulting box: the person runs up from a metre before the horse and over it, moved frame by frame
 // at fixed speeds, and lands on the floor the horse stands on. The horse's origin is its foot, so that
-// floor is the horse's own height; the body never sinks below it.
+// floor is the horse's own height; the body never sinks below it. The player is frozen for the run.
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -42,6 +42,10 @@ engine::Routine Character::tobibako() {
   ax = ay = 0;
   if (main) playSound(main->se27);
   freeze = true;
+  // The run lets the player go however it ends, also when stopped from elsewhere.
+  engine::RoutineGuard letGo([self = Ref<Character>(this)] {
+    if (self) self->freeze = false;
+  });
   transform().setRotation(horse.rotation());
   transform().setPosition(horse.position() - transform().forward() * kStartBehind);
   if (anim) anim->setTrigger("Tobibako");
@@ -55,5 +59,4 @@ engine::Routine Character::tobibako() {
     if (vaultStep(transform(), rising, floor, kLandingPace)) break;
     if (i + 1 < kMostLandingSteps) co_await engine::nextFrame();
   }
-  freeze = false;
 }

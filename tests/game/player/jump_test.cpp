@@ -96,14 +96,19 @@ TEST_F(Hop, GroundContactEndsItOnTheNextFrame) {
   EXPECT_NEAR(p.transform().position().y, landed, 1e-4f) << "no fourth move";
 }
 
-TEST_F(Hop, StoppedFromElsewhereItKeepsItsFlag) {
+// A hop stopped from elsewhere stops moving the body and lets the next hop start.
+TEST_F(Hop, StoppedFromElsewhereItLetsTheNextHopStart) {
   Character& p = hopFrom(Vec3(-92, 30, -45), 0);
   step(15);
   p.stopAllRoutines();
+  step();
+  EXPECT_FALSE(p.isJump2);
   const Vec3 at = p.transform().position();
-  step(60);
-  EXPECT_TRUE(p.isJump2);
+  step(30);
   EXPECT_EQ(p.transform().position(), at);
+
+  hopFrom(at, 0);
+  EXPECT_NEAR(stepToTheFirstFall(p) - at.y, 30 * kFrame * 2, 1e-3f) << "a whole new hop";
 }
 
 }  // namespace

@@ -91,13 +91,14 @@ TEST_F(VaultingBox, NothingInReachLeavesThePlayerAsItWas) {
   EXPECT_EQ(p.transform().position(), at);
 }
 
-TEST_F(VaultingBox, StoppedFromElsewhereThePlayerStaysFrozen) {
+TEST_F(VaultingBox, StoppedFromElsewhereTheRunLetsThePlayerGo) {
   Character& p = beforeTheHorse();
   p.startRoutine(p.tobibako());
   step(10);
+  ASSERT_TRUE(p.freeze);
   p.stopAllRoutines();
-  step(60);
-  EXPECT_TRUE(p.freeze);
+  step();
+  EXPECT_FALSE(p.freeze);
 }
 
 }  // namespace
