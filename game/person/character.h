@@ -891,4 +891,15 @@ class Character : public engine::Behaviour {
   void ZombieModeCheck();
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
+
+  // ---- The player's timed actions: the hop, the vaulting box, the bat swing, the tennis serve and the ball
+  // throw (game/player/jump.cpp, vault.cpp, bat_swing.cpp, serve.cpp, ball_throw.cpp) ----
+  // The hop of person no2, the caller itself, which has set isJump2, cleared isJump and fired "Jump".
+  engine::Routine Jump(int no2);
+  engine::Routine tobibako();   // over the vaulting horse in pickupItemObj, frozen for the run
+  engine::Routine bat0Swing();  // the batting game's bat turns once
+  // After the delay, a new tennis ball flies off the held racket, or the held ball itself is thrown or
+  // kicked; nothing when the hand is empty by then.
+  engine::Routine serveTennis(float delay);
+  engine::Routine shootBall(float delay);
 };

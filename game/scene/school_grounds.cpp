@@ -72,8 +72,14 @@ void buildGym(engine::Scene& scene, SceneObject* all) {
   box(scene, "Goal", gym, Vec3(-129.2f, 3.05f, -13), Vec3(0.45f, 0.1f, 0.45f), paint("Ring", Vec4(0.9f, 0.3f, 0.1f, 1)),
       Solid::Trigger)
       ->addComponent<Goal>();
-  box(scene, "vaulting horse", gym, Vec3(-116, 0.5f, -18), Vec3(0.5f, 1, 1.4f),
-      paint("VaultingHorse", Vec4(0.6f, 0.45f, 0.3f, 1)), Solid::Blocker);
+  // The vaulting horse's origin is its foot: a vault over it lands on the floor it stands on.
+  const Vec3 horseSize(0.5f, 1, 1.4f);
+  SceneObject* horse = marker(scene, "vaulting horse", gym, Vec3(-116, 0, -18));
+  auto* solid = horse->addComponent<engine::BoxCollider>();
+  solid->setSize(horseSize);
+  solid->setCentre(Vec3(0, horseSize.y / 2, 0));
+  shape(scene, "body", horse, engine::render::Primitive::Box, Vec3(0, horseSize.y / 2, 0), horseSize,
+        paint("VaultingHorse", Vec4(0.6f, 0.45f, 0.3f, 1)));
 }
 
 void buildPool(engine::Scene& scene, SceneObject* all) {

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vec3;
 
-enum Phase { none = 0, pitched = 1, swung = 2, hit = 3, foulTerritory = 4, landed = 5 };
+using namespace batting;
 
 constexpr float kRestHeight = 0.1f;  // the ball rolls at this height and never sinks below it
 constexpr float kGravity = 0.71f;    // m/s², a floating ball's

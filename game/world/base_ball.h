@@ -9,6 +9,12 @@
 #include "engine/scene/ref.h"
 
 class Main;
+
+// The batting game's state, Main::stateBaseBall.
+namespace batting {
+enum Phase { none = 0, pitched = 1, swung = 2, hit = 3, foulTerritory = 4, landed = 5 };
+}  // namespace batting
+
 namespace engine {
 class SceneObject;
 }  // namespace engine

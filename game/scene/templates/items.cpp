@@ -65,6 +65,7 @@ const Look kTool{Primitive::Box, {0.06f, 0.06f, 0.8f}, {0.6f, 0.6f, 0.65f, 1}, B
 const Look kGun{Primitive::Box, {0.08f, 0.18f, 0.6f}, {0.15f, 0.15f, 0.17f, 1}, Body::Loose, 3};
 const Look kSmallThing{Primitive::Box, Vec3(0.15f), {0.8f, 0.3f, 0.2f, 1}, Body::Loose, 0.5f};
 const Look kBall{Primitive::Sphere, Vec3(0.22f), {0.95f, 0.95f, 0.9f, 1}, Body::Loose, 0.4f};
+const Look kTennisBall{Primitive::Sphere, Vec3(0.07f), {0.8f, 0.95f, 0.2f, 1}, Body::Loose, 0.06f};
 const Look kStuffed{Primitive::Sphere, Vec3(0.35f), {0.85f, 0.7f, 0.55f, 1}, Body::Loose, 0.5f};
 const Look kHat{Primitive::Cylinder, {0.24f, 0.12f, 0.24f}, {0.3f, 0.35f, 0.6f, 1}, Body::Loose, 0.2f, kWornLayer};
 const Look kHelmet{Primitive::Sphere, {0.26f, 0.2f, 0.28f}, {0.3f, 0.4f, 0.25f, 1}, Body::Loose, 1, kWornLayer};
@@ -149,7 +150,8 @@ engine::Ref<SceneObject> build(engine::Scene& scene, const std::string& name, co
 }
 
 bool isThrownToFly(const std::string& n) {
-  return n == "sball" || n == "vball" || n == "bball" || n == "beachBall" || n == "arrow" || n == "ThrowingKnife";
+  return n == "sball" || n == "vball" || n == "bball" || n == "beachBall" || n == "tball" || n == "arrow" ||
+         n == "ThrowingKnife";
 }
 
 // A flying ball, arrow or knife meets people by a trigger a little wider than its own collider, so it
@@ -275,6 +277,7 @@ void registerItemTemplates() {
   addItem("hairband", "Hairband", kFaceWear);
 
   addItem("vball", "vball", kBall);
+  addItem("tball", "tball", kTennisBall);  // a served tennis ball
 
   addItem("Umbrella", "Umbrella", kUmbrella);
   addItem("Umbrella2", "Umbrella2",

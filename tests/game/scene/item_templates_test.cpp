@@ -138,7 +138,7 @@ TEST_F(ItemTemplates, StrikingAndThrownThingsCarryTheirBehaviours) {
     EXPECT_TRUE(make(name)->getComponent<attack>());
   }
   EXPECT_TRUE(make("Rock")->getComponent<engine::CapsuleCollider>()->isTrigger());
-  for (const char* name : {"sball", "vball", "bball", "arrow", "ThrowingKnife", "bow"}) {
+  for (const char* name : {"sball", "vball", "bball", "tball", "arrow", "ThrowingKnife", "bow"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(make(name)->getComponent<ball2>());
   }

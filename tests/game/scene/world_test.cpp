@@ -66,6 +66,7 @@ std::vector<std::string> scenePaths() {
                                 "/ball",
                                 "/ball2",
                                 "/ball3",
+                                "/SCHOOL_ALL/gym/vaulting horse",
                                 "School/Toilet/Toilet03",
                                 "/School/Toilet/Toilet01",
                                 "/School/Toilet/Toilet02",
