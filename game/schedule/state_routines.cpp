@@ -70,6 +70,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toCookingClub: return person.stateCookingClub();
     case st::toGardeningClub: return person.stateGardeningClub();
     case st::sadouClub: return person.stateSadouClub();
+    case st::actToilet: return person.stateGotoToilet();
+    case st::mensToilet: return person.stateMensToilet();
     default: return std::nullopt;
   }
 }
