@@ -168,7 +168,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, love_injection.cpp) ----
+  // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, eating_player.cpp, drinking.cpp, love_injection.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -192,7 +192,12 @@ class Character : public engine::Behaviour {
   engine::Routine stateGotoToilet();  // 18: the girls' toilet
   engine::Routine stateMensToilet();  // 37
   engine::Routine statePee();         // the wetting accident, beside the current routine; no state of its own
+  // Beside the current routine, none changing the state: a computer-driven person eats the food in
+  // its hand; the player eats the held food, eats from the fast-food tray, or drinks the held drink.
   engine::Routine eatFood();
+  engine::Routine stateEat();
+  engine::Routine stateEat2();
+  engine::Routine stateDrink();
   // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
