@@ -1,6 +1,7 @@
 // The girls' toilet: wait at the room's standing place for a free stall, sit a while, then step back
 // out to the standing place and return to free time.
 #include <string>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/format.h"
@@ -16,7 +17,7 @@ using namespace school_day;
 
 namespace {
 using st = Character::st;
-constexpr float kSettleMin = 2, kSettleMax = 3;  // game seconds at the door before walking in
+constexpr float kSettleMin = 2, kSettleMax = 3;  // game seconds, while she is already on her way
 constexpr float kSeatedMin = 6, kSeatedMax = 12;
 constexpr float kLingerMin = 3, kLingerMax = 4;  // at the standing place afterwards
 constexpr float kSidestep = 0.1f;
