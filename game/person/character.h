@@ -168,7 +168,8 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp, cafe_customer.cpp, cafe_waitress.cpp, love_injection.cpp) ----
+  // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, eating_player.cpp, drinking.cpp, cafe_customer.cpp,
+  // cafe_waitress.cpp, love_injection.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -189,8 +190,15 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCampusLoop();
   engine::Routine freeTimePoliceWander();
   engine::Routine freeTimeCrowdWander();
-  engine::Routine statePee();
+  engine::Routine stateGotoToilet();  // 18: the girls' toilet
+  engine::Routine stateMensToilet();  // 37
+  engine::Routine statePee();         // the wetting accident, beside the current routine; no state of its own
+  // Beside the current routine, none changing the state: a computer-driven person eats the food in
+  // its hand; the player eats the held food, eats from the fast-food tray, or drinks the held drink.
   engine::Routine eatFood();
+  engine::Routine stateEat();
+  engine::Routine stateEat2();
+  engine::Routine stateDrink();
   engine::Routine stateCafe();      // 34: a chair, an order, the dish paid for and eaten
   engine::Routine stateCafeMaid();  // 35: a post at a chair of her cafe, then serves its customers for good
   // Nested in the waitress's routine: takes customer no2's order to it and steps aside.

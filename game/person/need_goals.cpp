@@ -9,12 +9,12 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/bladder.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 
 namespace {
 
-constexpr float kToiletNeed = 80;
 constexpr float kComplaintRange = 15;  // metres from the camera
 constexpr float kHungryComplaint = 75;
 constexpr float kTiredComplaint = 15;
@@ -38,13 +38,13 @@ bool fleeingOrHandling(int state) { return state >= st::escape && state <= st::g
 }  // namespace
 
 bool Character::needsToGoals() {
-  if (urine >= 100 && kind::isHuman(type) && !wait && !fleeingOrHandling(state)) {
+  if (urine >= bladder::accident && kind::isHuman(type) && !wait && !fleeingOrHandling(state)) {
     startRoutine(statePee());
     return true;
   }
 
   const bool femaleSeeker = sex == 0 && (kind::isSchool(type) || type == kind::badGirl);
-  if (urine >= kToiletNeed && !fleeingOrHandling(state) &&
+  if (urine >= bladder::toiletNeed && !fleeingOrHandling(state) &&
       !isOneOf(state, {st::actToilet, st::mensToilet, st::mobile}) && (femaleSeeker || sex == 1)) {
     const int classNo = getMyClassNo(no) - 1;
     const bool lessonBegun = type == kind::student && state == st::gotoClassRoom && classNo >= 0 &&

@@ -14,6 +14,7 @@
 #include "game/person/character.h"
 #include "game/player/animator_params.h"
 #include "game/player/joypad.h"
+#include "game/vocab/bladder.h"
 #include "game/vocab/clock_time.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -147,7 +148,7 @@ void Character::Player() {
     return;
   }
   state = 0;
-  if (!wait && urine >= 100 && kind::isHuman(type)) {
+  if (!wait && urine >= bladder::accident && kind::isHuman(type)) {
     startRoutine(statePee());
     return;
   }

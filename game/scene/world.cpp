@@ -15,6 +15,7 @@ void registerTemplates() {
   scene::registerEffectTemplates();
   scene::registerPopulationTemplates();
   scene::registerWorldEffectTemplates();
+  scene::registerUrineTemplate();
   scene::registerGunTemplates();
   scene::registerProjectileTemplates();
   scene::registerServiceTemplates();

@@ -71,6 +71,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::cafe: return person.stateCafe();
     case st::cafeMaid: return person.stateCafeMaid();
     case st::toBaseBallClub: return person.stateBaseBallClub();
+    case st::actToilet: return person.stateGotoToilet();
+    case st::mensToilet: return person.stateMensToilet();
     default: return std::nullopt;
   }
 }

@@ -16,6 +16,7 @@ void registerPropTemplates();         // desks, chairs, the armband, the zombie'
 void registerEffectTemplates();       // floating texts, the blood spray, a burning body's fire, the muzzle flash
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, a blast, weathers, fireworks, fences
+void registerUrineTemplate();         // "Urine", the wetting accident's trickle and puddle
 void registerGunTemplates();          // the ejected shell casing "cartridge" and the muzzle flash "GunFire"
 void registerProjectileTemplates();   // the bullets, the flame, the rocket and the exploding round
 void registerServiceTemplates();      // the advert manager "ADManager"

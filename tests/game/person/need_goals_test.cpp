@@ -35,8 +35,9 @@ TEST_F(NeedGoals, ToiletByBladderSexKindAndLesson) {
       {"girl in the lesson", 0, kind::student, st::gotoClassRoom, 80, true, st::actToilet, "老师\n我去\n一下厕所"},
       {"girl before the lesson", 0, kind::student, st::gotoClassRoom, 80, false, st::actToilet, "去厕所吧"},
       {"nurse", 0, kind::nurse, st::freetime, 80, false, st::actToilet, "去厕所吧"},
-      {"boy", 1, kind::student, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
-      {"Divaz boy", 1, kind::divaz, st::freetime, 80, false, st::mensToilet, "去厕所吧"},
+      // The men's toilet announces itself as soon as it starts.
+      {"boy", 1, kind::student, st::freetime, 80, false, st::mensToilet, "去男厕所。"},
+      {"Divaz boy", 1, kind::divaz, st::freetime, 80, false, st::mensToilet, "去男厕所。"},
       {"Naoko never looks for one", 0, kind::naoko, st::freetime, 99, false, st::freetime, ""},
       {"already there", 0, kind::student, st::actToilet, 90, false, st::actToilet, ""},
       {"fleeing", 0, kind::student, st::escape2, 90, false, st::escape2, ""},
@@ -104,12 +105,14 @@ TEST_F(NeedGoals, FoodByMoneyTimeAndWhatIsInHand) {
 
   // Food in the hand is eaten at once, and the frame goes on.
   c.money = 500;
-  auto food = world->scene.create(c.foods[0]);
+  auto food = world->scene.create("Cake");  // no drink: the bladder stays as it was
   c.holdItem = food;
   EXPECT_FALSE(c.needsToGoals());
-  EXPECT_TRUE(c.isStateEat);
+  world->step(35);  // the bite comes a second later
+  EXPECT_NEAR(c.hungry, 40, 1);
   EXPECT_EQ(c.state, st::freetime);
   c.holdItem = {};
+  c.hungry = 90;
 
   // After 18:00 about half go to the town shop and the rest to the cafe.
   main->datetime = at(19, 26) + 40;

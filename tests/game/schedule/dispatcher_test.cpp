@@ -118,6 +118,8 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
     if (k.state == st::gotoCapture) c->murderNo = 6;
     if (k.state == st::gotoAccident) c->deadNo = 6;
     if (k.state == st::FollowMe) c->goalNo = 6;
+    // Without the need the toilets hand over to free time at once.
+    if (k.state == st::actToilet || k.state == st::mensToilet) c->urine = 90;
     dispatch(c, k.state);
     const std::string label = std::string(st::name(k.state)) + " kind " + std::to_string(k.type);
     if (kind::isZombie(k.type) && k.state != st::zombie) {

@@ -1,6 +1,7 @@
 // The talk window's third button: selling to the clerk and giving to anyone else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/danger/mime.h"
@@ -195,7 +196,6 @@ TEST_F(TalkWorld, AFoodGivenUnaskedIsEatenAndPleasesTheHungry) {
     holding("Pumpkin");
     click(3);
     EXPECT_EQ(balloon(kP), "谢谢") << hunger;
-    EXPECT_TRUE(p.isStateEat) << hunger;
     const float gain = opinion(kP, kA) - before;
     if (hunger > 50) {
       EXPECT_GE(gain, 20) << hunger;
@@ -203,6 +203,8 @@ TEST_F(TalkWorld, AFoodGivenUnaskedIsEatenAndPleasesTheHungry) {
     } else {
       EXPECT_FLOAT_EQ(gain, 0) << hunger;
     }
+    world->step(35);  // the bite comes a second later
+    EXPECT_NEAR(p.hungry, std::max(hunger - 50, 0.f), 1) << hunger;
   }
 }
 
