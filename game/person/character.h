@@ -168,7 +168,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp, love_injection.cpp) ----
+  // eating.cpp, love_injection.cpp, home.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -194,6 +194,13 @@ class Character : public engine::Behaviour {
   // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
+  // The evening and night at home (home.cpp) until the morning call.
+  engine::Routine stateHome();   // 24: the family house, persons 0 to 3
+  engine::Routine stateHome2();  // 32: the own one-room flat, persons 4 to 7
+  // The rounds between the own bed and day place (none: that row keeps the goal it had) and the places
+  // everybody at home shares; in a flat the chair is sat on, in the house the sofa.
+  engine::Routine stayHome(ObjectRef bed, ObjectRef dayPlace, bool inFlat);
+  engine::Routine stateHoliday();  // one frame, then the bus to the sea
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9
