@@ -168,7 +168,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp, love_injection.cpp, home.cpp) ----
+  // eating.cpp, love_injection.cpp, home.cpp, roaming.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -201,6 +201,10 @@ class Character : public engine::Behaviour {
   // everybody at home shares; in a flat the chair is sat on, in the house the sofa.
   engine::Routine stayHome(ObjectRef bed, ObjectRef dayPlace, bool inFlat);
   engine::Routine stateHoliday();  // one frame, then the bus to the sea
+  // Roaming where there is no navigation mesh (roaming.cpp).
+  engine::Routine stateInBox();  // 49
+  void chooseRoamTarget();       // goalPos: a point nearby in sight, or the last of 101 draws
+  void roamStep();               // turns toward goalPos and walks straight ahead; nothing while held
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9

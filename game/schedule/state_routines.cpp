@@ -55,6 +55,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::afterSchool: return person.stateAfterSchool();
     case st::home: return person.stateHome();
     case st::home2: return person.stateHome2();
+    case st::inBox: return person.stateInBox();
     case st::FollowMe: return person.stateFollowMe();
     case st::Call: return person.stateCall();
     case st::zombie: return person.stateZombie();
