@@ -1,7 +1,5 @@
 // Roaming where there is no navigation mesh: random targets around the person that it can see from
 // where it stands, walked to straight ahead with a gradual turn, and a pause now and then.
-#include <glm/glm.hpp>
-
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -41,7 +39,7 @@ void Character::roamStep() {
   setWalkSpeed(*this, Main::speed4 * speed * Main::speed2);
   engine::Transform& t = transform();
   const engine::Vec3 ahead = goalPos - t.position();
-  if (ahead.x != 0 || ahead.z != 0 || ahead.y != 0)
+  if (engine::sqrLength(ahead) > 0)
     t.setRotation(engine::slerp(t.rotation(), engine::lookRotation(engine::normalized(ahead)), speed * dt));
   t.setPosition(t.position() + t.forward() * (speed * Main::speed2 * Main::speed4 * dt));
 }
@@ -57,7 +55,7 @@ engine::Routine Character::stateInBox() {
       for (int i = 0; i < kHeldRecheckFrames; ++i) co_await engine::nextFrame();
       continue;
     }
-    if (glm::distance(transform().position(), goalPos) < kArrival) {
+    if (engine::distance(transform().position(), goalPos) < kArrival) {
       if (engine::Random::range(0, kDraws) < kPauseBelow) {
         timer = engine::Random::range(kPauseMin, kPauseMax);
         setWalkSpeed(*this, 0);
