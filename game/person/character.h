@@ -169,7 +169,7 @@ class Character : public engine::Behaviour {
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
   // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, eating_player.cpp, drinking.cpp, cafe_customer.cpp,
-  // cafe_waitress.cpp, love_injection.cpp) ----
+  // cafe_waitress.cpp, love_injection.cpp, home.cpp, roaming.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -212,6 +212,17 @@ class Character : public engine::Behaviour {
   engine::Routine stateHeartAttack3(int no2);
   // Their one show; ending 0 the cafe's liking, 1 the cure, 2 the healing.
   engine::Routine heartShow(int no2, int ending);
+  // The evening and night at home (home.cpp) until the morning call.
+  engine::Routine stateHome();   // 24: the family house, persons 0 to 3
+  engine::Routine stateHome2();  // 32: the own one-room flat, persons 4 to 7
+  // The rounds between the own bed and day place (none: that row keeps the goal it had) and the places
+  // everybody at home shares; in a flat the chair is sat on, in the house the sofa.
+  engine::Routine stayHome(ObjectRef bed, ObjectRef dayPlace, bool inFlat);
+  engine::Routine stateHoliday();  // one frame, then the bus to the sea
+  // Roaming where there is no navigation mesh (roaming.cpp).
+  engine::Routine stateInBox();  // 49
+  void chooseRoamTarget();       // goalPos: a point nearby in sight, or the last of 101 draws
+  void roamStep();               // turns toward goalPos and walks straight ahead; nothing while held
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/people.h"
@@ -85,15 +84,6 @@ bool setHomeGoal(Character& person) {
   else
     person.goalPos = person.transform().position();
   return false;
-}
-
-void goneForTheNight(Character& person) {
-  person.isExit = true;
-  if (!person.skinRender) return;
-  for (auto* r : {person.skinRender.get(), person.myHair.get(), person.myHair2.get(), person.myHair3.get(),
-                  person.myMegane.get()})
-    if (r) r->setEnabled(false);
-  if (person.Baloon) person.Baloon->setActive(false);
 }
 
 void putBagDown(Character& person) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/main2.h"
@@ -108,6 +109,15 @@ ObjectRef clerkChair() { return engine::find("/School/shopChair"); }
 void putOnCostume(Character& person, int costume) {
   person.cosNo = costume;
   if (person.main) person.main->costumeEyeChange(person.no, costume, person.eyeColor, 0);
+}
+
+void goneForTheNight(Character& person) {
+  person.isExit = true;
+  if (!person.skinRender) return;
+  for (auto* r : {person.skinRender.get(), person.myHair.get(), person.myHair2.get(), person.myHair3.get(),
+                  person.myMegane.get()})
+    if (r) r->setEnabled(false);
+  if (person.Baloon) person.Baloon->setActive(false);
 }
 
 bool usesStaffShoeLocker(int type) { return kind::isStaff(type) && type != kind::clerk; }

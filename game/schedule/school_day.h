@@ -38,6 +38,8 @@ ObjectRef wayPoint(const Character& person, size_t index);
 ObjectRef clerkChair();  // the school shop's chair
 // Dresses the person in the costume, eye colour kept.
 void putOnCostume(Character& person, int costume);
+// The person leaves the world until the morning: hidden, body, hair and glasses, and its balloon.
+void goneForTheNight(Character& person);
 
 // The shoe locker door the person changes at (door number d = no mod 8 + 1): staff at the staff
 // locker, everyone else at its class's; logs once and gives none when the door is not there.

@@ -51,6 +51,9 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::gotoClassRoom: return person.stateGotoClassRoom();
     case st::gotoSchool: return person.stateGotoSchool();
     case st::afterSchool: return person.stateAfterSchool();
+    case st::home: return person.stateHome();
+    case st::home2: return person.stateHome2();
+    case st::inBox: return person.stateInBox();
     case st::FollowMe: return person.stateFollowMe();
     case st::Call: return person.stateCall();
     case st::zombie: return person.stateZombie();

@@ -91,10 +91,11 @@ TEST_F(GoingHome, EachPersonWalksToItsOwnHome) {
     }
     arrive(c);
     world->step(2);
-    EXPECT_EQ(balloon(c), "我回来了") << k.what;
     EXPECT_EQ(c->isExit, k.gone) << k.what;
-    if (!k.gone) {
-      EXPECT_EQ(c->state, st::home2) << k.what;
+    if (k.gone) {
+      EXPECT_EQ(balloon(c), "我回来了") << k.what;
+    } else {
+      EXPECT_EQ(c->state, st::home2) << k.what;  // whose first round at home hides the balloon
     }
     world->find("/OneRooms")->child("OneRoomM4")->setActive(true);
   }
