@@ -31,6 +31,8 @@ const std::vector<DemoScene>& demoScenes() {
        buildTownBlockScene},
       {"followcam", "the follow camera behind a doll: W S walk, A D turn, the arrows look around",
        buildFollowCameraScene},
+      {"decals", "the decal picker: the mouse wheel scrolls the list, the buttons light their indicators",
+       buildDecalScene},
   };
   return all;
 }

@@ -22,5 +22,7 @@ void buildAdvertsScene(engine::Scene& scene);     // the 30-second advert and an
 void buildTownBlockScene(engine::Scene& scene);   // the procedural town block
 // The follow camera behind a doll walked with the keys.
 void buildFollowCameraScene(engine::Scene& scene);
+// The decal picker list scrolled with the mouse wheel.
+void buildDecalScene(engine::Scene& scene);
 
 }  // namespace devtools::scenes

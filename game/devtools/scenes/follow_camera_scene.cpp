@@ -1,11 +1,13 @@
 // The follow camera's scene: a doll walked with the keys (W and S walk, A and D turn), the arrows to
-// look around, and two walls to walk behind, where the camera draws in toward the head.
+// look around, two walls to walk behind, where the camera draws in toward the head, and a button back
+// to the game.
 #include "game/devtools/keyboard_mover.h"
 #include "game/devtools/scenes/demo_builders.h"
 #include "game/devtools/scenes/demo_stage.h"
 #include "game/devtools/scenes/doll.h"
 #include "game/player/fps_camera.h"
 #include "game/scene/authoring.h"
+#include "game/world/scene_exits.h"
 
 namespace devtools::scenes {
 
@@ -19,7 +21,12 @@ void buildFollowCameraScene(engine::Scene& scene) {
     ::scene::box(scene, "Wall", nullptr, Vec3(x, 1.5f, 3), Vec3(0.4f, 3, 4), ::scene::paint("DemoWall", Vec4(0.7f)),
                  ::scene::Solid::Blocker);
   scene.create("Target", Vec3(0, 1.5f, 0));
-  camera(scene, "Camera", Vec3(0, 1.5f, -2), Vec3(0, 1.5f, 0))->addComponent<FPScamera>();
+  SceneObject* cam = camera(scene, "Camera", Vec3(0, 1.5f, -2), Vec3(0, 1.5f, 0));
+  cam->addComponent<FPScamera>();
+  engine::Ref<ReturnHome2> back = cam->addComponent<ReturnHome2>();
+  canvasButton(scene, "Back", "Back to the game", 10, 10, [back] {
+    if (back) back->ReturnHome();
+  });
 }
 
 }  // namespace devtools::scenes

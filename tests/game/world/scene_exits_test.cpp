@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/scripted.h"
+#include "engine/ui/scripted.h"
+#include "game/devtools/scenes/demo_builders.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -35,6 +37,20 @@ TEST_F(SceneExits, TheBackKeyDuringPlayGoesBackToTheTopMenu) {
   engine::ScriptedInput::tap("escape");
   world->step(2);
   expectSchoolAgain();
+}
+
+TEST_F(SceneExits, TheDeveloperScenesBackButtonsReturnToTheSchool) {
+  for (auto build : {devtools::scenes::buildDecalScene, devtools::scenes::buildFollowCameraScene}) {
+    freshWorld();
+    world->scene.setBuilder(build);
+    world->scene.requestReload();
+    world->step(2);
+    ASSERT_EQ(world->director(), nullptr);
+    markThisScene();
+    ASSERT_TRUE(engine::ui::click("/Canvas/Back"));
+    world->step();
+    expectSchoolAgain();
+  }
 }
 
 TEST_F(SceneExits, ReturnHomeFromAnyObject) {
