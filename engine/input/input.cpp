@@ -84,6 +84,8 @@ Touch Input::touch(int index) {
 
 Vec2 Input::mousePosition() { return input::state().mousePosition; }
 
+float Input::mouseScrollDelta() { return input::state().scrollSteps; }
+
 bool Input::mouseButton(int button) {
   const auto* b = mouse(button);
   return b && b->holders > 0;

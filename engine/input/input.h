@@ -46,6 +46,8 @@ class Input {
   static bool mouseButton(int button);
   static bool mouseButtonDown(int button);
   static bool mouseButtonUp(int button);
+  // The wheel's turn this frame in steps, up positive.
+  static float mouseScrollDelta();
 
   // The game switches the gyroscope on; with none present, or switched off, the attitude is identity.
   static inline bool gyroEnabled = false;

@@ -29,6 +29,10 @@ const std::vector<DemoScene>& demoScenes() {
       {"adverts", "the desktop's adverts: one every 30 s, and a flight unlock for a watched advert", buildAdvertsScene},
       {"autocity", "the procedural town block: streets, terraces and buildings laid on the first frame",
        buildTownBlockScene},
+      {"followcam", "the follow camera behind a doll: W S walk, A D turn, the arrows look around",
+       buildFollowCameraScene},
+      {"decals", "the decal picker: the mouse wheel scrolls the list, the buttons light their indicators",
+       buildDecalScene},
   };
   return all;
 }

@@ -75,13 +75,16 @@ void buildToyCraws(engine::Scene& scene);
 void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled yard of the gunman
 // The pets named "animal", the town cat "/cat", the farm goat "/goat" in its pasture "/Farm" and its feed.
 void buildAnimals(engine::Scene& scene);
-void buildChairLift(engine::Scene& scene);      // "/ChairLift": the lift cars
+void buildChairLift(engine::Scene& scene);  // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
 // "/Zones": the places people's zone sensors know by name.
 void buildZones(engine::Scene& scene);
 void buildCardTable(engine::Scene& scene);  // "/Yama" and "/Suteba", the card game's deck and pile spots
+// "/SmallProps": the pinwheel, the turning stand and the sign by the claw machines, the bus's shadow;
+// and the play screen's back key. After the bus and the canvas.
+void buildSmallProps(engine::Scene& scene);
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

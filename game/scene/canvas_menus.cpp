@@ -1,4 +1,5 @@
 // The settings menu and the move menu: grids of numbered buttons over one panel each.
+#include "engine/ui/scrollbar.h"
 #include "game/scene/canvas.h"
 #include "game/scene/canvas_authoring.h"
 
@@ -20,6 +21,9 @@ void buildSetupMenu(engine::Scene& scene, SceneObject* root) {
                            {61, ""},         {50, ""},       {51, ""},       {44, ""},
                            {39, ""},         {20, "—"}},
              {60, 45, 160, 62}, 7, {168, 72});
+  // The view-distance slider; its label is written by the game.
+  panel(scene, "ViewDistance", menu, {60, 530, 400, 30}, kButton)->addComponent<engine::ui::Scrollbar>();
+  label(scene, "ViewDistanceText", menu, {480, 528, 300, 34}, "", 16);
   label(scene, "Text (3)", menu, {60, 590, 560, 44}, "", 14);
   label(scene, "Text (5)", menu, {640, 590, 560, 44}, "", 14);
   label(scene, "UserNameLabel", menu, {60, 645, 90, 30}, "名字", 16);

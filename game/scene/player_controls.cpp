@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/player/camera_far_clip.h"
 #include "game/player/fixed_touch_field.h"
 #include "game/player/joypad.h"
 #include "game/player/joystick.h"
@@ -131,6 +133,18 @@ void attachOrbitCamera(engine::Scene& scene) {
   camera->addComponent<TPSCamera>();
 }
 
+// The settings menu's view-distance slider and its label.
+void attachViewDistance(engine::Scene& scene) {
+  SceneObject* menu = engine::find("/Canvas") ? engine::find("/Canvas")->child("SetupMenu") : nullptr;
+  SceneObject* slider = childOf(menu, "ViewDistance");
+  if (!slider) {
+    engine::log::once("controls.noviewdistance", "Player controls: no /Canvas/SetupMenu/ViewDistance slider");
+    return;
+  }
+  auto* clip = slider->addComponent<CameraFarClip>();
+  if (SceneObject* label = childOf(menu, "ViewDistanceText")) clip->text = label->getComponent<engine::ui::Text>();
+}
+
 }  // namespace
 
 void attachPlayerControls(engine::Scene& scene) {
@@ -140,6 +154,7 @@ void attachPlayerControls(engine::Scene& scene) {
     engine::log::once("controls.nomain", "Player controls: no director at /Main; the player is not driven");
   attachTouchControls(scene, director);
   attachOrbitCamera(scene);
+  attachViewDistance(scene);
 }
 
 }  // namespace scene

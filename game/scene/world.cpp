@@ -28,6 +28,12 @@ void registerTemplates() {
   scene::registerItemTemplates();
 }
 
+void loadWorldScene() {
+  engine::Scene& scene = engine::Scene::current();
+  scene.setBuilder(buildWorld);
+  scene.requestReload();
+}
+
 void buildWorld(engine::Scene& s) {
   scene::buildGround(s);
   scene::buildSchool(s);
@@ -52,6 +58,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildZones(s);
   scene::buildCardTable(s);
   scene::buildCanvas(s);
+  scene::buildSmallProps(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
   if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");
   scene::startDirector(s);

@@ -20,5 +20,9 @@ void buildLoadingScene(engine::Scene& scene);     // a switch to the school behi
 void buildMenuButtonScene(engine::Scene& scene);  // the menu button and the hidden mouse pointer
 void buildAdvertsScene(engine::Scene& scene);     // the 30-second advert and an advert's reward
 void buildTownBlockScene(engine::Scene& scene);   // the procedural town block
+// The follow camera behind a doll walked with the keys.
+void buildFollowCameraScene(engine::Scene& scene);
+// The decal picker list scrolled with the mouse wheel.
+void buildDecalScene(engine::Scene& scene);
 
 }  // namespace devtools::scenes

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/danger/attack.h"
 #include "game/items/costume_tables.h"
+#include "game/player/is_rendered.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/costumes.h"
 #include "game/scene/templates/faces.h"
@@ -107,6 +108,8 @@ void dressBody(engine::Scene& scene, const engine::Skeleton& s, const BodySpec& 
                             Vec3(0.32f, 0.26f, 0.2f), top);
   body = torso->getComponent<MeshRenderer>();
   body->drawWith(body, kClothes);
+  torso->addComponent<IsRendered>();
+  torso->addComponent<LODcull>();
   const bool dressed = spec.rig == Rig::Standard || spec.girl;
   if (dressed) addBodyVariants(*body, top, spec.girl);
   part(HumanBone::Hips, "pelvis", Primitive::Box, Vec3(0, -0.02f, 0), Vec3(0.3f, 0.16f, 0.2f), bottom);

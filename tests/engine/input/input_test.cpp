@@ -181,12 +181,14 @@ TEST_F(InputTest, MouseLeftButtonIsTouchZeroAndMovesTheMouseAxes) {
   EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 20 * Input::kMouseAxisPerPixel);
   EXPECT_FLOAT_EQ(Input::axis("Mouse Y"), -10 * Input::kMouseAxisPerPixel);
   EXPECT_FLOAT_EQ(Input::axis("Mouse ScrollWheel"), 2 * Input::kScrollAxisPerStep);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 2);
 
   ScriptedInput::releaseMouse(0);
   world.step();
   EXPECT_TRUE(Input::mouseButtonUp(0));
   EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
   EXPECT_EQ(Input::axis("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
 }
 
 TEST_F(InputTest, TextAndGyroscope) {
