@@ -734,7 +734,8 @@ class Main : public engine::Behaviour {
   static void ToggleActive(engine::SceneObject* parent, const std::string& name);
   static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
   static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
-  static void AllDestroy(engine::SceneObject* o);  // its direct children, then the object
+  static void AllDestroy(engine::SceneObject* o);   // its direct children, then the object
+  static void AllDestroy2(engine::SceneObject* o);  // its direct children but those named "gravel"
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();

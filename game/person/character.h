@@ -866,6 +866,12 @@ class Character : public engine::Behaviour {
   std::string preAction, preAction1, preAction2, preActionStatic;
   Ref<engine::ui::Image> PanelImage;
 
+  // ---- The player's timed actions on bodies and people (game/player/dig_fill.cpp, body_throw.cpp)
+  // ----
+  // One shovel stroke at the pile in reach (triggerItemObj, sunaObj): digs, or fills once the pit is dug.
+  engine::Routine DigFill();
+  engine::Routine BodyThrow();  // throws the dragged body (isDrag) forward
+
   // ---- The player's frame, its action step and movement (game/player/player_frame.cpp, action_step.cpp,
   // player_control.cpp) ----
   void Player();         // the per-frame wrapper of the player's person; the person core calls it

@@ -69,6 +69,9 @@ void buildStage(engine::Scene& scene);
 // "/Zones": the places people's zone sensors know by name.
 void buildZones(engine::Scene& scene);
 void buildCardTable(engine::Scene& scene);  // "/Yama" and "/Suteba", the card game's deck and pile spots
+// "/GravelPile" south of the school garden, its zone "/GravelPile/gravel" with the pile's record.
+inline constexpr engine::Vec3 kGravelPileAt{-78, 0, -20};
+void buildGravelPile(engine::Scene& scene);
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

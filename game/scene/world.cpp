@@ -24,6 +24,7 @@ void registerTemplates() {
   scene::registerHouseTemplates();
   scene::registerTownBlockTemplates();
   scene::registerHairTemplates();
+  scene::registerGravelTemplates();
   scene::registerItemTemplates();
 }
 
@@ -50,6 +51,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildStage(s);
   scene::buildZones(s);
   scene::buildCardTable(s);
+  scene::buildGravelPile(s);
   scene::buildCanvas(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.
   if (!s.service<engine::NavMesh>().buildFromScene()) engine::log::error("World: the nav mesh could not be built");
