@@ -295,6 +295,7 @@ class Main : public engine::Behaviour {
   MaterialTable naokoMaterials;                    // the maid's dress by costume number
   engine::render::Material* iced = nullptr;        // a frozen body, both slots
   engine::render::Material* petrify = nullptr;     // and a petrified one
+  MaterialTable syringeMat;                        // the syringe: 0 used up, 1 filled
   engine::render::Material* LODFaceMat = nullptr;  // the face of the low-detail girls' bodies
   // Body meshes by index, as names of the body renderer's mesh variants (the scene authors them).
   std::vector<std::string> maleMesh, humanoidMeshes, humanoidMeshes2;
