@@ -295,6 +295,7 @@ class Main : public engine::Behaviour {
   MaterialTable naokoMaterials;                    // the maid's dress by costume number
   engine::render::Material* iced = nullptr;        // a frozen body, both slots
   engine::render::Material* petrify = nullptr;     // and a petrified one
+  MaterialTable syringeMat;                        // the syringe: 0 used up, 1 filled
   engine::render::Material* LODFaceMat = nullptr;  // the face of the low-detail girls' bodies
   // Body meshes by index, as names of the body renderer's mesh variants (the scene authors them).
   std::vector<std::string> maleMesh, humanoidMeshes, humanoidMeshes2;
@@ -741,7 +742,8 @@ class Main : public engine::Behaviour {
   static void ToggleActive(engine::SceneObject* parent, const std::string& name);
   static engine::SceneObject* FindDeep(engine::SceneObject* self, const std::string& name);
   static engine::SceneObject* FindDeep2(engine::SceneObject* self, const std::string& name);
-  static void AllDestroy(engine::SceneObject* o);  // its direct children, then the object
+  static void AllDestroy(engine::SceneObject* o);   // its direct children, then the object
+  static void AllDestroy2(engine::SceneObject* o);  // its direct children but those named "gravel"
   // dst takes src's local pose, and so on down every child name the two share.
   static void CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst);
   void wireButtons();

@@ -898,6 +898,15 @@ class Character : public engine::Behaviour {
   std::string preAction, preAction1, preAction2, preActionStatic;
   Ref<engine::ui::Image> PanelImage;
 
+  // ---- The player's timed actions on bodies and people (game/player/dig_fill.cpp, body_throw.cpp,
+  // knife_attack.cpp, syringe_attack.cpp) ----
+  // One shovel stroke at the pile in reach (triggerItemObj, sunaObj): digs, or fills once the pit is dug.
+  engine::Routine DigFill();
+  engine::Routine BodyThrow();  // throws the dragged body (isDrag) forward
+  // The stab at person no2 and the injection of the held syringe (syr) into no2, oneself included.
+  engine::Routine KnifeAttack(int no2);
+  engine::Routine SyringeAttack(int no2);
+
   // ---- The player's frame, its action step and movement (game/player/player_frame.cpp, action_step.cpp,
   // player_control.cpp) ----
   void Player();         // the per-frame wrapper of the player's person; the person core calls it

@@ -85,6 +85,9 @@ void buildCardTable(engine::Scene& scene);  // "/Yama" and "/Suteba", the card g
 // "/SmallProps": the pinwheel, the turning stand and the sign by the claw machines, the bus's shadow;
 // and the play screen's back key. After the bus and the canvas.
 void buildSmallProps(engine::Scene& scene);
+// "/GravelPile" south of the school garden, its zone "/GravelPile/gravel" with the pile's record.
+inline constexpr engine::Vec3 kGravelPileAt{-78, 0, -20};
+void buildGravelPile(engine::Scene& scene);
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

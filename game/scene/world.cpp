@@ -25,6 +25,7 @@ void registerTemplates() {
   scene::registerHouseTemplates();
   scene::registerTownBlockTemplates();
   scene::registerHairTemplates();
+  scene::registerGravelTemplates();
   scene::registerItemTemplates();
 }
 
@@ -57,6 +58,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildStage(s);
   scene::buildZones(s);
   scene::buildCardTable(s);
+  scene::buildGravelPile(s);
   scene::buildCanvas(s);
   scene::buildSmallProps(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.

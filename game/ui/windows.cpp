@@ -46,6 +46,12 @@ void Main::AllDestroy(engine::SceneObject* o) {
   engine::destroy(o);
 }
 
+void Main::AllDestroy2(engine::SceneObject* o) {
+  if (!o) return;
+  for (auto* child : o->children())
+    if (child->name() != "gravel") engine::destroy(child);
+}
+
 void Main::CopyTransformRecursively(engine::SceneObject& src, engine::SceneObject& dst) {
   dst.transform().setLocalPosition(src.transform().localPosition());
   dst.transform().setLocalRotation(src.transform().localRotation());

@@ -51,5 +51,7 @@ constexpr bool isDelinquent(int k) { return k == badGirl || k == badBoy; }
 constexpr bool isTownsperson(int k) { return (k >= crowd && k <= hairdresser) || k == naoko; }
 // A zombie that was a human (kinds 51 to 57 but the zombie girl).
 constexpr bool isTurnedZombie(int k) { return k > zombieMan && k != zombieGirl; }
+// The police, the shop staff and the zombie girl are never frozen in ice nor turned to stone.
+constexpr bool resistsIceAndStone(int k) { return k == vuruzu || k == naoko || k == zombieGirl; }
 
 }  // namespace kind

@@ -80,6 +80,7 @@ void fillCostumeLooks(Main& m) {
   m.naokoMaterials = table("naokoMaterials", maid.size(), [&](int i) { return maid[i]; });
   m.iced = paint("iced", Vec4(0.7f, 0.88f, 1, 1));
   m.petrify = paint("petrify", Vec4(0.5f, 0.5f, 0.48f, 1));
+  m.syringeMat = {paint("syringeUsed", Vec4(0.85f, 0.85f, 0.9f, 1)), paint("syringeFilled", Vec4(0.4f, 0.8f, 0.5f, 1))};
   m.LODFaceMat = paint("LODFaceMat", Vec4(0.12f, 0.08f, 0.06f, 1));
   m.humanoidMeshes = girlBodyMeshes(0);
   m.humanoidMeshes2 = girlBodyMeshes(1);

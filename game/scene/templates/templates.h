@@ -28,6 +28,7 @@ void registerHouseTemplates();        // the house interiors "room" and "room2"
 void registerTownBlockTemplates();
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
+void registerGravelTemplates();  // "suna", a grain the filling of a pit sprays
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
 // registered last, so the particular templates above keep their paths.
 void registerItemTemplates();
