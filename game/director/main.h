@@ -574,6 +574,7 @@ class Main : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   engine::Ref<engine::SceneObject> liftStart, liftGoal;  // the player's chair-lift ride: boarding point, upper end
   void dance(int no);
+  void poseOrDance(int no2);  // for the phone camera: a cheer, a pose or a dance, each as likely
 
   // ---- The bus and the tram, and the player's followers riding the bus with it (game/director/creation.cpp,
   // game/world/bus_riders.cpp) ----
