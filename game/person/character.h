@@ -878,4 +878,10 @@ class Character : public engine::Behaviour {
   void ZombieModeCheck();
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
+
+  // ---- The action step's helpers: what in reach may be picked up, the drink machines, a sold body and
+  // the re-dress after a look change (game/player/pick_up_filters.cpp, vending_machine.cpp, player_helpers.cpp) ----
+  // False for the fixtures with prompts of their own (seats, doors, beds, the claw machines, cafe food).
+  bool noPickup();
+  bool noPickupItem();  // the object in reach is one of the foods lying about
 };
