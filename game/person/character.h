@@ -884,4 +884,6 @@ class Character : public engine::Behaviour {
   // False for the fixtures with prompts of their own (seats, doors, beds, the claw machines, cafe food).
   bool noPickup();
   bool noPickupItem();  // the object in reach is one of the foods lying about
+  // The purchase at the machine `ob` whose drink is "foods/" + name; true while the person stands at it.
+  bool autoBender(engine::SceneObject* ob, const std::string& name);
 };
