@@ -886,4 +886,6 @@ class Character : public engine::Behaviour {
   bool noPickupItem();  // the object in reach is one of the foods lying about
   // The purchase at the machine `ob` whose drink is "foods/" + name; true while the person stands at it.
   bool autoBender(engine::SceneObject* ob, const std::string& name);
+  void makeDeadbodyToExit(int no2);  // a spawned zombie leaves its slots empty, anyone else is gone
+  void delayedChange();              // re-dresses from the look fields; called by name after a delay
 };
