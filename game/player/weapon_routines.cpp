@@ -109,8 +109,8 @@ engine::Routine Main::setThrowingKnife(int no2, float delay, float lifeTimer) {
     }
   }
   shooter->setNowSwing();
-  // The empty bundle leaves the hand with its last knife.
-  if (shooter->holdItem) {
+  // The empty bundle leaves the hand with its last knife; whatever else is in hand by now stays.
+  if (shooter->holdItem && shooter->holdItem->name() == "ThrowingKnife") {
     const ball2* bundle = shooter->holdItem->getComponent<ball2>();
     if (bundle && bundle->zansu <= 0) {
       engine::destroy(shooter->holdItem.get());

@@ -147,6 +147,17 @@ TEST_F(WeaponRoutines, TheLastKnifeTakesTheEmptyBundleOutOfTheHandAsItFlies) {
   EXPECT_EQ(named("ThrowingKnife").size(), 1u) << "the bundle is gone";
 }
 
+TEST_F(WeaponRoutines, AnEmptyBowTakenUpDuringTheThrowStaysInHand) {
+  Character& p = shooter();
+  holdBundle(p, "ThrowingKnife", 1);
+  main->startRoutine(main->setThrowingKnife(p.no, kDelay, kFlight));
+  ball2& bow = holdBundle(p, "bow", 0);
+  step(framesFor(kDelay));
+  EXPECT_EQ(flying("ThrowingKnife").size(), 1u);
+  EXPECT_EQ(p.holdItem.get(), &bow.object());
+  EXPECT_EQ(p.isItemHave, 100);
+}
+
 TEST_F(WeaponRoutines, TheBowIsHeldSidewaysFromTheDrawUntilFourDelaysAfterTheShot) {
   Character& p = shooter();
   ball2& bow = holdBundle(p, "bow", 2);
