@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/person/character.h"
+#include "game/vocab/tags.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names
 
 bool Character::noPickup() {
   if (!pickupItemObj) return true;
-  return pickupItemObj->tag() != "CafeFood" && !isOneOf(pickupItemObj->name(), kFixtures);
+  return pickupItemObj->tag() != tags::cafeFood && !isOneOf(pickupItemObj->name(), kFixtures);
 }
 
 bool Character::noPickupItem() { return pickupItemObj && isOneOf(pickupItemObj->name(), kLooseFoods); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "game/vocab/tags.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -27,10 +28,18 @@ TEST_F(PickUpFilters, FixturesAndCafeFoodAreNotPickedUp) {
     const char* tag;
     bool pickUp, looseFood;
   } cases[] = {
-      {"chair01", "", false, false},  {"wait3", "", false, false},        {"0door", "", false, false},
-      {"toycraw3", "", false, false}, {"item", "", false, false},         {"Bat", "", true, false},
-      {"chair01 ", "", true, false},  {"Cola", "CafeFood", false, false}, {"Onigiri", "CafeFood", false, true},
-      {"banana", "", true, true},     {"IceCream", "", true, true},       {"Watermelon", "", true, true},
+      {"chair01", "", false, false},
+      {"wait3", "", false, false},
+      {"0door", "", false, false},
+      {"toycraw3", "", false, false},
+      {"item", "", false, false},
+      {"Bat", "", true, false},
+      {"chair01 ", "", true, false},
+      {"Cola", tags::cafeFood, false, false},
+      {"Onigiri", tags::cafeFood, false, true},
+      {"banana", "", true, true},
+      {"IceCream", "", true, true},
+      {"Watermelon", "", true, true},
       {"Banana", "", true, false},
   };
   for (const auto& c : cases) {
