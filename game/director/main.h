@@ -561,7 +561,7 @@ class Main : public engine::Behaviour {
   float joystickAxis3() const;
 
   // ---- The player's rides, weapons and carried things (game/player/player_frame.cpp, player_control.cpp,
-  // dances.cpp, game/person/core_step.cpp, game/world/lift_ride.cpp) ----
+  // dances.cpp, weapon_routines.cpp, game/person/core_step.cpp, game/world/lift_ride.cpp) ----
   engine::Ref<engine::SceneObject> krutil;  // the spinning ride
   bool inKrutil = false;
   engine::Ref<engine::SceneObject> swing, swing2;  // the two swing seats
@@ -577,6 +577,14 @@ class Main : public engine::Behaviour {
   std::vector<engine::Ref<engine::SceneObject>> mobilesCC;
   engine::Ref<engine::SceneObject> liftStart, liftGoal;  // the player's chair-lift ride: boarding point, upper end
   void dance(int no);
+  void poseOrDance(int no2);  // for the phone camera: a cheer, a pose or a dance, each as likely
+  // What leaves the player's hand; the caller starts them with the shooter's number.
+  int FireCount = 0;             // fires burning now; each fire counts itself in and out
+  std::string se39 = "whoosh";   // a knife or an arrow let go
+  engine::Routine FireSystem();  // the spray can lights a fire 2 m ahead of the player
+  engine::Routine setThrowingKnife(int no2, float delay, float lifeTimer);
+  engine::Routine setArrow(int no2, float delay, float lifeTimer);
+  engine::Routine setMagic(int magicType, int no2, float delay, float lifeTimer);
 
   // ---- The bus and the tram, and the player's followers riding the bus with it (game/director/creation.cpp,
   // game/world/bus_riders.cpp) ----

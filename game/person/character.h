@@ -930,4 +930,14 @@ class Character : public engine::Behaviour {
   // kicked; nothing when the hand is empty by then.
   engine::Routine serveTennis(float delay);
   engine::Routine shootBall(float delay);
+
+  // ---- The action step's helpers: what in reach may be picked up, the drink machines, a sold body and
+  // the re-dress after a look change (game/player/pick_up_filters.cpp, vending_machine.cpp, player_helpers.cpp) ----
+  // False for the fixtures with prompts of their own (seats, doors, beds, the claw machines, cafe food).
+  bool noPickup();
+  bool noPickupItem();  // the object in reach is one of the foods lying about
+  // The purchase at the machine `ob` whose drink is "foods/" + name; true while the person stands at it.
+  bool autoBender(engine::SceneObject* ob, const std::string& name);
+  void makeDeadbodyToExit(int no2);  // a spawned zombie leaves its slots empty, anyone else is gone
+  void delayedChange();              // re-dresses from the look fields; called by name after a delay
 };

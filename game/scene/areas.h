@@ -68,6 +68,10 @@ void buildOutdoorFixtures(engine::Scene& scene);
 void buildMobiles(engine::Scene& scene);       // "/Mobiles": the player's vehicles (part of the town)
 void buildLookAtModels(engine::Scene& scene);  // "/LookAtModels": figures that only turn their heads
 void buildSea(engine::Scene& scene);
+// A drink vending machine: its object stands on the floor at the outlet in front of its cabinet, facing
+// the buyer (game/scene/vending_machines.cpp).
+engine::SceneObject* vendingMachine(engine::Scene& scene, const char* name, engine::SceneObject* parent,
+                                    const engine::Vec3& outlet, float yawDegrees);
 // "/ToyCraws" with the claw machines "toycraw", "toycraw2" and "toycraw3" in a row eastwards from here,
 // on the south side of the main road west of the cafe, their fronts to the road.
 inline constexpr engine::Vec3 kToyCrawsAt{-136, 0, -40};

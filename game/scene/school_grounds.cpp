@@ -96,11 +96,9 @@ void buildRestaurant(engine::Scene& scene, SceneObject* all) {
   SceneObject* restaurant = marker(scene, "RESTAURANT", all, Vec3(0));
   box(scene, "counter", restaurant, Vec3(-81, 0.5f, 28), Vec3(6, 1, 0.8f),
       paint("ShopCounter", Vec4(0.8f, 0.55f, 0.3f, 1)), Solid::Blocker);
-  // The drink fridges people fetch a drink from.
-  const char* fridges[] = {"cold", "cold2", "cold3"};
-  for (int i = 0; i < 3; ++i)
-    box(scene, fridges[i], restaurant, Vec3(-83 + i * 2.0f, 0.9f, 29.6f), Vec3(0.8f, 1.8f, 0.6f),
-        paint("Fridge", Vec4(0.85f, 0.9f, 0.95f, 1)), Solid::Blocker);
+  // The drink machines behind the counter, facing it.
+  const char* machines[] = {"cold", "cold2", "cold3"};
+  for (int i = 0; i < 3; ++i) vendingMachine(scene, machines[i], restaurant, Vec3(-83 + i * 2.0f, 0, 29.25f), 180);
 }
 
 // Kicked about by the tennis club and anyone running into it.

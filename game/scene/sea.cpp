@@ -11,8 +11,7 @@ void buildSea(engine::Scene& scene) {
   SceneObject* beach = scene.create("Beach").get();
   box(scene, "sand", beach, Vec3(-120, 0.01f, -203), Vec3(220, 0.02f, 14), paint("Sand", Vec4(0.93f, 0.86f, 0.65f, 1)),
       Solid::None);
-  box(scene, "cold", beach, Vec3(-150, 0.9f, -198), Vec3(0.8f, 1.8f, 0.6f),
-      paint("Fridge", Vec4(0.85f, 0.9f, 0.95f, 1)), Solid::Blocker);
+  vendingMachine(scene, "cold", beach, Vec3(-150, 0, -197.65f), 0);
   // The water is drawn only: swimming is the game's own motion, not a walk on the mesh.
   box(scene, "sea", beach, Vec3(-100, -0.6f, -345), Vec3(320, 0.2f, 270),
       paint("SeaWater", Vec4(0.1f, 0.35f, 0.6f, 0.85f)), Solid::None);

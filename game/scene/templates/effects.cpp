@@ -4,6 +4,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/danger/magic.h"
+#include "game/danger/spray_fire.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/point.h"
@@ -28,6 +29,19 @@ void registerEffectTemplates() {
     flames->setSpread(25);
     flames->setSize(0.08f);
     flames->setColour(engine::Vec4(1, 0.45f, 0.1f, 0.9f));
+    return root;
+  });
+  // A fire the spray can lights on the ground: flames a little taller than a burning body's.
+  engine::Templates::add("fire", [](engine::Scene& scene) {
+    auto root = scene.create("fire");
+    auto* flames = root->addComponent<engine::render::ParticleEmitter>();
+    flames->setRate(90);
+    flames->setLife(0.9f);
+    flames->setSpeed(1.6f);
+    flames->setSpread(20);
+    flames->setSize(0.15f);
+    flames->setColour(engine::Vec4(1, 0.4f, 0.05f, 0.9f));
+    root->addComponent<SprayFire>();
     return root;
   });
   // The wand's spell: a glowing ball that drifts along its facing and touches people by its trigger.
