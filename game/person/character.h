@@ -195,6 +195,10 @@ class Character : public engine::Behaviour {
   // the cured person is let go a moment after the cure.
   engine::Routine stateHeartAttack2(int no2);
 
+  // ---- School events: cleaning, the all-school assembly and the physical measurement
+  // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----
+  engine::Routine stateCleanSchool();        // 50: students sweep round their desks with a deck brush
+
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9
   engine::Routine stateSwimmingClub();  // 10

@@ -70,6 +70,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toCookingClub: return person.stateCookingClub();
     case st::toGardeningClub: return person.stateGardeningClub();
     case st::sadouClub: return person.stateSadouClub();
+    case st::cleanSchool: return person.stateCleanSchool();
     default: return std::nullopt;
   }
 }
