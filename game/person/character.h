@@ -198,6 +198,7 @@ class Character : public engine::Behaviour {
   // ---- School events: cleaning, the all-school assembly and the physical measurement
   // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----
   engine::Routine stateCleanSchool();        // 50: students sweep round their desks with a deck brush
+  engine::Routine stateAllSchoolMeetings();  // 30: to the place in the gym; the principal holds the ceremony
 
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9

@@ -71,6 +71,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toGardeningClub: return person.stateGardeningClub();
     case st::sadouClub: return person.stateSadouClub();
     case st::cleanSchool: return person.stateCleanSchool();
+    case st::allSchoolMeetings: return person.stateAllSchoolMeetings();
     default: return std::nullopt;
   }
 }
