@@ -72,6 +72,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::sadouClub: return person.stateSadouClub();
     case st::cleanSchool: return person.stateCleanSchool();
     case st::allSchoolMeetings: return person.stateAllSchoolMeetings();
+    case st::physicalMeasure: return person.statePhysicalMeasure();
     default: return std::nullopt;
   }
 }
