@@ -226,4 +226,23 @@ TEST_F(Measurement, TheQueueWaitsForTheHeightStationAndCallsTheNurseBack) {
   EXPECT_EQ(Main::mesure1, 5);
 }
 
+TEST_F(Measurement, WithoutANurseInHerSlotTheGirlsAreMeasuredWithoutHerLines) {
+  const struct {
+    const char* what;
+    int nurseNo;
+  } cases[] = {{"no nurse", -1}, {"the nurse's number names an empty slot", people::nurse}};
+  for (const auto& k : cases) {
+    freshWorld();
+    Main::nurseNo = k.nurseNo;
+    Character* c = girl(5);
+    toTheQueue(c);
+    measured(c);
+    seconds(kResult);
+    arriveNow(c);
+    seconds(2 * kStep + 0.1f);
+    EXPECT_EQ(c->state, st::freetime) << k.what;
+    EXPECT_TRUE(c->isUniform(5)) << k.what;
+  }
+}
+
 }  // namespace
