@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/tags.h"
 #include "game/world/animal.h"
 #include "game/world/buy.h"
 #include "game/world/chair.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kShopItemName = "item";
 constexpr const char* kAnimalName = "animal";
-constexpr const char* kToyTag = "Toy";
 
 int indexOf(const std::vector<std::string>& names, const std::string& name) {
   const auto it = std::find(names.begin(), names.end(), name);
@@ -74,7 +74,7 @@ bool itemGetter::isTrigger(const std::string& name) const { return indexOf(trigg
 void itemGetter::examine(engine::SceneObject& ob, Character& player) {
   if (isCarried(ob, player)) return;
   const std::string& name = ob.name();
-  const bool toy = ob.tag() == kToyTag;
+  const bool toy = ob.tag() == tags::toy;
 
   if (name == kShopItemName) {
     offer(player, item_catalogue::kShopItem, &ob);

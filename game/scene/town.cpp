@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/vocab/tags.h"
 #include "game/world/chair.h"
 #include "game/world/one_room.h"
 #include "game/world/store.h"
@@ -57,7 +58,7 @@ void buildCafe(engine::Scene& scene, SceneObject* town) {
     const Vec3 at(-100 + (i % 3) * 3.0f, 0, -40 - (i / 3) * 3.0f);
     box(scene, "table", cafe, at + Vec3(0, 0.37f, 0.8f), Vec3(0.8f, 0.74f, 0.8f), table, Solid::Blocker);
     cafeChair(scene, cafe, at, 0);
-    marker(scene, "Cake", cafe, at + Vec3(0, 0.78f, 0.8f), 0)->setTag("CafeFood");
+    marker(scene, "Cake", cafe, at + Vec3(0, 0.78f, 0.8f), 0)->setTag(tags::cafeFood);
   }
   SceneObject* fastFood = marker(scene, "FastFood", town, Vec3(0));
   fastFood->addComponent<Store>();

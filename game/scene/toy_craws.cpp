@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/vocab/tags.h"
 #include "game/world/craw_trigger.h"
 
 namespace scene {
@@ -93,7 +94,7 @@ void buildToys(engine::Scene& scene, SceneObject* machine, int machineNo) {
     auto toy = engine::Templates::create(name);
     if (!toy) continue;
     toy->setName(name);
-    toy->setTag(CrawTrigger::kToyTag);
+    toy->setTag(tags::toy);
     toy->transform().setParent(&pile->transform(), false);
     toy->transform().setLocalScale(Vec3(kToyScale));
     toy->transform().setLocalPosition(at + Vec3(0, kPileTop + 0.12f, 0));

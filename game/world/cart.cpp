@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/vocab/tags.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void Cart::onTriggerEnter(engine::Collider& other) {
   engine::SceneObject* top = ob.root();
   // Parts of the cart, or of whoever pushes it.
   if (top == object().root()) return;
-  if (ob.tag() == "CafeFood" || ob.tag() == "Toy") return;
+  if (ob.tag() == tags::cafeFood || ob.tag() == tags::toy) return;
   if (const Character* player = Main::personAt(people::player);
       player && (player->holdItem.get() == &ob || player->holdItem2.get() == &ob))
     return;

@@ -9,6 +9,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/object.h"
+#include "game/vocab/tags.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void CrawTrigger::dropItem() {
 }
 
 void CrawTrigger::onTriggerEnter(engine::Collider& other) {
-  if ((crawState == kLowering || crawState == kClosing) && !catchToy && other.object().tag() == kToyTag)
+  if ((crawState == kLowering || crawState == kClosing) && !catchToy && other.object().tag() == tags::toy)
     catchToy = &other.object();
 }
 
@@ -120,7 +121,7 @@ engine::Routine CrawTrigger::ToyCrawMoving() {
     if (crawState >= kLifting && holdTimer > 0) {
       holdTimer -= dt;
       if (holdTimer <= 0 && catchToy) {
-        catchToy->setTag(kToyTag);
+        catchToy->setTag(tags::toy);
         dropItem();
       }
     }

@@ -21,7 +21,6 @@ class CrawTrigger : public engine::Behaviour {
                          kBackSideways = 6, kBack = 7, kOpening = 8, kDone = 9;
   // The machines by their entry in the director's list.
   static constexpr std::array<const char*, 3> kMachines = {"toycraw", "toycraw2", "toycraw3"};
-  static constexpr const char* kToyTag = "Toy";
   static constexpr const char* kWonTag = "Untagged";
 
   float crawState = kIdle;                     // the phase, a whole number

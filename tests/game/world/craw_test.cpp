@@ -11,6 +11,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "game/vocab/tags.h"
 #include "game/world/craw_trigger.h"
 #include "tests/support/world_test.h"
 
@@ -51,7 +52,7 @@ class ClawMachine : public GameTest {
     SceneObject* pile = machine->child("toys");
     auto toy = engine::Templates::create("Bear");
     toy->setName("Bear");
-    toy->setTag(CrawTrigger::kToyTag);
+    toy->setTag(tags::toy);
     toy->transform().setParent(&pile->transform(), false);
     toy->transform().setLocalScale(Vec3(kToyScale));
     toy->transform().setLocalPosition(Vec3(x, 0.62f, z));
@@ -88,7 +89,7 @@ TEST_F(ClawMachine, TheDirectorListsTheThreeMachinesWithTheirParts) {
     EXPECT_TRUE(m->child("chute"));
     int toys = 0;
     for (auto* t : m->child("toys")->children()) {
-      EXPECT_EQ(t->tag(), CrawTrigger::kToyTag);
+      EXPECT_EQ(t->tag(), tags::toy);
       EXPECT_TRUE(t->getComponent<engine::RigidBody>());
       ++toys;
     }
@@ -276,7 +277,7 @@ TEST_F(ClawMachine, AToyCaughtFarOffCentreFallsWithinASecondOrSoAndIsAToyAgain) 
   EXPECT_FALSE(c->catchToy);
   EXPECT_NEAR(frames * engine::Time::frameTime(), hold, engine::Time::frameTime() + 1e-4f);
   EXPECT_EQ(c->crawState, CrawTrigger::kLifting) << "it falls on the way up";
-  EXPECT_EQ(toy->tag(), CrawTrigger::kToyTag);
+  EXPECT_EQ(toy->tag(), tags::toy);
   EXPECT_FALSE(toy->transform().isChildOf(c->transform()));
   EXPECT_FALSE(toy->getComponent<engine::Collider>()->isTrigger());
   EXPECT_EQ(c->joint->connectedBody(), nullptr);
