@@ -107,6 +107,7 @@ TEST_F(Assembly, ThePrincipalHoldsTheCeremonyAndDismissesEverybody) {
   Character* master = person(people::principal - 2, kind::classTeacher);
   Character* student = person(5);
   Character* player = person(people::player);  // not at the assembly; greets all the same
+  // Numbered after the principal: the principal's own dismissal stops its routine only at its next wait.
   Character* nurse = person(people::nurse, kind::nurse);
   for (Character* c : {principal, master, student, nurse}) dispatch(c, st::allSchoolMeetings);
   arrive(principal);

@@ -245,4 +245,30 @@ TEST_F(Measurement, WithoutANurseInHerSlotTheGirlsAreMeasuredWithoutHerLines) {
   }
 }
 
+TEST_F(Measurement, AStuckWalkToTheLockerIsRetriedOnlyOnTheWayThere) {
+  theNurse();
+  Character* c = girl(5);
+  dispatch(c, st::physicalMeasure);
+  c->speed = 0;  // held where it got stuck
+  c->isGoal = false;
+  c->isGoal2 = true;
+  seconds(1.4f);  // 5 s at game speed 10, + 1 s
+  EXPECT_TRUE(c->isGoal2);
+  seconds(0.2f);
+  EXPECT_FALSE(c->isGoal2) << "the way there is planned again";
+
+  arriveNow(c);
+  seconds(2 * kStep + 0.1f);
+  arriveNow(c);
+  measured(c);
+  seconds(kResult);
+  ASSERT_EQ(c->speed, 2) << "on the way back";
+  c->speed = 0;
+  c->isGoal = false;
+  c->isGoal2 = true;
+  seconds(10);
+  EXPECT_TRUE(c->isGoal2) << "the way back just waits";
+  EXPECT_EQ(c->state, st::physicalMeasure);
+}
+
 }  // namespace
