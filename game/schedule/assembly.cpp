@@ -94,9 +94,11 @@ const Line kCeremony[] = {
 
 void speak(Character* who, const Line& line) {
   if (!who) return;
-  if (line.english) who->say(line.english, line.chinese);
-  else
+  if (line.english) {
+    who->say(line.english, line.chinese);
+  } else {
     who->showTalkText("");
+  }
 }
 
 // Every student in its slot, the player wherever it stands included, in number order.
@@ -127,9 +129,11 @@ engine::Routine Character::stateAllSchoolMeetings() {
 
   ObjectRef target;
   Vec3 spot = transform().position();
-  if (type == kind::principal) target = place(kPrincipalPlace);
-  else
+  if (type == kind::principal) {
+    target = place(kPrincipalPlace);
+  } else {
     spot = spotOf(*this, place(type == kind::student ? kStudentsPlace : kStaffPlace));
+  }
   while (true) {
     goal = target;
     if (!target) goalPos = spot;

@@ -110,9 +110,11 @@ engine::Routine Character::measurementNurse() {
   LookAtNow(people::player);
   freeStations();
   while (true) {
-    if (Main::mesure1 >= 0) LookAtNow(Main::mesure1);
-    else if (Main::mesure2 >= 0)
+    if (Main::mesure1 >= 0) {
+      LookAtNow(Main::mesure1);
+    } else if (Main::mesure2 >= 0) {
       LookAtNow(Main::mesure2);
+    }
     co_await engine::waitSeconds(kPoll);
   }
 }
