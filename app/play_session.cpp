@@ -33,12 +33,14 @@ std::string oneLine(std::string text) {
   return text;
 }
 
-Main* currentDirector() {
-  const auto holder = engine::find("/Main");
-  return holder ? holder->getComponent<Main>() : nullptr;
-}
-
 }  // namespace
+
+// Looked up by path only when the last holder is gone (a reload makes a new one): a search of the
+// scene every frame is a cost the headless day notices.
+Main* PlaySession::currentDirector() {
+  if (!directorHolder_) directorHolder_ = engine::find("/Main");
+  return directorHolder_ ? directorHolder_->getComponent<Main>() : nullptr;
+}
 
 bool PlaySession::afterFrame() {
   if (frames_++ == 0) firstFrame_ = std::chrono::steady_clock::now();

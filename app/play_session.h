@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_options.h"
+#include "engine/scene/object.h"
 
 class Main;
 
@@ -26,12 +27,14 @@ class PlaySession {
   int exitCode() const { return failed_ ? 1 : 0; }
 
  private:
+  Main* currentDirector();
   void enterNewGame();
   void followClock(const Main& director);
   void printHourlyStatus(const Main& director);
 
   GameRunOptions options_;
-  const Main* director_ = nullptr;  // the one whose clock is followed; a reload makes a new one
+  engine::Ref<engine::SceneObject> directorHolder_;  // the object "/Main"
+  const Main* director_ = nullptr;                   // the one whose clock is followed; a reload makes a new one
   int64_t frames_ = 0;
   std::chrono::steady_clock::time_point firstFrame_;
   bool failed_ = false;

@@ -168,7 +168,7 @@ class Character : public engine::Behaviour {
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
-  // eating.cpp, love_injection.cpp) ----
+  // eating.cpp, cafe_customer.cpp, cafe_waitress.cpp, love_injection.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -191,9 +191,19 @@ class Character : public engine::Behaviour {
   engine::Routine freeTimeCrowdWander();
   engine::Routine statePee();
   engine::Routine eatFood();
-  // Naoko's love injection cures zombie no2, nested in her own routine: she stands still meanwhile, and
-  // the cured person is let go a moment after the cure.
+  engine::Routine stateCafe();      // 34: a chair, an order, the dish paid for and eaten
+  engine::Routine stateCafeMaid();  // 35: a post at a chair of her cafe, then serves its customers for good
+  // Nested in the waitress's routine: takes customer no2's order to it and steps aside.
+  engine::Routine serveCafeCustomer(int no2, int cafeKind);
+  // The love injection: the actor stands still while her heart flies to person no2's head. The cafe show
+  // (two short passes, cut short once no2 leaves the cafe) raises no2's opinion of her; the zombie cure
+  // turns no2 back into a human and the healing variant heals no2 fully, each a moment before letting
+  // no2 go.
+  engine::Routine stateHeartAttack(int no2);
   engine::Routine stateHeartAttack2(int no2);
+  engine::Routine stateHeartAttack3(int no2);
+  // Their one show; ending 0 the cafe's liking, 1 the cure, 2 the healing.
+  engine::Routine heartShow(int no2, int ending);
 
   // ---- School events: cleaning, the all-school assembly and the physical measurement
   // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----
@@ -689,8 +699,8 @@ class Character : public engine::Behaviour {
   int weaponNo = 0;
   std::string cafeOrder;
   int cafeState = 0;
-  int cafeTargeted = 0;
-  int cafeType = 0;
+  int cafeTargeted = -1;  // the waitress who took the order
+  int cafeType = -1;      // cafe:: kind of the reserved chair
   Ref<tray> myTray;
   ObjectRef fastFoodTray;
   ObjectRef gunfire;

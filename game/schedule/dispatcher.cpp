@@ -12,6 +12,7 @@
 #include "game/schedule/club_choice.h"
 #include "game/schedule/dispatch_cleanup.h"
 #include "game/schedule/lesson_end.h"
+#include "game/schedule/school_day.h"
 #include "game/schedule/state_routines.h"
 #include "game/schedule/walking_pace.h"
 #include "game/vocab/kinds.h"
@@ -60,15 +61,6 @@ float walkingSpeed(const Character& person) {
   if (person.sex == 1) speed *= 1.1f;
   if (person.isCrouch) speed *= 0.5f;
   return speed;
-}
-
-// What a meal at the shops or the cafe does to a person.
-void mealEffect(Character& person) {
-  person.emotion += 30;
-  person.hungry = std::max(0.f, person.hungry - 50);
-  person.pointText("-50饥饿值", engine::Vec4(1, 1, 1, 1));
-  person.power = std::min(100.f, person.power + 30);
-  person.hp = std::min(person.hpMax, person.hp + 30);
 }
 
 std::string stateLabel(int state) {
@@ -156,7 +148,7 @@ engine::Routine Character::eventSystem() {
         co_await engine::waitSeconds(errandPause());
         // Fed as the errand would feed it: a person still hungry would take up the errand again
         // from wherever it went next, and never get home at night.
-        if (errandIsAMeal(state)) mealEffect(*this);
+        if (errandIsAMeal(state)) school_day::mealEffect(*this);
         state = instead;
         co_await engine::waitSeconds(errandPause());
         next = createStateRoutine(*this, state);

@@ -1,5 +1,6 @@
 #include "game/schedule/school_day.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -50,6 +51,14 @@ int mensLockerNumber(int no) {
 void handOver(Character& person, int state) {
   person.state = state;
   person.newGoalTanomu = true;
+}
+
+void mealEffect(Character& person) {
+  person.emotion += 30;
+  person.hungry = std::max(0.f, person.hungry - 50);
+  person.pointText("-50饥饿值", engine::Vec4(1, 1, 1, 1));
+  person.power = std::min(100.f, person.power + 30);
+  person.hp = std::min(person.hpMax, person.hp + 30);
 }
 
 void planWalk(Character& person) {

@@ -18,6 +18,8 @@ constexpr int kBathTowel = 4;  // the costume girls change under
 
 // Writes the next state and asks the dispatcher to run it once the routine ends.
 void handOver(Character& person, int state);
+// What a meal at the shops or the cafe does to a person: mood, hunger, strength and health.
+void mealEffect(Character& person);
 // Plans toward the person's goal (or goalPos) and forgets the last walk's arrival.
 void planWalk(Character& person);
 void standUpAnimator(Character& person);  // "SitDown" and "SitDown2" off

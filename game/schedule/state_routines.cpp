@@ -20,8 +20,6 @@ int errandEndState(int state) {
   using st = Character::st;
   switch (state) {
     case st::gotoShop:
-    case st::cafe:
-    case st::cafeMaid:
     case st::busStop1:
     case st::liftStop1:
     case st::shrine: return st::freetime;
@@ -32,7 +30,7 @@ int errandEndState(int state) {
 
 bool errandIsAMeal(int state) {
   using st = Character::st;
-  return state == st::gotoShop || state == st::gotoShop2 || state == st::cafe;
+  return state == st::gotoShop || state == st::gotoShop2;
 }
 
 std::optional<engine::Routine> createStateRoutine(Character& person, int state) {
@@ -73,6 +71,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::cleanSchool: return person.stateCleanSchool();
     case st::allSchoolMeetings: return person.stateAllSchoolMeetings();
     case st::physicalMeasure: return person.statePhysicalMeasure();
+    case st::cafe: return person.stateCafe();
+    case st::cafeMaid: return person.stateCafeMaid();
     default: return std::nullopt;
   }
 }

@@ -258,6 +258,8 @@ void registerItemTemplates() {
   addFamily({"cake", "Hambuger", "waffle", "ham", "apple", "banana", "icecream", "grape", "mushroom", "yogurt"}, kFood,
             "foods2/");
   addItem("fastFood/tray", "tray", kTray);
+  // The fast-food counter's dishes, as its waitress serves them.
+  addFamily({"burger", "cheese_burger", "double_burger", "double_cheese_burger", "fish_burger"}, kFood, "fastFood/");
 
   std::vector<std::string> hats = director_tables::hats();
   hats.push_back("witchCap");

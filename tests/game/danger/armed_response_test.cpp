@@ -122,7 +122,7 @@ TEST_F(ArmedResponse, NaokoCuresATurnedZombieInSight) {
   world->step(kFirstLook + 1);
   EXPECT_TRUE(naoko.freeze) << "she holds still through the injection";
   EXPECT_GE(naoko.timer4, 2.f);
-  world->step(4 * 100);
+  world->step(4 * (1 + 100));  // four passes, each a frame's call and 100 frames of flight
   EXPECT_EQ(z.type, kind::student);
   EXPECT_TRUE(achieved(mission::restoreZombie));
   EXPECT_FALSE(naoko.freeze);

@@ -184,10 +184,10 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
   }
 }
 
-// A visit to the cafe or the town shop stands a moment, feeds the person and ends in free time, or at
-// home after the town shop.
+// A visit to the school shop or the town shop stands a moment, feeds the person and ends in free time,
+// or at home after the town shop.
 TEST_F(Dispatcher, AMealErrandFeedsAndEndsWhereTheErrandLeads) {
-  for (const auto& [errand, after] : {std::pair{st::cafe, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
+  for (const auto& [errand, after] : {std::pair{st::gotoShop, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
     freshWorld();
     Character* c = person(5);
     c->hungry = 90;
