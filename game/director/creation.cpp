@@ -190,6 +190,7 @@ void Main::onCreate() {
   datetime = at(7);
   timeSchedule = 0;
   shopperNo = shopperNo2 = nurseNo = -1;
+  mesure1 = mesure2 = -2;  // the measurement's stations open only once the nurse is at her post
   leaders.assign(10, 0);
   humanKillerCount = 0;
   teacherKillCount = 0;

@@ -417,6 +417,8 @@ class Main : public engine::Behaviour {
   int state = -1;  // the school's phase, a Character::st value
   float timeSchedule = 0;
   inline static std::vector<bool> startStudy;  // per class: its lesson has begun
+  // The physical measurement's height and weight stations: -2 closed, -1 free, else the girl at it.
+  inline static int mesure1 = -2, mesure2 = -2;
   int teacherKillCount = 0;
   std::string se = "bell";  // the school bell
   void GotoSchool();

@@ -224,6 +224,14 @@ class Character : public engine::Behaviour {
   void chooseRoamTarget();       // goalPos: a point nearby in sight, or the last of 101 draws
   void roamStep();               // turns toward goalPos and walks straight ahead; nothing while held
 
+  // ---- School events: cleaning, the all-school assembly and the physical measurement
+  // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----
+  engine::Routine stateCleanSchool();        // 50: students sweep round their desks with a deck brush
+  engine::Routine stateAllSchoolMeetings();  // 30: to the place in the gym; the principal holds the ceremony
+  engine::Routine statePhysicalMeasure();    // 31: the girls and the nurse
+  engine::Routine measurementNurse();        // nested: opens the stations at her post and watches them
+  engine::Routine measurementGirl();         // nested: changes, queues, is measured, changes back
+
   // ---- Club time: the ball-passing clubs and catch ball (game/schedule/ball_clubs.cpp, catch_ball.cpp) ----
   engine::Routine stateTennisClub();    // 9
   engine::Routine stateSwimmingClub();  // 10

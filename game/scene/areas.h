@@ -81,6 +81,9 @@ void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled 
 void buildAnimals(engine::Scene& scene);
 void buildChairLift(engine::Scene& scene);  // "/ChairLift": the lift cars
 void buildWayPoints(engine::Scene& scene);
+// The all-school assembly's places in the gym under "/WayPoint": "Gym0" the principal's, "Gym1" the
+// students' rows, "Gym2" the staff's line.
+void buildAssemblyPlaces(engine::Scene& scene);
 void buildDirector(engine::Scene& scene);
 void buildStage(engine::Scene& scene);
 // "/Zones": the places people's zone sensors know by name.

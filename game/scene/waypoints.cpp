@@ -66,7 +66,6 @@ void buildWayPoints(engine::Scene& scene) {
       {"karate", Vec3(-143, 0, -10), 0},      // the dojo in the west wing
       {"dress", Vec3(-143, 0, 10), 0},        // the dressing room
       {"teachers", Vec3(-133, 0, 21.5f), 0},  // the teacher room, before the desks
-      {"Gym1", Vec3(-120, 0, -13), 0},
       {"Cafe", Vec3(-98, 0, -36), 180},      // the maid cafe's door
       {"Playground", Vec3(-45, 0, -22), 0},  // the park
       {"liftStart", Vec3(-225, 0, -24), 0},  // the foot of the chair lift, on the mountain

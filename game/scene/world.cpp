@@ -54,6 +54,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildAnimals(s);
   scene::buildChairLift(s);
   scene::buildWayPoints(s);
+  scene::buildAssemblyPlaces(s);
   scene::buildDirector(s);
   scene::buildStage(s);
   scene::buildZones(s);

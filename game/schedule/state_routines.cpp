@@ -71,6 +71,9 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toCookingClub: return person.stateCookingClub();
     case st::toGardeningClub: return person.stateGardeningClub();
     case st::sadouClub: return person.stateSadouClub();
+    case st::cleanSchool: return person.stateCleanSchool();
+    case st::allSchoolMeetings: return person.stateAllSchoolMeetings();
+    case st::physicalMeasure: return person.statePhysicalMeasure();
     case st::cafe: return person.stateCafe();
     case st::cafeMaid: return person.stateCafeMaid();
     case st::toBaseBallClub: return person.stateBaseBallClub();

@@ -50,6 +50,8 @@ void rememberSharedState() {
       keep(Main::zomCount),     keep(FixedTouchField::TouchDist),
   };
   restorers.push_back(keep(TimeGet::TimeShowAD));
+  restorers.push_back(keep(Main::mesure1));
+  restorers.push_back(keep(Main::mesure2));
 }
 
 void resetSharedState() {

@@ -93,7 +93,8 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
       {st::FollowMe, kind::student, 2.5f, 2.5f, true},
       {st::Call, kind::student, 2.5f, 2.5f, true},
       {st::gotoShop2, kind::student, 0.7f, 1.8f, false},
-      {st::physicalMeasure, kind::student, 1, 1, true},
+      // A girl of the measurement sets her own pace to her locker as soon as her routine starts.
+      {st::physicalMeasure, kind::student, 1, 2.5f, true},
       {st::mensToilet, kind::student, 3, 3, true},
       {st::library, kind::student, 1.8f, 1.8f, true},
       {st::council, kind::student, 2.5f, 2.5f, false},
