@@ -143,7 +143,8 @@ class Throw : public test::DangerWorld {
     DangerWorld::makeWorld();
     player = this->PersonWorld::player();
     body = &spawned(kind::student);
-    body->transform().setPosition(player->transform().position() + engine::Vec3(0.5f, 0, 0.5f));
+    // Killed clear of the player: a ragdoll falling into the player's body is flung apart.
+    body->transform().setPosition(player->transform().position() + engine::Vec3(2.5f, 0, 0));
     body->noBloodkill(body->transform().forward(), 0, 0);
     world->step(40);
     player->dragConnect(body->no, "Head");
