@@ -42,6 +42,33 @@ bool turnsIntoZombie(const Character& person, const std::string& food) {
   return food == kZombieHead && !person.isDead && kind::isHuman(person.type);
 }
 
+bool isSpecial(const Character& person, const std::string& food) {
+  return turnsIntoZombie(person, food) || food == kPumpkin;
+}
+
+engine::Routine specialFoodTakesEffect(Character& eater, std::string food, PumpkinWaits pumpkin, bool foodInHand) {
+  if (turnsIntoZombie(eater, food)) {
+    co_await engine::waitSeconds(kZombieHeadSinks);
+    if (foodInHand) eater.itemDelete();
+    if (eater.anim) eater.anim->setBool("APPREHENDED", true);
+    co_await engine::waitSeconds(kZombieHeadTurns);
+    if (eater.anim) eater.anim->setBool("APPREHENDED", false);
+    eater.murderNo = -1;
+    eater.makeZombie(eater.no);
+  } else if (food == kPumpkin) {
+    co_await engine::waitSeconds(pumpkin.sinks);
+    if (foodInHand) eater.itemDelete();
+    eater.say("stomachache", "肚子痛");
+    co_await engine::waitSeconds(pumpkin.hurts);
+    if (pumpkin.collapses && eater.anim) eater.anim->setBool("APPREHENDED", true);
+    eater.kill(eater.transform().forward(), kPoison);
+    if (eater.no == eater.playerNo) {
+      Main::isGameOver = true;
+      eater.GameOver0();
+    }
+  }
+}
+
 void closePlayerEating(Character& player) {
   player.isStateEat = false;
   player.itemWindow = false;
@@ -60,25 +87,8 @@ engine::Routine Character::eatFood() {
   const std::string food = holdItem ? holdItem->name() : "";
   eating::sayTaste(*this, food);
 
-  if (eating::turnsIntoZombie(*this, food)) {
-    co_await engine::waitSeconds(kZombieHeadSinks);
-    itemDelete();
-    if (anim) anim->setBool("APPREHENDED", true);
-    co_await engine::waitSeconds(kZombieHeadTurns);
-    if (anim) anim->setBool("APPREHENDED", false);
-    murderNo = -1;
-    makeZombie(no);
-  } else if (food == eating::kPumpkin) {
-    co_await engine::waitSeconds(kPumpkinSinks);
-    itemDelete();
-    say("stomachache", "肚子痛");
-    co_await engine::waitSeconds(kPumpkinHurts);
-    if (anim) anim->setBool("APPREHENDED", true);
-    kill(transform().forward(), kPoison);
-    if (no == playerNo) {
-      Main::isGameOver = true;
-      GameOver0();
-    }
+  if (eating::isSpecial(*this, food)) {
+    co_await startRoutine(eating::specialFoodTakesEffect(*this, food, {kPumpkinSinks, kPumpkinHurts, true}, true));
   } else {
     co_await engine::waitSeconds(kMealTail);
     itemDelete();

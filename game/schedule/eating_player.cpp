@@ -9,11 +9,9 @@
 namespace {
 // Real seconds, as every wait of a meal.
 constexpr float kBite = 2, kChew = 4;
-constexpr float kZombieHeadSinks = 4, kZombieHeadTurns = 5;
 constexpr float kPumpkinSinks = 4, kPumpkinHurts = 2.5f;
 constexpr float kFilling = 50, kStrength = 30;
 constexpr float kMood = 10;
-constexpr float kPoison = 10;  // the pumpkin's attack power
 
 // A meal the player has swallowed: fuller, stronger and happier.
 void mealEaten(Character& player, const std::string& food) {
@@ -44,23 +42,8 @@ engine::Routine Character::stateEat() {
   eating::closePlayerEating(*this);
   mealEaten(*this, food);
 
-  if (eating::turnsIntoZombie(*this, food)) {
-    co_await engine::waitSeconds(kZombieHeadSinks);
-    if (anim) anim->setBool("APPREHENDED", true);
-    co_await engine::waitSeconds(kZombieHeadTurns);
-    if (anim) anim->setBool("APPREHENDED", false);
-    murderNo = -1;
-    makeZombie(no);
-  } else if (food == eating::kPumpkin) {
-    co_await engine::waitSeconds(kPumpkinSinks);
-    say("stomachache", "肚子痛");
-    co_await engine::waitSeconds(kPumpkinHurts);
-    kill(transform().forward(), kPoison);
-    if (no == playerNo) {
-      Main::isGameOver = true;
-      GameOver0();
-    }
-  }
+  if (eating::isSpecial(*this, food))
+    co_await startRoutine(eating::specialFoodTakesEffect(*this, food, {kPumpkinSinks, kPumpkinHurts, false}, false));
 }
 
 engine::Routine Character::stateEat2() {
