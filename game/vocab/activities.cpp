@@ -21,4 +21,10 @@ const Activity* of(int number) {
   return number >= tennis && number <= teaCeremony ? &kActivities[number - tennis] : nullptr;
 }
 
+bool isClubState(int state) {
+  for (const Activity& a : kActivities)
+    if (a.state == state) return true;
+  return false;
+}
+
 }  // namespace activity

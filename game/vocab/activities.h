@@ -43,5 +43,7 @@ struct Activity {
 std::span<const Activity> all();
 // The activity of a number, or none.
 const Activity* of(int number);
+// Whether a schedule state is a club's own (not a lesson's).
+bool isClubState(int state);
 
 }  // namespace activity
