@@ -36,7 +36,11 @@ void serveTicket(Character& c) {
 
 // The conversation fields of one side back to "not talking", with its activity restored.
 void leaveTalk(Character& c) {
+  // A state given during the talk (the timetable's call, a holiday's outing) stands; only a talk
+  // that is still the person's activity gives back the one it interrupted.
+  const int given = c.state;
   c.popTalk();
+  if (given != Character::st::talking) c.state = given;
   c.isCommunicate = false;
   c.talkingNo = -1;
   c.showTalkText("");

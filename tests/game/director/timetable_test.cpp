@@ -191,10 +191,12 @@ TEST_F(SchoolDayTest, EveningAndNightSendPeopleHome) {
 
   person(48).state = st::freetime;
   person(56).state = st::cafe;
+  person(8).state = st::toGardeningClub;  // came from the lockers after the call home
   main->datetime = at(21);
   main->checkAfterSchool();
   EXPECT_EQ(person(48).state, st::afterSchool);
   EXPECT_EQ(person(56).state, st::cafe);
+  EXPECT_EQ(person(8).state, st::afterSchool);
   person(48).state = st::freetime;
   main->datetime = at(12);
   main->checkAfterSchool();

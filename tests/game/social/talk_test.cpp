@@ -108,6 +108,19 @@ TEST_F(Talk, OpeningASideSavesTheActivityAndEndingBothRestoresIt) {
   }
 }
 
+TEST_F(Talk, AStateGivenDuringTheTalkStandsWhenItEnds) {
+  pair();
+  a->state = st::home;
+  b->state = st::home;
+  ASSERT_TRUE(a->startTalk2(kB, "hello"));
+  ASSERT_TRUE(b->startTalk2(kA, ""));
+  a->state = st::shrine;  // a holiday's outing reaches A mid-talk
+  b->stopTaklingEachOther();
+  EXPECT_EQ(a->state, st::shrine);
+  EXPECT_EQ(b->state, st::home);
+  EXPECT_EQ(a->stackPoint, 0);
+}
+
 TEST_F(Talk, ANumberOutOfRangeOpensNothing) {
   pair();
   for (int partner : {-1, 70}) {
