@@ -9,28 +9,16 @@
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
 #include "game/scene/templates/templates.h"
-#include "tests/support/game_world.h"
+#include "tests/game/scene/scene_suite.h"
 
 namespace {
 
 using engine::Vec3;
 
-class ClubPlaces : public ::testing::Test {
+class ClubPlaces : public test::SceneSuite {
  protected:
-  static test::GameWorld* world;
-  static void SetUpTestSuite() { world = new test::GameWorld(); }
-  static void TearDownTestSuite() {
-    delete world;
-    world = nullptr;
-  }
-  static bool reaches(const Vec3& to) {
-    engine::NavPath path;
-    return engine::NavMesh::calculatePath(scene::kGate, to, engine::kNavAllAreas, path) &&
-           path.status == engine::NavPathStatus::Complete && glm::distance(path.corners.back(), to) < 0.6f;
-  }
   static Main2& spots() { return *world->find("/Main2")->getComponent<Main2>(); }
 };
-test::GameWorld* ClubPlaces::world = nullptr;
 
 TEST_F(ClubPlaces, EveryClubsPlaceIsReachable) {
   // The library, the council room, the garden, the cooking club, soccer, music, the library

@@ -5,27 +5,13 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "game/scene/areas.h"
-#include "tests/support/game_world.h"
+#include "tests/game/scene/scene_suite.h"
 
 namespace {
 
 using engine::Vec3;
 
-class WorldNav : public ::testing::Test {
- protected:
-  static test::GameWorld* world;
-  static void SetUpTestSuite() { world = new test::GameWorld(); }
-  static void TearDownTestSuite() {
-    delete world;
-    world = nullptr;
-  }
-  static bool reaches(const Vec3& to) {
-    engine::NavPath path;
-    return engine::NavMesh::calculatePath(scene::kGate, to, engine::kNavAllAreas, path) &&
-           path.status == engine::NavPathStatus::Complete && glm::distance(path.corners.back(), to) < 0.6f;
-  }
-};
-test::GameWorld* WorldNav::world = nullptr;
+using WorldNav = test::SceneSuite;
 
 TEST_F(WorldNav, GateReachesEveryDeskAndTeacherPlace) {
   ASSERT_TRUE(world->scene.service<engine::NavMesh>().isBuilt());

@@ -7,28 +7,16 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/scene.h"
 #include "game/scene/areas.h"
-#include "tests/support/game_world.h"
+#include "tests/game/scene/scene_suite.h"
 
 namespace {
 
 using engine::Vec3;
 
-class SchoolEventPlaces : public ::testing::Test {
+class SchoolEventPlaces : public test::SceneSuite {
  protected:
-  static test::GameWorld* world;
-  static void SetUpTestSuite() { world = new test::GameWorld(); }
-  static void TearDownTestSuite() {
-    delete world;
-    world = nullptr;
-  }
-  static bool reaches(const Vec3& to) {
-    engine::NavPath path;
-    return engine::NavMesh::calculatePath(scene::kGate, to, engine::kNavAllAreas, path) &&
-           path.status == engine::NavPathStatus::Complete && glm::distance(path.corners.back(), to) < 0.6f;
-  }
   static bool insideGym(const Vec3& p) { return p.x > -130 && p.x < -110 && p.z > -22 && p.z < -4; }
 };
-test::GameWorld* SchoolEventPlaces::world = nullptr;
 
 TEST_F(SchoolEventPlaces, TheAssemblyPlacesHoldEveryRowAndTheStaffLineInsideTheGym) {
   auto* principal = world->find("WayPoint/Gym0");
