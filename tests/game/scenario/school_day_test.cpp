@@ -124,7 +124,8 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
                  {st::gotoShop, st::waitShop, st::gotoShop2, st::waitShop2, st::freetime, st::actToilet, st::talking,
                   st::mensToilet});
   for (int hour : {13, 14}) expectSeatedMidLesson(hour);
-  expectStatesAt(14, 40, {st::cleanSchool}, {st::cleanSchool});
+  // Sweepers near one another stop to talk.
+  expectStatesAt(14, 40, {st::cleanSchool}, {st::cleanSchool, st::talking});
   // Clubs: to the changing lockers and the clubs, or free time for those in none.
   expectStatesAt(15, 30,
                  {st::finStudyAll, st::toTennisClub, st::toSwimmingClub, st::toGameClub, st::toKarateClub,
