@@ -27,7 +27,7 @@ class Hop : public PlayerWorld {
     p.startRoutine(p.Jump(p.no));
     return p;
   }
-  // Frames until the body first comes down; the first falling move has then been made.
+  // Steps until the body first comes down; gives the highest it reached.
   float stepToTheFirstFall(Character& p) {
     float last = p.transform().position().y;
     for (int i = 0; i < 100; ++i) {
