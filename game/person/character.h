@@ -224,6 +224,11 @@ class Character : public engine::Behaviour {
   void chooseRoamTarget();       // goalPos: a point nearby in sight, or the last of 101 draws
   void roamStep();               // turns toward goalPos and walks straight ahead; nothing while held
 
+  // ---- Town services: the hair salon and the clothes shop
+  // (game/schedule/barber.cpp, barber_queue.cpp, clothes_shop.cpp) ----
+  engine::Routine stateBarber();     // 54: the hairdresser cuts for hair tickets; a customer queues, sits, is cut
+  engine::Routine stateClothes();    // 55: the clerk keeps her post; a customer queues and dresses anew
+
   // ---- School events: cleaning, the all-school assembly and the physical measurement
   // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----
   engine::Routine stateCleanSchool();        // 50: students sweep round their desks with a deck brush

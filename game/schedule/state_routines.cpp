@@ -79,6 +79,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toBaseBallClub: return person.stateBaseBallClub();
     case st::actToilet: return person.stateGotoToilet();
     case st::mensToilet: return person.stateMensToilet();
+    case st::barber: return person.stateBarber();
+    case st::clothes: return person.stateClothes();
     default: return std::nullopt;
   }
 }
