@@ -224,10 +224,12 @@ class Character : public engine::Behaviour {
   void chooseRoamTarget();       // goalPos: a point nearby in sight, or the last of 101 draws
   void roamStep();               // turns toward goalPos and walks straight ahead; nothing while held
 
-  // ---- Town services: the hair salon and the clothes shop
-  // (game/schedule/barber.cpp, barber_queue.cpp, clothes_shop.cpp) ----
+  // ---- Town services and shop lunches: the hair salon, the clothes shop and the two food shops
+  // (game/schedule/barber.cpp, barber_queue.cpp, clothes_shop.cpp, shop_lunch.cpp) ----
   engine::Routine stateBarber();     // 54: the hairdresser cuts for hair tickets; a customer queues, sits, is cut
   engine::Routine stateClothes();    // 55: the clerk keeps her post; a customer queues and dresses anew
+  engine::Routine stateGotoShop();   // 16: buys lunch from the school shop's clerk and eats it seated
+  engine::Routine stateGotoShop2();  // 26: buys food at the town shop and eats it there or on the home sofa
 
   // ---- School events: cleaning, the all-school assembly and the physical measurement
   // (game/schedule/cleaning.cpp, assembly.cpp, measurement.cpp) ----

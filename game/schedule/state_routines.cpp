@@ -81,6 +81,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::mensToilet: return person.stateMensToilet();
     case st::barber: return person.stateBarber();
     case st::clothes: return person.stateClothes();
+    case st::gotoShop: return person.stateGotoShop();
+    case st::gotoShop2: return person.stateGotoShop2();
     default: return std::nullopt;
   }
 }

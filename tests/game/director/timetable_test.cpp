@@ -98,6 +98,10 @@ TEST_F(SchoolDayTest, LunchSendsEveryoneButTheClerkToTheShop) {
   setTime(0, at(11, 30), 5, st::finStudy);
   person(8).state = st::waitShop;
   person(48).taikuNo = activity::karate;
+  for (int n : {people::firstClassTeacher, people::nurse}) {  // hungry and paid up, so still on the way
+    person(n).money = 500;
+    person(n).hungry = 50;
+  }
   main->lunchTime();
   EXPECT_EQ(main->state, st::gotoShop);
   EXPECT_EQ(person(8).state, st::waitShop);  // already queueing

@@ -122,7 +122,7 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
   for (int hour : {9, 10, 11}) expectSeatedMidLesson(hour);
   expectStatesAt(11, 45, {st::gotoShop},
                  {st::gotoShop, st::waitShop, st::gotoShop2, st::waitShop2, st::freetime, st::actToilet, st::talking,
-                  st::mensToilet});
+                  st::mensToilet, st::cafe});
   for (int hour : {13, 14}) expectSeatedMidLesson(hour);
   // Sweepers near one another stop to talk.
   expectStatesAt(14, 40, {st::cleanSchool}, {st::cleanSchool, st::talking});

@@ -186,22 +186,6 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
   }
 }
 
-// A visit to the school shop or the town shop stands a moment, feeds the person and ends in free time,
-// or at home after the town shop.
-TEST_F(Dispatcher, AMealErrandFeedsAndEndsWhereTheErrandLeads) {
-  for (const auto& [errand, after] : {std::pair{st::gotoShop, st::freetime}, std::pair{st::gotoShop2, st::home}}) {
-    freshWorld();
-    Character* c = person(5);
-    c->hungry = 90;
-    dispatch(c, errand);
-    world->step(30);
-    EXPECT_EQ(c->state, errand);
-    world->step(5 * 30);
-    EXPECT_EQ(c->state, after);
-    EXPECT_NEAR(c->hungry, 40, 1);
-  }
-}
-
 TEST_F(Dispatcher, AZombieOutsideItsStatesIsTidiedButNotDispatched) {
   Character* z = person(5, kind::zombieMan);
   z->wait = true;
