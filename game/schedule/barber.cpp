@@ -15,21 +15,21 @@ namespace {
 using st = Character::st;
 
 constexpr int kWaitingSpot = 23, kChair = 24, kPost = 25;
-// The hairdresser stands behind and beside the chair's occupant.
+// Where the hairdresser stands to cut, off the chair.
 const engine::Vec3 kBesideTheChair(-0.5f, 0, -0.2f);
 constexpr float kWalkSpeed = 3;
 // Real seconds.
 constexpr float kPostLooks = 2, kCutting = 6, kRefusing = 3, kAfterCut = 3, kLeavingChair = 0.5f;
 constexpr float kQueuePoll = 3;
-constexpr int kMaleHairs = 4;                           // 0 to 3
-constexpr int kFemaleHairFirst = 1, kFemaleHairs = 40;  // 1 to 39
+constexpr int kMaleHairEnd = 4;                           // 0 to 3
+constexpr int kFemaleHairFirst = 1, kFemaleHairEnd = 40;  // 1 to 39
 
 const service_queue::Service kSalon{kWaitingSpot, &Main::barber, "HairTicket", "HairUndoTicket", kQueuePoll};
 
 int newHair(const Character& customer) {
   if (customer.holdItem->name() == kSalon.undoTicket) return customer.hairUndoNo;
-  return customer.sex == 1 ? engine::Random::range(0, kMaleHairs)
-                           : engine::Random::range(kFemaleHairFirst, kFemaleHairs);
+  return customer.sex == 1 ? engine::Random::range(0, kMaleHairEnd)
+                           : engine::Random::range(kFemaleHairFirst, kFemaleHairEnd);
 }
 
 // The ticket in the hand is used up for the new hair; without one the hair stays as it is.

@@ -136,6 +136,24 @@ TEST_F(ShopLunch, TheClerkSellsAFoodForOneTwentyAndTheBuyerEatsItSeated) {
   for (const char* line : {"我开动了！", "我吃饱了！"}) EXPECT_TRUE(said.count(line)) << line;
 }
 
+// Some of those who can pay for the cafe go there instead; nobody who cannot.
+TEST_F(ShopLunch, SomeWhoCanAffordTheCafeGoThereInstead) {
+  for (const int money : {150, 149}) {
+    int toCafe = 0, toCounter = 0;
+    for (int row = 0; row < 12; ++row) {
+      freshWorld();
+      Character* c = buyer(money, 80);
+      dispatch(c, st::gotoShop);
+      ASSERT_TRUE(play(
+          3, [&] { return c->state == st::cafe || balloon(c) == "快去买"; }, false))
+          << money;
+      ++(c->state == st::cafe ? toCafe : toCounter);
+    }
+    EXPECT_EQ(toCafe > 0, money == 150) << money;
+    EXPECT_GT(toCounter, 0) << money;
+  }
+}
+
 TEST_F(ShopLunch, AClerkAwayFromTheCounterIsAwaitedForTwoMinutes) {
   Character* k = clerk(5);
   Character* c = buyer(500, 80);
