@@ -928,6 +928,7 @@ class Character : public engine::Behaviour {
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
   bool itemWindowLine();    // the item window's legend and buttons, while it is open and an item is held
+  bool lockerWindowLine();  // the locker window's looks, while it is open
 
   // ---- The player's timed actions: the hop, the vaulting box, the bat swing, the tennis serve and the ball
   // throw (game/player/jump.cpp, vault.cpp, bat_swing.cpp, serve.cpp, ball_throw.cpp) ----

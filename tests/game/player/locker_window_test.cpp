@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/player/joypad.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -13,7 +18,43 @@ namespace {
 
 constexpr int kFemale = 0, kMale = 1;
 
-class LockerWindow : public PlayerWorld {};
+class LockerWindow : public PlayerWorld {
+ protected:
+  void makeWorld() override {
+    ASSERT_NO_FATAL_FAILURE(PlayerWorld::makeWorld());
+    p = &playerInTheOpen();
+    showPlayScreen();
+    main->gameInit();  // the card game, the scope frame
+    Main::English = true;
+  }
+  void dropWorld() override {
+    Main::English = false;
+    PlayerWorld::dropWorld();
+  }
+
+  // The player `away` metres in front of the own locker, its door open and the window over its panel.
+  void openAt(float away = 0.5f) {
+    ASSERT_TRUE(p->myLocker);
+    const engine::Transform& locker = p->myLocker->transform();
+    p->transform().setPosition(locker.position() + locker.forward() * away);
+    door()->transform().setLocalRotation(engine::euler(0, 90, 0));
+    door()->transform().setLocalPosition(engine::Vec3(0.015f, 0, 0.523f));
+    p->lockerWindow = true;
+    if (p->PanelImage) p->PanelImage->setEnabled(true);
+    p->distCamera = 0;  // its sounds are heard
+    engine::Audio::clearPlays();
+  }
+  engine::SceneObject* door() const { return locker_window::door(*p).get(); }
+  bool doorShut() const {
+    return door()->transform().localPosition() == engine::Vec3(0) &&
+           door()->transform().localRotation() == engine::kIdentity;
+  }
+  bool closed() const { return !p->lockerWindow && p->PanelImage && !p->PanelImage->enabled(); }
+  bool clicked() const { return !engine::Audio::plays().empty() && engine::Audio::plays().back().clip == main->se22; }
+  std::string legend() const { return p->ActionText1 ? p->ActionText1->text() : ""; }
+
+  Character* p = nullptr;
+};
 
 TEST(LockerLooks, HairEyesAndGlassesCycleBySex) {
   const struct {
@@ -68,6 +109,88 @@ TEST_F(LockerWindow, TheDoorIsTheMensFirstForBoysAndTheGirlsOwn) {
   p.sex = kFemale;
   EXPECT_EQ(locker_window::door(p).get(), world->find("/SCHOOL_ALL/lockers/locker3/door"));
   EXPECT_TRUE(locker_window::door(p));
+}
+
+TEST_F(LockerWindow, WithoutAButtonTheLegendShowsAndTheWindowStays) {
+  for (bool english : {true, false}) {
+    Main::English = english;
+    openAt();
+    EXPECT_FALSE(p->lockerWindowLine());
+    EXPECT_EQ(legend(), english ? "(A)Cancel (B)Costume (X)HairColor\n (Y)EyeColor (R)HairStyle (L)EyeGlasses"
+                                : "(A)取消 (B)服装 (X)发色 \n(Y)瞳色 (R)发型 (L)眼镜");
+    EXPECT_TRUE(p->lockerWindow);
+    EXPECT_FALSE(doorShut());
+  }
+}
+
+TEST_F(LockerWindow, XYLAndRStepTheirLookAndPutItOnAtOnce) {
+  using Pad = engine::Ref<Joypad> Main::*;
+  const struct {
+    Pad pad;
+    int Character::*field;
+  } cases[] = {{&Main::_joypadX, &Character::hairColor},
+               {&Main::_joypadY, &Character::eyeColor},
+               {&Main::_joypadL, &Character::megane},
+               {&Main::_joypadR, &Character::hairNo}};
+  openAt();
+  p->hairColor = p->eyeColor = p->megane = 0;
+  p->hairNo = 1;
+  for (const auto& c : cases) {
+    const int before = p->*c.field;
+    ((*main).*c.pad)->onClicked = true;
+    EXPECT_TRUE(p->lockerWindowLine());
+    ((*main).*c.pad)->onClicked = false;
+    EXPECT_EQ(p->*c.field, before + 1);
+    EXPECT_TRUE(clicked());
+    EXPECT_TRUE(p->lockerWindow);
+  }
+  EXPECT_FALSE(p->myMegane) << "the new look is put on by the delayed call";
+  step();
+  EXPECT_TRUE(p->myMegane) << "glasses 1 are on";
+}
+
+TEST_F(LockerWindow, BTurnsOnTheSpotAndPutsTheCostumeOnAfterTheTurn) {
+  openAt();
+  const int first = locker_window::nextCostume(*p, *main);
+  main->_joypadB->onClicked = true;
+  EXPECT_TRUE(p->lockerWindowLine());
+  EXPECT_EQ(p->cosNo, first);
+  EXPECT_TRUE(clicked());
+  EXPECT_TRUE(p->anim->applyRootMotion);
+  p->megane = 1;  // shows when the re-dress comes
+  world->step(2);
+  EXPECT_TRUE(p->anim->stateIs("Roll") || p->anim->nextStateName() == "Roll");
+  const int second = locker_window::nextCostume(*p, *main);
+  main->_joypadB->onClicked = true;
+  EXPECT_TRUE(p->lockerWindowLine()) << "a second press in the turn";
+  main->_joypadB->onClicked = false;
+  EXPECT_EQ(p->cosNo, second);
+  world->step(38);
+  EXPECT_FALSE(p->myMegane) << "1.4 s not yet over";
+  world->step(4);
+  EXPECT_TRUE(p->myMegane);
+  EXPECT_TRUE(p->lockerWindow);
+}
+
+TEST_F(LockerWindow, ACancelsAndShutsTheDoor) {
+  openAt();
+  p->anim->applyRootMotion = true;
+  main->_joypadA->onClicked = true;
+  EXPECT_TRUE(p->lockerWindowLine());
+  EXPECT_TRUE(clicked());
+  EXPECT_TRUE(doorShut());
+  EXPECT_TRUE(closed());
+  EXPECT_FALSE(p->anim->applyRootMotion);
+}
+
+TEST_F(LockerWindow, WalkingAwayShutsTheDoorWithoutASound) {
+  openAt(1.4f);
+  EXPECT_FALSE(p->lockerWindowLine()) << "still at the locker";
+  openAt(1.6f);
+  EXPECT_TRUE(p->lockerWindowLine());
+  EXPECT_TRUE(doorShut());
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(engine::Audio::plays().empty());
 }
 
 }  // namespace
