@@ -12,7 +12,7 @@
 #include "game/director/object_names.h"
 #include "game/items/item_name.h"
 #include "game/player/joypad.h"
-#include "game/world/syringe.h"
+#include "game/world/trump.h"
 #include "tests/game/player/player_world.h"
 
 namespace test {
@@ -23,8 +23,8 @@ class ItemWindow : public PlayerWorld {
   void makeWorld() override {
     ASSERT_NO_FATAL_FAILURE(PlayerWorld::makeWorld());
     p = &playerInTheOpen();
-    showPlayScreen();
-    main->gameInit();  // the card game, the scope frame
+    main->trumpGame = main->object().getComponent<trump>();
+    main->ScopeFrame = playScreen("Scope")->getComponent<engine::ui::Image>();
     Main::English = true;
   }
   void dropWorld() override {
@@ -306,6 +306,26 @@ TEST_F(ItemWindow, InTheScopeViewTheOtherButtonsDoNothing) {
   EXPECT_TRUE(main->isSniper);
   EXPECT_TRUE(p->itemWindow);
   EXPECT_EQ(legend(), "");
+}
+
+TEST_F(ItemWindow, ThePadsReachTheWindowThroughTheActionStep) {
+  engine::SceneObject* chair = open("chair");
+  main->_joypadR->onClicked = true;
+  step();
+  EXPECT_EQ(legend(), "Item (B)Cancel (A)Drop (L)Throw") << "shown every frame the window is open";
+  EXPECT_EQ(p->holdItem.get(), chair) << "R does not store a chair";
+  EXPECT_TRUE(p->itemWindow);
+
+  emptyHands();
+  p->money = 150;
+  open("fastFood/tray");
+  step();
+  EXPECT_EQ(legend(), "Item tray\n(B)Cancel (A)Drop (L)Throw (R)Eat($1.5)");
+  main->_joypadR->onClicked = true;
+  step();
+  EXPECT_EQ(p->money, 0);
+  EXPECT_TRUE(p->isStateEat);
+  EXPECT_TRUE(closed());
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ class LockerWindow : public PlayerWorld {
   void makeWorld() override {
     ASSERT_NO_FATAL_FAILURE(PlayerWorld::makeWorld());
     p = &playerInTheOpen();
-    showPlayScreen();
-    main->gameInit();  // the card game, the scope frame
     Main::English = true;
   }
   void dropWorld() override {
@@ -191,6 +189,24 @@ TEST_F(LockerWindow, WalkingAwayShutsTheDoorWithoutASound) {
   EXPECT_TRUE(doorShut());
   EXPECT_TRUE(closed());
   EXPECT_TRUE(engine::Audio::plays().empty());
+}
+
+TEST_F(LockerWindow, ThePadsReachTheWindowThroughTheActionStep) {
+  openAt();
+  p->hairColor = 0;
+  main->_joypadX->onClicked = true;
+  step();
+  EXPECT_EQ(p->hairColor, 1);
+  EXPECT_TRUE(p->lockerWindow);
+  step();
+  EXPECT_EQ(legend(), "(A)Cancel (B)Costume (X)HairColor\n (Y)EyeColor (R)HairStyle (L)EyeGlasses");
+  EXPECT_EQ(p->hairColor, 1) << "a click counts in its own frame only";
+
+  const engine::Transform& locker = p->myLocker->transform();
+  p->transform().setPosition(locker.position() + locker.forward() * 2.0f);
+  step();
+  EXPECT_TRUE(closed());
+  EXPECT_TRUE(doorShut());
 }
 
 }  // namespace
