@@ -1,5 +1,6 @@
 // Burning: a fire on the torso, ten upward jolts a second apart that shake the body, then charred
-// skin.
+// skin. A person frozen in ice is thawed by the flame instead.
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -46,4 +47,12 @@ engine::Routine Character::shake() {
                       engine::ForceMode::Impulse);
   }
   if (chars(type) && skinRender && main && main->black) skinRender->setMaterial(main->black);
+}
+
+void Character::thaw() {
+  isIced = false;
+  if (anim) anim->speed = 1;
+  freeze = false;
+  if (main) main->setupHair(no, hairNo, rev, hairColor, eyeColor, megane, cosNo);
+  startRoutine(ThankYou(no));
 }

@@ -49,7 +49,7 @@ void FireBullet::onTriggerEnter(engine::Collider& other) {
   }
   if (v->freeze || v->isMobile) return;
   if (v->isIced) {
-    thaw(*v);
+    v->thaw();
     return;
   }
   v->timer3 = 0;
@@ -59,10 +59,3 @@ void FireBullet::onTriggerEnter(engine::Collider& other) {
   v->killedVoice(&v->object());
 }
 
-void FireBullet::thaw(Character& v) {
-  v.isIced = false;
-  if (v.anim) v.anim->speed = 1;
-  v.freeze = false;
-  if (main) main->setupHair(v.no, v.hairNo, v.rev, v.hairColor, v.eyeColor, v.megane, v.cosNo);
-  v.startRoutine(Character::ThankYou(v.no));
-}

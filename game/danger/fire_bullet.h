@@ -20,7 +20,4 @@ class FireBullet : public engine::Behaviour {
   void onStart() override;
   void onFrame() override;
   void onTriggerEnter(engine::Collider& other) override;
-
- private:
-  void thaw(Character& v);
 };

@@ -467,6 +467,8 @@ class Main : public engine::Behaviour {
   std::string se27 = "hit";  // a punch or a kick
   // A toilet flushed.
   std::string se12 = "splash";
+  // A fire lit, a spray, a bad rumour posted.
+  std::string se33 = "sizzle";
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   std::string se16 = "bleat";                                                             // the goat's cry

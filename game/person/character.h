@@ -525,6 +525,7 @@ class Character : public engine::Behaviour {
   engine::Routine stateNoBlood(engine::Vec3 push, float attackPower, float delay);
   void shake0();            // sets the torso on fire and starts the burning
   engine::Routine shake();  // the burning, for the caller to start: ten jolts 1 s apart, then charred skin
+  void thaw();              // out of the ice in its own look again, and thankful a second later
   // The culprit's flags last a second at most; during the zombie alarm none can be raised.
   void setNowMurder();
   void setNowSwing();

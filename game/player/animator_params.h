@@ -14,6 +14,9 @@ inline void animFloat(const engine::Ref<engine::Animator>& a, std::string_view n
 inline void animInt(const engine::Ref<engine::Animator>& a, std::string_view name, int v) {
   if (a) a->setInteger(name, v);
 }
+inline void animTrigger(const engine::Ref<engine::Animator>& a, std::string_view name) {
+  if (a) a->setTrigger(name);
+}
 inline void animFadeNow(const engine::Ref<engine::Animator>& a, std::string_view state) {
   if (a) a->crossFade(state, 0);
 }
