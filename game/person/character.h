@@ -795,6 +795,7 @@ class Character : public engine::Behaviour {
   void heliFire();                // one shot of the selected helicopter weapon; the caller checks the stock
   void onPhysicsStep() override;  // the ski board under the player
   void driveVehicle();            // the movement control's branch while riding
+  void vehicleGravity();  // every frame: the last vehicle ridden settles to the ground, ridden or parked
   // While riding: the helicopter's weapons, the riding line and getting off with A.
   void ridingControls();
   bool offerVehicle();  // the prompt for a free vehicle in reach and mounting it on A; true when shown

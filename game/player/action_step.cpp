@@ -61,6 +61,7 @@ void Character::Player2() {
   }
   flightLine();
   handHoldingLine();
+  vehicleGravity();
   if (isMobile) {
     ridingControls();
     return;

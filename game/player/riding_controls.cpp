@@ -1,9 +1,14 @@
-// The player and the vehicles: the prompt for a free vehicle in reach, and while riding the riding line,
-// the helicopter's weapons and getting off, which puts the passenger down behind the vehicle.
+// The player and the vehicles: the prompt for a free vehicle in reach, the last vehicle ridden settling
+// to the ground, and while riding the riding line, the helicopter's weapons and getting off, which puts
+// the passenger down behind the vehicle.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/physics/casts.h"
 #include "engine/physics/character_controller.h"
 #include "game/director/main.h"
 #include "game/items/item_name.h"
@@ -21,12 +26,23 @@ constexpr float kYachtStepUp = 1.5f;  // the player climbs out onto the deck
 constexpr float kPassengerBehind = 1.5f;
 constexpr float kGunPause = 0.3f, kLauncherPause = 1.5f;  // seconds between shots
 enum HeliWeapon { kGun = 0, kRocket = 1, kBomb = 2, kWeapons = 3 };
+constexpr float kSettle = 1, kSettleMore = 2;  // m/s down, and again while off the ground
+constexpr float kGroundProbe = 10, kProbeLift = 0.5f;
+constexpr int kGroundLayers = 1 << engine::Layers::kDefault;
+constexpr float kOnGround = 0.1f;
+constexpr float kShadowLift = 0.01f;
 
 const std::array<const char*, kWeapons> kHeliLines{"(A)下车 (L)下降 (R)上升 (B)枪", "(A)下车 (L)下降 (R)上升 (B)火箭",
                                                    "(A)下车 (L)下降 (R)上升 (B)炸弹"};
 
 float reachOf(int vehicleNo) {
   return vehicleNo == vehicle::mountainBike || vehicleNo == vehicle::scooter ? kTwoWheelerReach : kVehicleReach;
+}
+
+// The yacht floats, and the helicopter and the open car hold their own height.
+bool settles(int vehicleNo) {
+  return vehicleNo == vehicle::mountainBike || vehicleNo == vehicle::scooter || vehicleNo == vehicle::jeep ||
+         vehicleNo == vehicle::car || vehicleNo == vehicle::motorbike;
 }
 
 bool holds(const Character& c, const char* name) { return c.holdItem && c.holdItem->name() == name; }
@@ -86,6 +102,28 @@ bool Character::offerVehicle() {
     return true;
   }
   return false;
+}
+
+// Which vehicle settles is the vehicle's own number, not what the player rides now: the last one ridden
+// stays bound after getting off. The player's ground flag and the shadow follow it only while riding.
+void Character::vehicleGravity() {
+  if (!Mobile || !MobileCC) return;
+  const auto own = std::find(mobiles.begin(), mobiles.end(), Mobile);
+  if (own == mobiles.end() || !settles(static_cast<int>(std::distance(mobiles.begin(), own)))) return;
+  const float dt = engine::Time::frameTime();
+  MobileCC->move(engine::vec3::down * kSettle * dt);
+  bool grounded = MobileCC->isGrounded();
+  // The probe starts a little up inside the vehicle: from its base, standing on the ground, it would
+  // start in the ground and find nothing.
+  engine::RaycastHit hit;
+  const Vec3 probe = MobileCC->transform().position() + engine::vec3::up * kProbeLift;
+  if (engine::Physics::rayCast(probe, engine::vec3::down, kGroundProbe + kProbeLift, kGroundLayers, hit)) {
+    if (isMobile && main && main->shadow)
+      main->shadow->transform().setPosition(hit.point + engine::vec3::up * kShadowLift);
+    if (hit.distance - kProbeLift < kOnGround) grounded = true;
+  }
+  if (isMobile && grounded) isGround = true;
+  if (!(isMobile ? isGround : grounded)) MobileCC->move(engine::vec3::down * kSettleMore * dt);
 }
 
 void Character::ridingControls() {

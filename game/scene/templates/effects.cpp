@@ -56,6 +56,18 @@ void registerEffectTemplates() {
     root->addComponent<magic>();
     return root;
   });
+  // The glow round the player while the wand casts: green sparks rising about the body.
+  engine::Templates::add("VenomSpell", [](engine::Scene& scene) {
+    auto root = scene.create("VenomSpell");
+    auto* sparks = root->addComponent<engine::render::ParticleEmitter>();
+    sparks->setRate(40);
+    sparks->setLife(0.8f);
+    sparks->setSpeed(0.8f);
+    sparks->setSpread(40);
+    sparks->setSize(0.05f);
+    sparks->setColour(Vec4(0.4f, 1, 0.3f, 0.8f));
+    return root;
+  });
   // A burst of blood where a blow lands; the damage code removes it after a few seconds.
   engine::Templates::add("Eff_Blood_1", [](engine::Scene& scene) {
     auto root = scene.create("Eff_Blood_1");

@@ -13,7 +13,7 @@ namespace scene {
 void registerBodyTemplates();         // the body models and ragdolls ("Velmora/f02_h_noRag", ...)
 void registerPersonTemplates();       // "Velmora/npc" and the player's whole-person templates
 void registerPropTemplates();         // desks, chairs, the armband, the zombie's loose head
-void registerEffectTemplates();       // floating texts, the blood spray, a burning body's fire, the muzzle flash
+void registerEffectTemplates();       // floating texts, the blood spray, a burning body's fire, the wand's glow
 void registerPopulationTemplates();   // school bags, the Ferris wheel's arms, traffic cars, sea creatures
 void registerWorldEffectTemplates();  // blood pools, glass shards, a blast, weathers, fireworks, fences
 void registerUrineTemplate();         // "Urine", the wetting accident's trickle and puddle
