@@ -264,6 +264,8 @@ class Character : public engine::Behaviour {
   bool seaChairFree() const;
   // Nested: a free sea chair drawn at random, walked to and rested on; gives up after 100 tries.
   engine::Routine takeSeaChair();
+  engine::Routine stateLiftStop1();  // 59: waits at the lift's boarding stop for a car
+  engine::Routine stateSki();        // 60: down the slope on a board, then back to the lift
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----

@@ -80,6 +80,8 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::actToilet: return person.stateGotoToilet();
     case st::mensToilet: return person.stateMensToilet();
     case st::sea: return person.stateSea();
+    case st::liftStop1: return person.stateLiftStop1();
+    case st::ski: return person.stateSki();
     default: return std::nullopt;
   }
 }
