@@ -460,7 +460,6 @@ class Main : public engine::Behaviour {
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
   std::string se31 = "steps", se14 = "run";
   std::string se34 = "explosion", se42 = "glass";
-  std::string se33 = "sizzle";  // burning and fire
   std::string se40 = "fanfare";  // a basket or a home run
   std::string se23 = "drink", se24 = "eat";
   std::string se15 = "eat";  // a zombie eating its victim

@@ -265,6 +265,16 @@ class Character : public engine::Behaviour {
   // ---- The batting game's pitcher (game/schedule/pitcher.cpp) ----
   engine::Routine stateBaseBallClub();  // 51: pitches to the player in the batter's box
 
+  // ---- Outings to the sea and the ski area (game/schedule/sea.cpp, sea_chairs.cpp, ski.cpp,
+  // lift_stop.cpp); each loops until its state is switched ----
+  engine::Routine stateSea();         // 40: a swimsuit, then the beach's pastimes
+  engine::Routine visitLoverAtSea();  // nested: walks to the lover, greets and stays a while
+  bool seaChairFree() const;
+  // Nested: a free sea chair drawn at random, walked to and rested on; gives up after 100 tries.
+  engine::Routine takeSeaChair();
+  engine::Routine stateLiftStop1();  // 59: waits at the lift's boarding stop for a car
+  engine::Routine stateSki();        // 60: down the slope on a board, then back to the lift
+
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
   void getFreeTimeGoal();

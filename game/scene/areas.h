@@ -23,7 +23,17 @@ inline constexpr engine::Vec3 kSeaStop{-130, 0, kBusBeachZ - 4};         // and 
 // The chair lift in the north-west: its cars hang from the cable 2.6 m up along the loop of
 // way points 33 (boarding), 34 (top) and back by 35 and 36; people wait at 37 and ski from 38.
 inline const engine::Vec3 kLiftLoop[4] = {{-225, 2.6f, -20}, {-225, 2.6f, 50}, {-221, 2.6f, 50}, {-221, 2.6f, -20}};
-inline const engine::Vec3 kLiftWait{-225, 0, -21.5f}, kSkiStart{-226, 0, 53};
+// The ski slope west of the lift rises northwards from its foot, between two rails that keep the
+// boards on it; it is steep enough for a board that does not roll to slide down. Way point 38 lies
+// near its top a board's radius above the snow, where a board's centre starts a run.
+inline constexpr engine::Vec3 kSkiSlopeFoot{-231, 0, 12};
+inline constexpr float kSkiSlopeWidth = 8, kSkiSlopeLength = 40, kSkiSlopeRise = 14;
+inline constexpr float kSkiBoardRadius = 0.4f;
+inline constexpr float kSkiStartAlong = 38;  // metres up the slope from its foot, along z
+inline const engine::Vec3 kLiftWait{-225, 0, -21.5f};
+inline const engine::Vec3 kSkiStart{kSkiSlopeFoot.x,
+                                    kSkiSlopeRise * kSkiStartAlong / kSkiSlopeLength + kSkiBoardRadius,
+                                    kSkiSlopeFoot.z + kSkiStartAlong};
 // The library wing upstairs: the reading chairs in five rows of five facing north to their tables,
 // the piano stool of the music corner by the door, and the game room's six computer seats along the
 // east wall (free seats 31 to 36), facing the screens.
@@ -80,6 +90,7 @@ void buildShootingRange(engine::Scene& scene);  // "/ShootingRange": the walled 
 // The pets named "animal", the town cat "/cat", the farm goat "/goat" in its pasture "/Farm" and its feed.
 void buildAnimals(engine::Scene& scene);
 void buildChairLift(engine::Scene& scene);  // "/ChairLift": the lift cars
+void buildSkiSlope(engine::Scene& scene);   // "/SkiSlope": the slope and its rails
 void buildWayPoints(engine::Scene& scene);
 // The all-school assembly's places in the gym under "/WayPoint": "Gym0" the principal's, "Gym1" the
 // students' rows, "Gym2" the staff's line.

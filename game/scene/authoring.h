@@ -88,5 +88,7 @@ inline constexpr int kZoneLayer = 12;
 inline constexpr int kZoneAreaLayer = 13;
 // The batting ball, its field's zones and the bat: they meet only each other.
 inline constexpr int kBallGameLayer = 14;
+// The ski boards people ride down the slope: they carry their riders, so they never meet bodies.
+inline constexpr int kSkiBoardLayer = 15;
 
 }  // namespace scene

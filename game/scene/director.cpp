@@ -99,7 +99,7 @@ std::vector<Named> main2WayPoints() {
   w[32].at = Vec3(-210, 0, -120);                           // Ferris wheel exit
   for (int i = 0; i < 4; ++i) w[33 + i].at = kLiftLoop[i];  // chair lift
   w[37].at = kLiftWait;
-  w[38].at = kSkiStart;
+  w[38] = {w[38].name, kSkiStart, 180};  // facing down the slope
   return w;
 }
 

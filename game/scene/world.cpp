@@ -26,6 +26,7 @@ void registerTemplates() {
   scene::registerTownBlockTemplates();
   scene::registerHairTemplates();
   scene::registerGravelTemplates();
+  scene::registerSkiBoardTemplates();
   scene::registerItemTemplates();
 }
 
@@ -53,6 +54,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildShootingRange(s);
   scene::buildAnimals(s);
   scene::buildChairLift(s);
+  scene::buildSkiSlope(s);
   scene::buildWayPoints(s);
   scene::buildAssemblyPlaces(s);
   scene::buildDirector(s);

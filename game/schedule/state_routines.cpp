@@ -83,6 +83,9 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::clothes: return person.stateClothes();
     case st::gotoShop: return person.stateGotoShop();
     case st::gotoShop2: return person.stateGotoShop2();
+    case st::sea: return person.stateSea();
+    case st::liftStop1: return person.stateLiftStop1();
+    case st::ski: return person.stateSki();
     default: return std::nullopt;
   }
 }

@@ -1,5 +1,7 @@
 #include "game/world/lift.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -50,8 +52,10 @@ void lift::onFrame() {
   flat.y = 0;
   const engine::Quat facing =
       engine::sqrLength(flat) > 1e-8f ? engine::lookRotation(engine::normalized(flat)) : t.rotation();
-  const Vec3 step =
-      engine::sqrLength(to) > 0 ? engine::normalized(to) * dt * speed * Main::speed2 * Main::speed4 : Vec3(0);
+  // Never past the station: at a high game speed one frame's way is longer than the station's reach,
+  // and a car that overshot would swing round it for ever without arriving.
+  const float way = std::min(engine::length(to), dt * speed * Main::speed2 * Main::speed4);
+  const Vec3 step = engine::sqrLength(to) > 0 ? engine::normalized(to) * way : Vec3(0);
   t.setPositionAndRotation(t.position() + step, facing);
 }
 

@@ -29,6 +29,7 @@ void registerTownBlockTemplates();
 // Hair styles and glasses ("hairs/Hair001", "hairs/megane") and the toon shaders.
 void registerHairTemplates();
 void registerGravelTemplates();  // "suna", a grain the filling of a pit sprays
+void registerSkiBoardTemplates();  // "SkiBall" and "SkiBall2", the boards people ski down on
 // Everything the item catalogue names, foods, hats and other accessories, burger parts, umbrellas;
 // registered last, so the particular templates above keep their paths.
 void registerItemTemplates();

@@ -84,6 +84,15 @@ TEST_F(ChairLift, TheCarHeadsForItsNextStationAtTheGameSpeed) {
   EXPECT_EQ(car->next, 0);
 }
 
+TEST_F(ChairLift, AtTheHighestGameSpeedTheCarStillStopsAtEveryStation) {
+  // At a tenth of a second a frame, a frame's way is ten times a station's reach.
+  Main::speed4 = 7;
+  car->transform().setPosition(wayPoint(33));
+  car->next = 1;
+  for (int frames = 0; frames < 100 && car->next != 2; ++frames) world->app.frame(100'000);
+  EXPECT_EQ(car->next, 2) << "never reached the top station";
+}
+
 TEST_F(ChairLift, SixOfSevenWaitingBoardAndAreSetDownAtTheSkiAreaToSki) {
   const Vec3 ground = wayPoint(33) - Vec3(0, wayPoint(33).y, 0);
   const int waiting[] = {0, 1, 3, 4, 5, 6, 7};
