@@ -257,6 +257,14 @@ class Character : public engine::Behaviour {
   // ---- The batting game's pitcher (game/schedule/pitcher.cpp) ----
   engine::Routine stateBaseBallClub();  // 51: pitches to the player in the batter's box
 
+  // ---- Town outings: the bus stops, riding a deck and the shrine (game/schedule/bus_stop.cpp,
+  // deck_riding.cpp, shrine.cpp) ----
+  engine::Routine stateBusstop1();         // 57: waits at the stop for the sea until the bus takes it
+  engine::Routine stateBusstop2();         // 58: waits at the stop for the way back
+  engine::Routine waitForBus(bool toSea);  // their one routine
+  engine::Routine stateMobile();           // 56: strolls about a moving deck until let off
+  engine::Routine stateShrine();           // 52: a prayer at the shrine, then free time
+
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----
   void getFreeTimeGoal();

@@ -79,6 +79,10 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toBaseBallClub: return person.stateBaseBallClub();
     case st::actToilet: return person.stateGotoToilet();
     case st::mensToilet: return person.stateMensToilet();
+    case st::busStop1: return person.stateBusstop1();
+    case st::busStop2: return person.stateBusstop2();
+    case st::mobile: return person.stateMobile();
+    case st::shrine: return person.stateShrine();
     default: return std::nullopt;
   }
 }
