@@ -83,6 +83,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::busStop2: return person.stateBusstop2();
     case st::mobile: return person.stateMobile();
     case st::shrine: return person.stateShrine();
+    case st::divaz: return person.stateDivaz();
     default: return std::nullopt;
   }
 }
