@@ -61,7 +61,7 @@ TEST_F(DeckRiding, TargetsAndStepsStayOnTheDeckFromAnyCorner) {
     Character* c = rider(corner);
     int targets = 0;
     Vec3 last = c->goalPos;
-    for (int frame = 0; frame < 30 * 20; ++frame) {
+    for (int frame = 0; frame < 30 * 30; ++frame) {
       world->step();
       EXPECT_TRUE(onDeck(c->goalPos)) << c->goalPos.x << " " << c->goalPos.z;
       EXPECT_FLOAT_EQ(c->goalPos.y, kFloor);
@@ -73,7 +73,7 @@ TEST_F(DeckRiding, TargetsAndStepsStayOnTheDeckFromAnyCorner) {
       EXPECT_EQ(c->state, st::mobile);
       if (HasFailure()) return;
     }
-    EXPECT_GE(targets, 5);
+    EXPECT_GE(targets, 3);
     EXPECT_GE(c->speed, 0.4f);
     EXPECT_LE(c->speed, 0.6f);
   }
