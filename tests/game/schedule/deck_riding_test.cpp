@@ -79,6 +79,17 @@ TEST_F(DeckRiding, TargetsAndStepsStayOnTheDeckFromAnyCorner) {
   }
 }
 
+TEST_F(DeckRiding, ARiderThatStepsOffTheDeckHasFreeTime) {
+  Character* c = rider(Vec3(0.5f, kFloor, 1));
+  world->step(3);
+  c->isBus = false;  // as the player's person finds no deck below it any more
+  c->transform().setParent(nullptr, true);
+  const Vec3 where = c->transform().position();
+  world->step(4);
+  EXPECT_EQ(c->state, st::freetime);
+  EXPECT_LT(engine::distance(c->transform().position(), where), 0.5f) << "moved as if still on the deck";
+}
+
 TEST_F(DeckRiding, FreeTimeAboardADeckIsDeckRiding) {
   Character* c = rider(Vec3(0, kFloor, 0), st::freetime);
   world->step(3);
