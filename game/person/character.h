@@ -168,7 +168,7 @@ class Character : public engine::Behaviour {
   ObjectRef getMyDesk(int personNo);
 
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
-  // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, helicopter.cpp, toilet.cpp,
+  // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, toilet.cpp,
   // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, eating_player.cpp, drinking.cpp, cafe_customer.cpp,
   // cafe_waitress.cpp, love_injection.cpp, home.cpp, roaming.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
@@ -180,7 +180,6 @@ class Character : public engine::Behaviour {
   engine::Routine stateAfterSchool();                    // 13: home
   engine::Routine stateFreeTime();                       // 0
   engine::Routine stateGetItemFromDesk();                // nested: takes what was left in the own desk
-  engine::Routine stateVuruzu2();                        // nested: lands the helicopter
   engine::Routine sayGoodbyeToNearest();                 // turns to the nearest person, waves and waits for the wave
   engine::Routine waitWhileAnime(std::string name);      // lets a trigger take, then waits while it plays
   engine::Routine goToChangingLocker(ObjectRef locker);  // walks there, faces it, opens its door
@@ -274,6 +273,19 @@ class Character : public engine::Behaviour {
   engine::Routine takeSeaChair();
   engine::Routine stateLiftStop1();  // 59: waits at the lift's boarding stop for a car
   engine::Routine stateSki();        // 60: down the slope on a board, then back to the lift
+
+  // ---- Town outings: the bus stops, riding a deck and the shrine (game/schedule/bus_stop.cpp,
+  // deck_riding.cpp, shrine.cpp) ----
+  engine::Routine stateBusstop1();         // 57: waits at the stop for the sea until the bus takes it
+  engine::Routine stateBusstop2();         // 58: waits at the stop for the way back
+  engine::Routine waitForBus(bool toSea);  // their one routine
+  engine::Routine stateMobile();           // 56: strolls about a moving deck until let off
+  engine::Routine stateShrine();           // 52: a prayer at the shrine, then free time
+
+  // ---- Divaz's post and the police helicopter (game/schedule/divaz.cpp, helicopter.cpp) ----
+  engine::Routine stateDivaz();    // 42: to her post, facing as it faces
+  engine::Routine stateVuruzu();   // an officer walks to the player's helicopter and gets in
+  engine::Routine stateVuruzu2();  // nested: the officer flying it lands it at its landing place
 
   // ---- Free time, seats and flight destinations (game/person/free_time_goal.cpp, free_seats.cpp,
   // escape_goals.cpp) ----

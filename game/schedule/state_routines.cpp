@@ -86,6 +86,11 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::sea: return person.stateSea();
     case st::liftStop1: return person.stateLiftStop1();
     case st::ski: return person.stateSki();
+    case st::busStop1: return person.stateBusstop1();
+    case st::busStop2: return person.stateBusstop2();
+    case st::mobile: return person.stateMobile();
+    case st::shrine: return person.stateShrine();
+    case st::divaz: return person.stateDivaz();
     default: return std::nullopt;
   }
 }

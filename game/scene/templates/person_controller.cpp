@@ -90,12 +90,12 @@ struct Played {
   bool loop;
 };
 constexpr Played kPlayed[] = {
-    {"Seiza", "sit", true},     {"Sleep2", "lie", true},     {"Hug", "stand", false},    {"Kiss", "stand", false},
-    {"Peace", "wave", false},   {"UsaPeace", "wave", false}, {"Pose2", "wave", false},   {"Pose3", "stand", false},
-    {"Pose4", "wave", false},   {"Pose5", "stand", false},   {"Pose6", "wave", false},   {"Pose8", "crouch", true},
-    {"Dance", "walk", true},    {"Dance2", "run", true},     {"Dance3", "wave", true},   {"Dance4", "walk", true},
-    {"Dance5", "wave", true},   {"Dakko", "stand", true},    {"JankenGu", "wave", true}, {"JankenChoki", "wave", true},
-    {"JankenPa", "wave", true},
+    {"Seiza", "sit", true},        {"Sleep2", "lie", true},     {"Hug", "stand", false},  {"Kiss", "stand", false},
+    {"Peace", "wave", false},      {"UsaPeace", "wave", false}, {"Pose2", "wave", false}, {"Pose3", "stand", false},
+    {"Pose4", "wave", false},      {"Pose5", "stand", false},   {"Pose6", "wave", false}, {"Pose7", "stand", true},
+    {"Pose8", "crouch", true},     {"Dance", "walk", true},     {"Dance2", "run", true},  {"Dance3", "wave", true},
+    {"Dance4", "walk", true},      {"Dance5", "wave", true},    {"Dakko", "stand", true}, {"JankenGu", "wave", true},
+    {"JankenChoki", "wave", true}, {"JankenPa", "wave", true},
 };
 
 Condition is(const char* p) { return {p, ConditionMode::If}; }

@@ -209,11 +209,11 @@ TEST_F(SceneTemplates, PersonControllerKnowsEveryNameTheGameUses) {
         "Jump",          "punch",          "kick2"})
     EXPECT_GE(c->findParameter(p), 0) << p;
   for (const char* s :
-       {"idle",     "Walk",   "Run",    "SitDown",   "SitDown2",      "SitDown3",    "Seiza",     "Sleep",
-        "Sleep2",   "Greet",  "Greet2", "Surprised", "damage",        "Hug",         "Kiss",      "Pose2",
-        "Pose3",    "Pose4",  "Pose5",  "Pose6",     "Pose8",         "Peace",       "UsaPeace",  "Dance",
-        "Dance2",   "Dance3", "Dance4", "Dance5",    "CrouchIdle",    "CrouchWalk",  "ZomAttack", "ZomWalk",
-        "ZomCrawl", "Punch",  "Kick",   "Kick2",     "HitterHitting", "TennisServe", "Swim"})
+       {"idle",    "Walk",     "Run",    "SitDown",   "SitDown2", "SitDown3",      "Seiza",       "Sleep",
+        "Sleep2",  "Greet",    "Greet2", "Surprised", "damage",   "Hug",           "Kiss",        "Pose2",
+        "Pose3",   "Pose4",    "Pose5",  "Pose6",     "Pose7",    "Pose8",         "Peace",       "UsaPeace",
+        "Dance",   "Dance2",   "Dance3", "Dance4",    "Dance5",   "CrouchIdle",    "CrouchWalk",  "ZomAttack",
+        "ZomWalk", "ZomCrawl", "Punch",  "Kick",      "Kick2",    "HitterHitting", "TennisServe", "Swim"})
     EXPECT_GE(c->findState(0, s), 0) << s;
   for (const char* s : {"Swing", "Swing2", "Swing3", "kama"}) EXPECT_GE(c->findState(scene::kSwingLayer, s), 0) << s;
 }

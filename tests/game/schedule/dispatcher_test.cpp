@@ -99,7 +99,8 @@ TEST_F(Dispatcher, EachStateWalksAtItsSpeedWithItsGoalSpread) {
       {st::library, kind::student, 1.8f, 1.8f, true},
       {st::council, kind::student, 2.5f, 2.5f, false},
       {st::sea, kind::student, 3, 3, true},
-      {st::busStop2, kind::student, 1, 1, true},
+      // The bus stop's routine sets its own pace to the stop as soon as it starts.
+      {st::busStop2, kind::student, 2, 3, true},
       {st::cleanSchool, kind::student, 1, 1, false},
       // The hunt stands its zombie still first, whatever walking speed the dispatcher gave.
       {st::zombie, kind::zombieMan, 0, 0, false},
