@@ -79,6 +79,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::toBaseBallClub: return person.stateBaseBallClub();
     case st::actToilet: return person.stateGotoToilet();
     case st::mensToilet: return person.stateMensToilet();
+    case st::bad: return person.stateBad();
     default: return std::nullopt;
   }
 }
