@@ -20,8 +20,14 @@ namespace {
 using engine::Vec3;
 using st = Character::st;
 
+// Along the ground: a walk's goal lies on the walkable mesh, a little above the floor.
 void expectAt(const Vec3& actual, const Vec3& expected, const std::string& what) {
-  EXPECT_LT(engine::distance(actual, expected), 1e-3f) << what;
+  EXPECT_LT(engine::distance(Vec3(actual.x, 0, actual.z), Vec3(expected.x, 0, expected.z)), 1e-3f) << what;
+}
+
+// A ride goes at most 20 m off along each way of the ground.
+bool withinARide(const Vec3& from, const Vec3& to) {
+  return std::abs(to.x - from.x) <= 20.01f && std::abs(to.z - from.z) <= 20.01f;
 }
 
 class Delinquents : public PersonWorld {
@@ -53,12 +59,13 @@ class Delinquents : public PersonWorld {
   // Past the routine's first pause, the walk to the vehicle or the seat under way.
   void pastTheStart() { seconds(2); }
 
-  // Puts the person where its walk was going and reports the arrival, as the path follower would.
+  // Puts the person where its walk was going and reports the arrival, as the path follower would; the
+  // routine waiting on the walk goes on in the frame after.
   void arrive(Character& c) {
     c.transform().setPosition(c.goal ? c.goal->transform().position() : c.goalPos);
     c.isGoal = true;
     c.isGoal2 = false;
-    world->step();
+    world->step(2);
   }
 
   Vec3 wayPoint(size_t i) const { return main->main2->wayPoints.at(i)->transform().position(); }
@@ -67,6 +74,7 @@ class Delinquents : public PersonWorld {
   static std::string balloon(const Character& c) { return c.fukidasi ? c.fukidasi->text() : "(no balloon)"; }
 
   void expectSeatedAt(Character& c, size_t seat) {
+    world->step();  // the routine that fetched the vehicle has ended
     expectAt(c.goalPos, wayPoint(seat), "walks to its seat");
     arrive(c);
     expectAt(c.transform().position(), wayPoint(seat), "sits at its seat");
@@ -133,7 +141,7 @@ TEST_F(Delinquents, TheBadBoyTellsThePlayerOnHisMotorbikeToGetOffAndWalksToTheHa
     seconds(3.5f);
     EXPECT_NE(engine::distance(boy.goalPos, wayPoint(7)), 0) << "waits four seconds before it goes";
     seconds(0.6f);
-    EXPECT_EQ(vehicleObject(vehicle::motorbike).transform().parent(), &p.transform()) << "the player keeps it";
+    EXPECT_EQ(p.transform().parent(), &vehicleObject(vehicle::motorbike).transform()) << "the player keeps it";
     EXPECT_EQ(main->mobiles[vehicle::motorbike], -1);
     expectSeatedAt(boy, 7);
   }
@@ -190,7 +198,7 @@ TEST_F(Delinquents, SomeArrivalsAtTheParkingPlaceRideFiveMoreRounds) {
     }
     ++later;
     for (int ride = 0; ride < 5; ++ride) {
-      EXPECT_LE(engine::distance(boy.goalPos, boy.transform().position()), 20.5f) << "ride " << ride;
+      EXPECT_TRUE(withinARide(boy.transform().position(), boy.goalPos)) << "ride " << ride;
       arrive(boy);
       seconds(3);  // the pause after a ride
     }
@@ -212,7 +220,7 @@ TEST_F(Delinquents, ARiderStillOnItsVehicleRidesFiveRoundsThenRidesToParking) {
   pastTheStart();
   EXPECT_FLOAT_EQ(boy.speed, 4);
   for (int ride = 0; ride < 5; ++ride) {
-    EXPECT_LE(engine::distance(boy.goalPos, boy.transform().position()), 20.5f) << "ride " << ride;
+    EXPECT_TRUE(withinARide(boy.transform().position(), boy.goalPos)) << "ride " << ride;
     arrive(boy);
     seconds(3);
   }
@@ -233,7 +241,9 @@ TEST_F(DelinquentPlaces, TheHangOutSeatsAndParkingPlacesAreReachable) {
     ASSERT_TRUE(points[w]) << w;
     const Vec3 seat = points[w]->transform().position();
     EXPECT_TRUE(reaches(seat)) << "seat " << w;
-    if (w != 18) EXPECT_TRUE(reaches(seat + Vec3(-2, 0, -2))) << "parking beside " << w;
+    if (w != 18) {
+      EXPECT_TRUE(reaches(seat + Vec3(-2, 0, -2))) << "parking beside " << w;
+    }
   }
 }
 
