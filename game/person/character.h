@@ -945,6 +945,7 @@ class Character : public engine::Behaviour {
   void handHoldingLine();
   bool itemWindowLine();  // while the item window is open over a held item
   bool lockerWindowLine();
+  void costumeStep();  // the locker window's B, shared with the costume rack: the click and the next costume
   bool conversationRequestLine();
   void talkWindowSetUp();
   bool dynamiteLine();  // while the detonator is armed and the hand is empty
