@@ -144,6 +144,8 @@ void Main::onCreate() {
   SetActive(canvas.get(), "Talk", false);
 
   PanelImage = partAt<engine::ui::Image>("/Canvas/Game/Panel");
+  swing = engine::find("/Playground/SwingFrame/Swing1");
+  swing2 = engine::find("/Playground/SwingFrame/Swing2");
   MiniGameMode = 0;
   MobileView = engine::find("/Canvas/SmartPhone/ScrollView/Content");
   PlayerNameField = partAt<engine::ui::InputField>("/Canvas/SetupMenu/UserName");

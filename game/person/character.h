@@ -939,6 +939,8 @@ class Character : public engine::Behaviour {
   // dropping_persons.cpp, ride_exits.cpp, toilets_and_seats.cpp, room_points.cpp,
   // free_seats_and_poses.cpp) ----
   void actionUpkeep();  // every frame: crime marks near zombies, the person panel, aiming ended
+  // A step of the player's own after a delay, as the bought item taken into the hand.
+  engine::Routine stepLater(float seconds, void (Character::*step)());
   ActionFrame nearestForAction();
   bool zombiePlayerLine();
   void flightLine();

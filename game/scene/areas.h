@@ -95,6 +95,11 @@ void buildSmallProps(engine::Scene& scene);
 // "/GravelPile" south of the school garden, its zone "/GravelPile/gravel" with the pile's record.
 inline constexpr engine::Vec3 kGravelPileAt{-78, 0, -20};
 void buildGravelPile(engine::Scene& scene);
+// "/Playground" by the Ferris wheel: its boarding place "kanran" and the swings "Swing1/swing" and
+// "Swing2/swing2" on "SwingFrame", whose pivots the director swings.
+inline constexpr engine::Vec3 kFerrisWheelBoarding{-211, 1, -117};
+inline constexpr engine::Vec3 kSwingFrameAt{-203, 0, -106};
+void buildPlayground(engine::Scene& scene);
 // Adds the director to "/Main" once everything else is built.
 void startDirector(engine::Scene& scene);
 

@@ -39,6 +39,16 @@ SceneObject* box(engine::Scene& scene, std::string name, SceneObject* parent, co
   return o;
 }
 
+SceneObject* triggerArea(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
+                         const Vec3& size, const Vec3& centre) {
+  SceneObject* o = marker(scene, std::move(name), parent, position);
+  auto* c = o->addComponent<engine::BoxCollider>();
+  c->setSize(size);
+  c->setCentre(centre);
+  c->setTrigger(true);
+  return o;
+}
+
 SceneObject* shape(engine::Scene& scene, std::string name, SceneObject* parent, Primitive kind, const Vec3& position,
                    const Vec3& scale, Material* material) {
   auto o = scene.create(std::move(name), parent);

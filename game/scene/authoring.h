@@ -36,6 +36,10 @@ SceneObject* marker(engine::Scene& scene, std::string name, SceneObject* parent,
 SceneObject* box(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& centre, const Vec3& size,
                  Material* material, Solid solid, float yawDegrees = 0);
 
+// An invisible trigger box of the given size at a local position, its box centred at `centre` from there.
+SceneObject* triggerArea(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
+                         const Vec3& size, const Vec3& centre = Vec3(0));
+
 // A drawn primitive with no collider (body parts, props, signs).
 SceneObject* shape(engine::Scene& scene, std::string name, SceneObject* parent, engine::render::Primitive kind,
                    const Vec3& position, const Vec3& scale, Material* material);

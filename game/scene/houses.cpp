@@ -43,6 +43,15 @@ void buildHouse(engine::Scene& scene, SceneObject* houses, int n, const Vec3& ce
   m->addComponent<house>();  // the director numbers the houses through it
 }
 
+// A bed or a sofa: its place, at the height the player lies or sits at, holds the drawn piece and the
+// trigger the player touches to use it.
+void furniture(engine::Scene& scene, SceneObject* room, const char* name, const char* touch, const Vec3& floor,
+               const Vec3& size, float useHeight, Material* material) {
+  SceneObject* place = marker(scene, std::string(name) + "Place", room, floor + Vec3(0, useHeight, 0));
+  box(scene, name, place, Vec3(0, size.y * 0.5f - useHeight, 0), size, material, Solid::Blocker);
+  triggerArea(scene, touch, place, Vec3(0), size + Vec3(0.8f, 0.6f, 0.8f));
+}
+
 // An interior: furniture along the walls and a table in the middle, where the loot lands.
 engine::Ref<SceneObject> room(engine::Scene& scene, const char* name, const Vec4& rug, bool bedLeft) {
   auto root = scene.create(name);
@@ -51,10 +60,10 @@ engine::Ref<SceneObject> room(engine::Scene& scene, const char* name, const Vec4
   shape(scene, "rug", r, Primitive::Box, Vec3(0, 0.01f, 0), Vec3(4, 0.02f, 3), paint(std::string(name) + "Rug", rug));
   box(scene, "table", r, Vec3(0, 0.37f, 0), Vec3(1.2f, 0.74f, 0.8f), paint("RoomTable", Vec4(0.6f, 0.42f, 0.25f, 1)),
       Solid::Blocker);
-  box(scene, "bed", r, Vec3(side * 2.8f, 0.25f, -2), Vec3(1.4f, 0.5f, 2.2f), paint("Bed", Vec4(0.85f, 0.85f, 0.95f, 1)),
-      Solid::Blocker);
-  box(scene, "sofa", r, Vec3(-side * 2.9f, 0.4f, 0), Vec3(0.9f, 0.8f, 2.2f), paint("Sofa", Vec4(0.5f, 0.3f, 0.3f, 1)),
-      Solid::Blocker);
+  furniture(scene, r, "bed", "0bed", Vec3(side * 2.8f, 0, -2), Vec3(1.4f, 0.5f, 2.2f), 0.5f,
+            paint("Bed", Vec4(0.85f, 0.85f, 0.95f, 1)));
+  furniture(scene, r, "sofa", "0sofa", Vec3(-side * 2.9f, 0, 0), Vec3(0.9f, 0.8f, 2.2f), 0.45f,
+            paint("Sofa", Vec4(0.5f, 0.3f, 0.3f, 1)));
   box(scene, "shelf", r, Vec3(0, 0.9f, -3.6f), Vec3(2.4f, 1.8f, 0.5f), paint("Shelf", Vec4(0.45f, 0.32f, 0.2f, 1)),
       Solid::Blocker);
   shape(scene, "lamp", r, Primitive::Sphere, Vec3(0, 3.2f, 0), Vec3(0.4f), paint("Lamp", Vec4(1, 0.95f, 0.7f, 1)));

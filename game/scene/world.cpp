@@ -60,6 +60,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildZones(s);
   scene::buildCardTable(s);
   scene::buildGravelPile(s);
+  scene::buildPlayground(s);
   scene::buildCanvas(s);
   scene::buildSmallProps(s);
   // People walk the corners of planned paths, so the mesh is made from what was just built.

@@ -13,5 +13,6 @@ inline constexpr int hunger = 6;
 inline constexpr int heal = 7;  // restores health
 inline constexpr int ice = 8;
 inline constexpr int stone = 9;
+inline constexpr int kinds = 10;  // 0 to 9
 
 }  // namespace medicine
