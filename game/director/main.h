@@ -465,6 +465,8 @@ class Main : public engine::Behaviour {
   std::string se15 = "eat";  // a zombie eating its victim
   std::string se2 = "gun";   // a pistol shot
   std::string se27 = "hit";  // a punch or a kick
+  std::string se9 = "reload";
+  std::string se38 = "camera";  // a photo taken
   // A toilet flushed.
   std::string se12 = "splash";
   // A fire lit, a spray, a bad rumour posted.

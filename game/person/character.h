@@ -170,7 +170,7 @@ class Character : public engine::Behaviour {
   // ---- The school day's routines (game/schedule/arrival.cpp, lesson.cpp, lockers.cpp, going_home.cpp,
   // free_time.cpp, free_time_campus.cpp, free_time_staff.cpp, desk_item.cpp, toilet.cpp,
   // toilet_mens.cpp, toilet_accident.cpp, eating.cpp, eating_player.cpp, drinking.cpp, cafe_customer.cpp,
-  // cafe_waitress.cpp, love_injection.cpp, home.cpp, roaming.cpp) ----
+  // cafe_waitress.cpp, love_injection.cpp, home.cpp, roaming.cpp, delinquents.cpp) ----
   engine::Routine stateGotoGate();                       // 7: bag, shoe locker, indoor shoes
   engine::Routine stateGotoSchool();                     // 12: to the own seat, greet, sit
   engine::Routine stateGotoClassRoom();                  // 11: the lesson
@@ -179,6 +179,7 @@ class Character : public engine::Behaviour {
   engine::Routine stateGotoGate2();                      // 8: bag, good-bye, outdoor shoes
   engine::Routine stateAfterSchool();                    // 13: home
   engine::Routine stateFreeTime();                       // 0
+  engine::Routine stateBad();                            // 41: the delinquents ride, park and hang out
   engine::Routine stateGetItemFromDesk();                // nested: takes what was left in the own desk
   engine::Routine sayGoodbyeToNearest();                 // turns to the nearest person, waves and waits for the wave
   engine::Routine waitWhileAnime(std::string name);      // lets a trigger take, then waits while it plays
@@ -977,6 +978,7 @@ class Character : public engine::Behaviour {
   void handHoldingLine();
   bool itemWindowLine();  // while the item window is open over a held item
   bool lockerWindowLine();
+  void costumeStep();  // the locker window's B, shared with the costume rack: the click and the next costume
   bool conversationRequestLine();
   void talkWindowSetUp();
   bool dynamiteLine();  // while the detonator is armed and the hand is empty

@@ -91,6 +91,7 @@ std::optional<engine::Routine> createStateRoutine(Character& person, int state) 
     case st::mobile: return person.stateMobile();
     case st::shrine: return person.stateShrine();
     case st::divaz: return person.stateDivaz();
+    case st::bad: return person.stateBad();
     default: return std::nullopt;
   }
 }
