@@ -928,6 +928,12 @@ class Character : public engine::Behaviour {
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
 
+  // ---- The action step's situations, one per line of its list; true when the line ends the frame
+  // (game/player/talk_requests.cpp) ----
+  // In a conversation: the partner's delivery request or confession, answered by the pad.
+  bool conversationRequestLine();
+  void talkWindowSetUp();  // opens the talk window once, labelled for the partner
+
   // ---- The player's timed actions: the hop, the vaulting box, the bat swing, the tennis serve and the ball
   // throw (game/player/jump.cpp, vault.cpp, bat_swing.cpp, serve.cpp, ball_throw.cpp) ----
   // The hop of person no2, the caller itself, which has set isJump2, cleared isJump and fired "Jump".
