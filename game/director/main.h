@@ -474,6 +474,7 @@ class Main : public engine::Behaviour {
   std::string se21 = "growl";  // a zombie setting off after its victim
   // A vehicle's engine and the helicopter's rotor, both looped, and the helicopter's weapons.
   std::string se25 = "motor", se35 = "rotor", se1 = "gun";
+  std::string se38 = "camera";  // the phone camera's shutter
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playSound(const std::string& clip);  // once, over whatever plays

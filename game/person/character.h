@@ -929,10 +929,12 @@ class Character : public engine::Behaviour {
   void getoffNearHuman(ObjectRef ride);
 
   // ---- The action step's situations, one per line of its list; true when the line ends the frame
-  // (game/player/talk_requests.cpp) ----
+  // (game/player/talk_requests.cpp, dynamite.cpp, phone.cpp) ----
   // In a conversation: the partner's delivery request or confession, answered by the pad.
   bool conversationRequestLine();
   void talkWindowSetUp();  // opens the talk window once, labelled for the partner
+  bool dynamiteLine();     // an armed charge with an empty hand: set it off or put it away
+  bool phoneLine();        // Y opens the phone; while open its menu or its camera
 
   // ---- The player's timed actions: the hop, the vaulting box, the bat swing, the tennis serve and the ball
   // throw (game/player/jump.cpp, vault.cpp, bat_swing.cpp, serve.cpp, ball_throw.cpp) ----
