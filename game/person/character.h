@@ -39,6 +39,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+struct ActionFrame;
 class Main;
 class Main2;
 class Medicine;
@@ -928,13 +929,53 @@ class Character : public engine::Behaviour {
   void rideNearHuman(ObjectRef ride);
   void getoffNearHuman(ObjectRef ride);
 
-  // ---- The action step's situations, one per line of its list; true when the line ends the frame
-  // (game/player/talk_requests.cpp, dynamite.cpp, phone.cpp) ----
-  // In a conversation: the partner's delivery request or confession, answered by the pad.
+  // ---- The action step's situations, one member per line of its list, in the list's order; true when the
+  // line ends the frame (game/player/action_step.cpp; each line in its own file: zombie_player.cpp,
+  // flight.cpp, hand_holding.cpp, item_window.cpp, locker_window.cpp, talk_requests.cpp, dynamite.cpp,
+  // phone.cpp, button_legend.cpp, ghost_gifts.cpp, held_weapon_shots.cpp, rumours.cpp, person_attacks.cpp,
+  // flight_start.cpp, places_in_reach.cpp, furniture.cpp, tray_and_purchases.cpp, chairs_and_barber.cpp,
+  // toy_pick_up.cpp, item_pick_up.cpp, pets_and_bodies.cpp, cafe_serving.cpp, persons_in_reach.cpp,
+  // dropping_persons.cpp, ride_exits.cpp, toilets_and_seats.cpp, room_points.cpp,
+  // free_seats_and_poses.cpp) ----
+  void actionUpkeep();  // every frame: crime marks near zombies, the person panel, aiming ended
+  ActionFrame nearestForAction();
+  bool zombiePlayerLine();
+  void flightLine();
+  void handHoldingLine();
+  bool itemWindowLine();  // while the item window is open over a held item
+  bool lockerWindowLine();
   bool conversationRequestLine();
-  void talkWindowSetUp();  // opens the talk window once, labelled for the partner
-  bool dynamiteLine();     // an armed charge with an empty hand: set it off or put it away
-  bool phoneLine();        // Y opens the phone; while open its menu or its camera
+  void talkWindowSetUp();
+  bool dynamiteLine();  // while the detonator is armed and the hand is empty
+  bool phoneLine();
+  void buttonLegend();
+  bool ghostGiftLine();
+  bool heldWeaponLine();
+  bool rumourLine();
+  bool personAttackLine(ActionFrame& f);
+  bool swingLine(ActionFrame& f);
+  void flightStartLine();
+  bool placesInReachLine(ActionFrame& f);
+  bool furnitureLine(ActionFrame& f);
+  bool trayAndPurchaseLine(ActionFrame& f);
+  bool chairLine(ActionFrame& f);
+  void skiBoardOffLine();  // while skiing
+  bool barberLine(ActionFrame& f);
+  bool toyPickUpLine(ActionFrame& f);
+  bool itemPickUpLine(ActionFrame& f);
+  bool petsAndBodiesLine(ActionFrame& f);
+  bool serveCustomerLine(ActionFrame& f);
+  bool sleepingPersonLine(ActionFrame& f);
+  void getOffAstrideLine(ActionFrame& f);  // while astride a person
+  bool personInReachLine(ActionFrame& f);
+  void dragDropLine(ActionFrame& f);  // while dragging a body
+  bool dropCarriedLine(ActionFrame& f);
+  bool drinkAndFoodCounterLine(ActionFrame& f);
+  bool rideExitLine(ActionFrame& f);
+  bool goHomeLine(ActionFrame& f);
+  bool toiletAndSeatLine(ActionFrame& f);
+  bool roomPointLine(ActionFrame& f);
+  void freeSeatAndPoseLine(ActionFrame& f);  // the last line
 
   // ---- The player's timed actions: the hop, the vaulting box, the bat swing, the tennis serve and the ball
   // throw (game/player/jump.cpp, vault.cpp, bat_swing.cpp, serve.cpp, ball_throw.cpp) ----

@@ -127,8 +127,10 @@ TEST_F(FollowCamera, AnAimedGunPutsTheCameraOverTheShoulderAndCloserWhileWalking
                {false, true, 0, -0.4f, 4},
                {true, false, 0.5f, 0.1f, 2},
                {true, true, 0.5f, 0.1f, 1.6f}};
+  auto gun = world->scene.create("Pistol");  // the aim lasts only while an aimed gun is held
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "gun " << k.gun << " walking " << k.walking);
+    p->holdItem = k.gun ? gun : nullptr;
     main->isGunUse = k.gun;
     engine::ScriptedInput::setAxis("Vertical", k.walking ? 1.0f : 0.0f);
     step();

@@ -1,0 +1,3 @@
+#include "game/person/character.h"
+
+bool Character::lockerWindowLine() { return false; }

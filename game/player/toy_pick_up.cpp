@@ -1,0 +1,4 @@
+#include "game/person/character.h"
+#include "game/player/action_frame.h"
+
+bool Character::toyPickUpLine(ActionFrame&) { return false; }

@@ -1,0 +1,3 @@
+#include "game/person/character.h"
+
+bool Character::zombiePlayerLine() { return false; }
