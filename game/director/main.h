@@ -466,7 +466,6 @@ class Main : public engine::Behaviour {
   std::string se2 = "gun";   // a pistol shot
   std::string se27 = "hit";  // a punch or a kick
   std::string se9 = "reload";
-  std::string se38 = "camera";  // a photo taken
   // A toilet flushed.
   std::string se12 = "splash";
   // A fire lit, a spray, a bad rumour posted.
@@ -478,6 +477,7 @@ class Main : public engine::Behaviour {
   std::string se21 = "growl";  // a zombie setting off after its victim
   // A vehicle's engine and the helicopter's rotor, both looped, and the helicopter's weapons.
   std::string se25 = "motor", se35 = "rotor", se1 = "gun";
+  std::string se38 = "camera";  // the phone camera's shutter
   engine::Ref<engine::AudioSource> audioSource, audioSource2;
   int chooseMusicMode(bool chase) const;
   void playSound(const std::string& clip);  // once, over whatever plays

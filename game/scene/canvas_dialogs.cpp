@@ -50,8 +50,9 @@ void lottery(engine::Scene& scene, SceneObject* root) {
 void talk(engine::Scene& scene, SceneObject* root) {
   SceneObject* w = window(scene, "Talk", root);
   panel(scene, "Panel", w, {140, 470, 1000, 240});
-  label(scene, "Text2", w, {160, 480, 480, 100}, "", 16);
-  label(scene, "Text3", w, {660, 480, 460, 100}, "", 16);
+  label(scene, "Text", w, {160, 474, 960, 22}, "正在对话", 16);
+  label(scene, "Text2", w, {160, 498, 480, 86}, "", 16);
+  label(scene, "Text3", w, {660, 498, 460, 86}, "", 16);
   buttonGrid(scene, w,
              {{1, "夸奖"},
               {2, "贬低"},

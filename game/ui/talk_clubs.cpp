@@ -13,15 +13,6 @@
 
 namespace {
 
-// The club the partner takes the player into: the council for its president, else the highest club
-// it leads; none when it leads nothing.
-int clubOf(const Main& m, const Character& partner) {
-  if (partner.clubNo == activity::councilPresident) return activity::councilTreasurer;
-  for (int k = activity::soccer; k >= activity::tennis; --k)
-    if (k < static_cast<int>(m.leaders.size()) && m.leaders[k] == partner.no) return k;
-  return activity::none;
-}
-
 std::string clubName(const Character& player, int k) {
   const auto& names = Main::English ? player.clubNameE : player.clubNameJ;
   return k < static_cast<int>(names.size()) ? names[k] : std::string();
@@ -61,8 +52,15 @@ void clubK(Main& m, Character& player, Character& partner, const std::string& na
 
 }  // namespace
 
+int talk_actions::clubLedBy(const Main& m, const Character& partner) {
+  if (partner.clubNo == activity::councilPresident) return activity::councilTreasurer;
+  for (int k = activity::soccer; k >= activity::tennis; --k)
+    if (k < static_cast<int>(m.leaders.size()) && m.leaders[k] == partner.no) return k;
+  return activity::none;
+}
+
 void talk_actions::joinOrQuitClub(Main& m, Character& player, Character& partner) {
-  const int k = clubOf(m, partner);
+  const int k = clubLedBy(m, partner);
   if (k == activity::none) return;
   if (m.PanelImage) m.PanelImage->setEnabled(false);
   const std::string name = m.getName(player.no);
