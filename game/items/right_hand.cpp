@@ -151,6 +151,14 @@ void setGripPose(engine::SceneObject* grip, const Vec3& position, const Vec3* an
 
 }  // namespace
 
+void Character::gripTray() {
+  BikeRightGrip = FindDeep(holdItem.get(), "RightGrip");
+  BikeLeftGrip = FindDeep(holdItem.get(), "LeftGrip");
+  const Vec3 rightAngles(0.227f, -86.6f, 85.26f), leftAngles(-11.8f, -89.1f, 85.619f);
+  setGripPose(BikeRightGrip.get(), Vec3(0.023f, -0.176f, -0.086f), &rightAngles);
+  setGripPose(BikeLeftGrip.get(), Vec3(0.016f, 0.183f, -0.056f), &leftAngles);
+}
+
 void Character::itemEquipRightHand(engine::SceneObject* ob) {
   if (!ob) return;
   engine::SceneObject& self = object();
@@ -162,11 +170,7 @@ void Character::itemEquipRightHand(engine::SceneObject* ob) {
     holdItem = ob;
     myTray = ob->getComponent<tray>();
     if (auto* body = ob->getComponent<engine::RigidBody>()) body->setKinematic(true);
-    BikeRightGrip = FindDeep(ob, "RightGrip");
-    BikeLeftGrip = FindDeep(ob, "LeftGrip");
-    const Vec3 rightAngles(0.227f, -86.6f, 85.26f), leftAngles(-11.8f, -89.1f, 85.619f);
-    setGripPose(BikeRightGrip.get(), Vec3(0.023f, -0.176f, -0.086f), &rightAngles);
-    setGripPose(BikeLeftGrip.get(), Vec3(0.016f, 0.183f, -0.056f), &leftAngles);
+    gripTray();
     return;
   }
   // Picking up what the person stands in (a moving deck) first takes the person off it.

@@ -778,6 +778,7 @@ class Character : public engine::Behaviour {
   // Holds the item by its name's place on the body; the caller sets holdItem (but for the tray) and
   // isItemHave.
   void itemEquipRightHand(engine::SceneObject* item);
+  void gripTray();  // the hand anchors onto the held tray's grips
   // Makes an accessory from its template, names it without "(Clone)" and puts it on; false when the
   // template is missing.
   bool wearNew(const std::string& templatePath);
@@ -970,15 +971,12 @@ class Character : public engine::Behaviour {
   // dropping_persons.cpp, ride_exits.cpp, toilets_and_seats.cpp, room_points.cpp,
   // free_seats_and_poses.cpp) ----
   void actionUpkeep();  // every frame: crime marks near zombies, the person panel, aiming ended
-  // A step of the player's own after a delay, as the bought item taken into the hand.
-  engine::Routine stepLater(float seconds, void (Character::*step)());
   ActionFrame nearestForAction();
   bool zombiePlayerLine();
   void flightLine();
   void handHoldingLine();
   bool itemWindowLine();  // while the item window is open over a held item
   bool lockerWindowLine();
-  void costumeStep();  // the locker window's B, shared with the costume rack: the click and the next costume
   bool conversationRequestLine();
   void talkWindowSetUp();
   bool dynamiteLine();  // while the detonator is armed and the hand is empty

@@ -13,6 +13,7 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/player/action_frame.h"
+#include "game/player/locker_window.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
 #include "game/world/weapon.h"
@@ -33,7 +34,6 @@ constexpr size_t kTownStop = 29, kSeaStop = 30;
 
 constexpr float kBallKickDelay = 0.4f;  // the impulse lands with the foot
 constexpr int kKickDraws = 1000, kStrongKickBelow = 300;
-constexpr float kCostumeTurn = 1.4f;  // the turn on the spot before the new costume shows
 constexpr float kPoseMin = 2, kPoseMax = 7;
 
 constexpr int kBulletsPrice = 500;
@@ -121,10 +121,7 @@ bool costumeRack(Character& p, Main& m) {
   if (!within(p, p.dress.get(), kRackReach)) return false;
   p.showActionText1(Main::pickText("(A)Change Costume", "(A)更换衣服"));
   if (!m.buttonA()) return false;
-  p.costumeStep();
-  if (p.anim) p.anim->applyRootMotion = true;
-  trigger(p, "Roll");
-  p.callLater(&Character::delayedChange, kCostumeTurn);
+  locker_window::changeCostume(p);
   return true;
 }
 

@@ -47,21 +47,6 @@ bool settles(int vehicleNo) {
 
 bool holds(const Character& c, const char* name) { return c.holdItem && c.holdItem->name() == name; }
 
-// The tray in hand takes back the hand anchors the vehicle had.
-void gripTray(Character& c) {
-  engine::SceneObject* tray = c.holdItem.get();
-  c.BikeRightGrip = Character::FindDeep(tray, "RightGrip");
-  c.BikeLeftGrip = Character::FindDeep(tray, "LeftGrip");
-  if (c.BikeRightGrip) {
-    c.BikeRightGrip->transform().setLocalPosition(Vec3(0.023f, -0.176f, -0.086f));
-    c.BikeRightGrip->transform().setLocalRotation(engine::euler(0.227f, -86.6f, 85.26f));
-  }
-  if (c.BikeLeftGrip) {
-    c.BikeLeftGrip->transform().setLocalPosition(Vec3(0.016f, 0.183f, -0.056f));
-    c.BikeLeftGrip->transform().setLocalRotation(engine::euler(-11.8f, -89.1f, 85.619f));
-  }
-}
-
 void putPassengerDown(Character& player, Character& passenger, const engine::Transform& vehicle, bool yacht) {
   passenger.wait = passenger.freeze = false;
   animBool(passenger.anim, "SitDown", false);
@@ -161,7 +146,7 @@ void Character::getOffVehicle() {
   isMobile = false;
   mobileNo = vehicle::none;
   animBool(anim, "SitDown", false);
-  if (holds(*this, "tray")) gripTray(*this);
+  if (holds(*this, "tray")) gripTray();  // the hands take back the anchors the vehicle had
   if (Character* passenger = Main::personAt(ridingLover); passenger && passenger->wait && Mobile)
     putPassengerDown(*this, *passenger, Mobile->transform(), yacht);
   if (audioSource) audioSource->stop();

@@ -71,12 +71,6 @@ void countIngredient(tray& t, const std::string& name) {
 
 bool isTopping(const std::string& name) { return name == "onion" || name == "pickle" || name == "tomatoe"; }
 
-void setGrip(engine::SceneObject* grip, const Vec3& at, const Vec3& euler) {
-  if (!grip) return;
-  grip->transform().setLocalPosition(at);
-  grip->transform().setLocalRotation(engine::euler(euler.x, euler.y, euler.z));
-}
-
 // A living member of staff at a post is paid and greets; the service staff turn to the player first,
 // and some say thanks.
 enum class Thanks { none, said, turnedAndSaid };
@@ -98,16 +92,7 @@ void startTray(Character& player, const std::string& ingredient) {
     engine::destroy(made.get());
     return;
   }
-  player.fastFoodTray = made;
-  made->transform().setParent(&player.transform(), false);
-  made->transform().setLocalPosition(Vec3(0, 1.21f, 0.36f));
-  made->transform().setLocalRotation(engine::euler(-90, 90, 0));
-  player.holdItem = made;
-  player.myTray = t;
-  player.BikeRightGrip = Character::FindDeep(made.get(), "RightGrip");
-  player.BikeLeftGrip = Character::FindDeep(made.get(), "LeftGrip");
-  setGrip(player.BikeRightGrip.get(), Vec3(0.023f, -0.176f, -0.086f), Vec3(0.227f, -86.6f, 85.26f));
-  setGrip(player.BikeLeftGrip.get(), Vec3(0.016f, 0.183f, -0.056f), Vec3(-11.8f, -89.1f, 85.619f));
+  player.itemEquipRightHand(made.get());
   t->steak = t->chease = t->fish = t->bun = t->bun2 = t->step = 0;
   countIngredient(*t, ingredient);
   auto first = make("fastFood/" + ingredient);
@@ -183,11 +168,6 @@ std::string goodsTemplate(const std::string& itemName) {
 
 }  // namespace
 
-engine::Routine Character::stepLater(float seconds, void (Character::*step)()) {
-  co_await engine::waitSeconds(seconds);
-  (this->*step)();
-}
-
 bool Character::trayAndPurchaseLine(ActionFrame&) {
   Main& m = *main;
   engine::SceneObject* ob = pickupItemObj.get();
@@ -213,7 +193,7 @@ bool Character::trayAndPurchaseLine(ActionFrame&) {
     isItemHave = pickupItem;
     money -= kCafeDishPrice;
     pointText(Main::pickText("-$1.2", "-120元"), kPaid);
-    startRoutine(stepLater(kEquipDelay, &Character::itemPickup));
+    callLater(&Character::itemPickup, kEquipDelay);
     return true;
   }
 
@@ -248,7 +228,7 @@ bool Character::trayAndPurchaseLine(ActionFrame&) {
     pointText(Main::English ? "-$" + dollars(price) : "-" + std::to_string(price) + "元", kPaid);
     ++magazine;
     if (weapon* gun = holdItem ? holdItem->getComponent<weapon>() : nullptr) ++gun->magazine;
-    startRoutine(stepLater(kEquipDelay, &Character::itemPickup));
+    callLater(&Character::itemPickup, kEquipDelay);
     return true;
   }
   if (holdItem || itemName == "bullets") return false;
@@ -307,6 +287,6 @@ bool Character::trayAndPurchaseLine(ActionFrame&) {
       payStaff(*this, Main::shopperNo2, price, Thanks::none);
     }
   }
-  startRoutine(stepLater(kEquipDelay, &Character::itemPickup));
+  callLater(&Character::itemPickup, kEquipDelay);
   return true;
 }
