@@ -25,11 +25,6 @@ constexpr int kSpreadDraws = 100;
 constexpr float kSpreadRadius = 1.5f, kSpreadAtLeast = 0.7f;
 // Around a person met in free time, so that two visitors do not stand in one spot.
 constexpr float kVisitSpreadRadius = 1, kVisitSpreadAtLeast = 0.3f;
-// The pause before an errand without a routine is given up, like a stuck walk's: game seconds
-// shortened by the game speed, plus real ones.
-constexpr float kErrandPause = 3, kErrandPauseExtra = 1;
-float errandPause() { return kErrandPause / Main::speed4 + kErrandPauseExtra; }
-
 bool isZombie(const Character& person) { return kind::isZombie(person.type); }
 
 bool seatedAtCardGame(const Character& person) {
@@ -134,26 +129,6 @@ engine::Routine Character::eventSystem() {
       next = createStateRoutine(*this, st::freetime);  // the state itself is kept
     }
 
-    if (!next && !isZombie(*this)) {
-      // An errand of the person's own without a routine ends where the errand ends, in free time (or
-      // at home after the town shop): the person stands a moment in the errand, then a moment in free
-      // time before free time chooses anew, so that the night return, which takes only those in free
-      // time, still finds it, and free time cannot pick another such errand and bounce back within one
-      // frame. Other such states are kept until the timetable's next switch.
-      int instead = errandEndState(state);
-      if (state == st::gotoShop2 && type == kind::vuruzu) instead = st::freetime;  // the police have no home
-      if (instead >= 0) {
-        engine::log::once("no routine " + stateLabel(state),
-                          "state " + stateLabel(state) + " has no routine yet: " + stateLabel(instead) + " instead");
-        co_await engine::waitSeconds(errandPause());
-        // Fed as the errand would feed it: a person still hungry would take up the errand again
-        // from wherever it went next, and never get home at night.
-        if (errandIsAMeal(state)) school_day::mealEffect(*this);
-        state = instead;
-        co_await engine::waitSeconds(errandPause());
-        next = createStateRoutine(*this, state);
-      }
-    }
     newGoalTanomu = false;
     if (!next) co_return;  // no routine for this activity: the person stays in it until the next switch
     routine = startRoutine(std::move(*next));

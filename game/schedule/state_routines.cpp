@@ -16,23 +16,6 @@ bool stateHasOwnRoutine(int state) {
   }
 }
 
-int errandEndState(int state) {
-  using st = Character::st;
-  switch (state) {
-    case st::gotoShop:
-    case st::busStop1:
-    case st::liftStop1:
-    case st::shrine: return st::freetime;
-    case st::gotoShop2: return st::home;
-    default: return -1;
-  }
-}
-
-bool errandIsAMeal(int state) {
-  using st = Character::st;
-  return state == st::gotoShop || state == st::gotoShop2;
-}
-
 std::optional<engine::Routine> createStateRoutine(Character& person, int state) {
   using st = Character::st;
   // Every state not listed has no routine of its own.

@@ -12,10 +12,5 @@ class Character;
 // and for numbers that are no state.
 bool stateHasOwnRoutine(int state);
 
-// The person's own errands that have no routine here (the shops, the evening outings) end at once: the
-// state the errand ends in; -1 for every other state.
-int errandEndState(int state);
-bool errandIsAMeal(int state);  // the shops
-
 // The state's routine, created and not started; empty for a state without one.
 std::optional<engine::Routine> createStateRoutine(Character& person, int state);

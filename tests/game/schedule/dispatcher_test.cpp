@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/schedule/state_routines.h"
 #include "game/vocab/activities.h"
 #include "game/world/chair.h"
 #include "game/world/trump.h"
@@ -184,6 +185,14 @@ TEST_F(Dispatcher, StatesWithoutARoutineAreLoggedAndKept) {
     dispatch(c, k.state);
     EXPECT_EQ(c->state, k.kept) << k.line;
     EXPECT_TRUE(engine::log::contains(k.line)) << k.line;
+  }
+}
+
+TEST_F(Dispatcher, EveryStateTheTableOwnsHasItsRoutine) {
+  Character* c = person(5);
+  for (int state = 0; state < 200; ++state) {
+    if (!stateHasOwnRoutine(state)) continue;
+    EXPECT_TRUE(createStateRoutine(*c, state)) << st::name(state);
   }
 }
 
