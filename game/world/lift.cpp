@@ -96,6 +96,9 @@ void lift::setDown() {
     Character* c = Main::personAt(n);
     if (!c || c->rideLiftNo != no) continue;
     c->rideLiftNo = -1;
+    // Switched away during the ride (sent home at 19:00, say), the rider was let off by its dispatch
+    // and keeps its new state; it never skis off into the night.
+    if (c->state != Character::st::liftStop1) continue;
     c->isSitdown = false;
     if (c->anim) c->anim->setBool("SitDown", false);
     c->wait = false;

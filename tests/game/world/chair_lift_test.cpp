@@ -134,6 +134,20 @@ TEST_F(ChairLift, SixOfSevenWaitingBoardAndAreSetDownAtTheSkiAreaToSki) {
   }
 }
 
+TEST_F(ChairLift, ARiderSwitchedAwayDuringTheRideIsNotSentSkiing) {
+  const Vec3 ground = wayPoint(33) - Vec3(0, wayPoint(33).y, 0);
+  waitFor(0, ground + Vec3(0, 0, -1));
+  nearStation(0);
+  world->step();
+  ASSERT_EQ(person(0).rideLiftNo, car->no);
+  person(0).newGoal0(st::afterSchool, {});  // the call home reaches it on the way up
+  world->step();
+  nearStation(1);
+  world->step();
+  EXPECT_EQ(person(0).rideLiftNo, -1);
+  EXPECT_EQ(person(0).state, st::afterSchool);
+}
+
 TEST_F(ChairLift, ThePlayersRideGlidesUpSeatedAndFrozenAndPutsThePlayerOnTheGoal) {
   for (bool onBoard : {false, true}) {
     SCOPED_TRACE(onBoard ? "on a ski board" : "on foot");
