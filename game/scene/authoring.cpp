@@ -39,13 +39,14 @@ SceneObject* box(engine::Scene& scene, std::string name, SceneObject* parent, co
   return o;
 }
 
-SceneObject* triggerArea(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
-                         const Vec3& size, const Vec3& centre) {
+SceneObject* reachTrigger(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
+                          const Vec3& size, const Vec3& centre) {
   SceneObject* o = marker(scene, std::move(name), parent, position);
   auto* c = o->addComponent<engine::BoxCollider>();
   c->setSize(size);
   c->setCentre(centre);
   c->setTrigger(true);
+  o->setLayer(kReachLayer);
   return o;
 }
 

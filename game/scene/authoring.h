@@ -36,9 +36,10 @@ SceneObject* marker(engine::Scene& scene, std::string name, SceneObject* parent,
 SceneObject* box(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& centre, const Vec3& size,
                  Material* material, Solid solid, float yawDegrees = 0);
 
-// An invisible trigger box of the given size at a local position, its box centred at `centre` from there.
-SceneObject* triggerArea(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
-                         const Vec3& size, const Vec3& centre = Vec3(0));
+// An invisible trigger box that only the player's pick-up sensor meets, of the given size at a local
+// position, its box centred at `centre` from there.
+SceneObject* reachTrigger(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& position,
+                          const Vec3& size, const Vec3& centre = Vec3(0));
 
 // A drawn primitive with no collider (body parts, props, signs).
 SceneObject* shape(engine::Scene& scene, std::string name, SceneObject* parent, engine::render::Primitive kind,
@@ -90,5 +91,8 @@ inline constexpr int kZoneAreaLayer = 13;
 inline constexpr int kBallGameLayer = 14;
 // The ski boards people ride down the slope: they carry their riders, so they never meet bodies.
 inline constexpr int kSkiBoardLayer = 15;
+// What the player reaches for (a desk, a bed, a swing): only the pick-up sensor meets it, so the many
+// desks cost the contact tracking nothing.
+inline constexpr int kReachLayer = 16;
 
 }  // namespace scene

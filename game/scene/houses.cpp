@@ -49,7 +49,7 @@ void furniture(engine::Scene& scene, SceneObject* room, const char* name, const 
                const Vec3& size, float useHeight, Material* material) {
   SceneObject* place = marker(scene, std::string(name) + "Place", room, floor + Vec3(0, useHeight, 0));
   box(scene, name, place, Vec3(0, size.y * 0.5f - useHeight, 0), size, material, Solid::Blocker);
-  triggerArea(scene, touch, place, Vec3(0), size + Vec3(0.8f, 0.6f, 0.8f));
+  reachTrigger(scene, touch, place, Vec3(0), size + Vec3(0.8f, 0.6f, 0.8f));
 }
 
 // An interior: furniture along the walls and a table in the middle, where the loot lands.

@@ -14,8 +14,8 @@ constexpr float kPivotHeight = 2.4f;
 void swing(engine::Scene& scene, SceneObject* frame, const char* pivotName, const char* seatName, float x,
            float hookBelowPivot, float seatBelowHook, Material* seat) {
   SceneObject* pivot = marker(scene, pivotName, frame, Vec3(x, kPivotHeight, 0));
-  SceneObject* hook = triggerArea(scene, seatName, pivot, Vec3(0, -hookBelowPivot, 0), Vec3(0.8f, 0.6f, 0.8f),
-                                  Vec3(0, -seatBelowHook, 0));
+  SceneObject* hook = reachTrigger(scene, seatName, pivot, Vec3(0, -hookBelowPivot, 0), Vec3(0.8f, 0.6f, 0.8f),
+                                   Vec3(0, -seatBelowHook, 0));
   hook->addComponent<engine::RigidBody>()->setKinematic(true);  // it moves with the pivot
   shape(scene, "seat", hook, engine::render::Primitive::Box, Vec3(0, -seatBelowHook - 0.05f, 0),
         Vec3(0.5f, 0.05f, 0.3f), seat);
@@ -25,7 +25,7 @@ void swing(engine::Scene& scene, SceneObject* frame, const char* pivotName, cons
 
 void buildPlayground(engine::Scene& scene) {
   SceneObject* ground = scene.create("Playground").get();
-  triggerArea(scene, "kanran", ground, kFerrisWheelBoarding, Vec3(2, 2, 2));
+  reachTrigger(scene, "kanran", ground, kFerrisWheelBoarding, Vec3(2, 2, 2));
 
   Material* steel = paint("SwingSteel", Vec4(0.3f, 0.45f, 0.7f, 1));
   Material* seat = paint("SwingSeat", Vec4(0.8f, 0.3f, 0.2f, 1));

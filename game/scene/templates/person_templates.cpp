@@ -151,6 +151,7 @@ void registerPersonTemplates() {
   for (int other = 0; other < engine::Layers::kCount; ++other) {
     engine::Layers::setCollision(kZoneSensorLayer, other, other == kZoneLayer || other == kZoneAreaLayer);
     engine::Layers::setCollision(kZoneAreaLayer, other, other == kZoneSensorLayer);
+    engine::Layers::setCollision(kReachLayer, other, other == kItemSensorLayer);
   }
   engine::Templates::add("Velmora/npc", [](engine::Scene& scene) {
     auto root = scene.create("npc");

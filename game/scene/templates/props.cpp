@@ -43,7 +43,7 @@ engine::Ref<SceneObject> desk(engine::Scene& scene, const char* name, const Vec3
   auto* record = root->addComponent<::desk>();
   if (lessonThings) {
     // A student's desk: the player reaches in to put something inside for its owner.
-    triggerArea(scene, "schoolDesk", root.get(), Vec3(0, top.y * 0.5f, 0), Vec3(top.x + 0.4f, top.y, top.z + 0.6f));
+    reachTrigger(scene, "schoolDesk", root.get(), Vec3(0, top.y * 0.5f, 0), Vec3(top.x + 0.4f, top.y, top.z + 0.6f));
     // The textbook and the notebook, shown while the owner sits here in a lesson.
     record->ob1 = shape(scene, "textbook", root.get(), Primitive::Box, Vec3(-top.x * 0.2f, top.y + 0.025f, 0),
                         Vec3(0.2f, 0.02f, 0.27f), paint("Textbook", Vec4(0.25f, 0.45f, 0.75f, 1)));
