@@ -210,6 +210,9 @@ TEST_F(SchoolDayTest, EveningAndNightSendPeopleHome) {
 TEST_F(SchoolDayTest, HolidaysSendPeopleOnOutings) {
   const std::set<int> outings = {st::shrine, st::cafe, st::library, st::busStop1, st::liftStop1};
   person(8).clubNo = activity::none;
+  // This world has no outing places: an outing's routine would give up at once. Iced, the two keep
+  // the state the holiday gives them.
+  person(8).isIced = person(48).isIced = true;
   main->holiday();
   EXPECT_EQ(person(54).state, st::freetime);  // clerk and nurse stay in free time
   EXPECT_EQ(person(56).state, st::freetime);

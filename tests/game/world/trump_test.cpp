@@ -146,7 +146,8 @@ TEST_F(Trump, TheStatusLinesTellWhoseTurnItIsAndWhatWasPlayed) {
   Character* thinker = Main::personAt(game->member[1]);
   EXPECT_EQ(game->status, thinker->getLname(thinker->no) + " 思考中");
   EXPECT_EQ(game->status2, played) << "the player's line moved up";
-  EXPECT_EQ(balloon(*thinker), "思考中");
+  // A new trick clears every balloon at the table, the thinker's with them.
+  EXPECT_EQ(balloon(*thinker), game->isTrickOpen() ? "" : "思考中");
   EXPECT_GE(game->timer, 2.4f);
   EXPECT_LE(game->timer, 8.f);
 }
