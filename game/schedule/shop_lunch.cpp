@@ -115,17 +115,6 @@ engine::Routine walkWhileHungry(Character& self, bool& arrived) {
   arrived = true;
 }
 
-// Up from wherever the person sat, glad to go, a word, and the walk to the shop while still hungry.
-engine::Routine setOffHungry(Character& self, const char* english, const char* chinese, bool& arrived) {
-  self.emotion += 10;
-  standUpAnimator(self);
-  while (self.isAnime("SitDown")) co_await engine::nextFrame();
-  self.isGoal = false;
-  self.isGoal2 = false;
-  self.say(english, chinese);
-  co_await self.startRoutine(walkWhileHungry(self, arrived));
-}
-
 engine::Routine walkToGoal(Character& self) {
   while (!self.isGoal) co_await engine::nextFrame();
 }
@@ -158,8 +147,15 @@ engine::Routine Character::stateGotoShop() {
     handOver(*this, st::freetime);
     co_return;
   }
+  emotion += 10;
+  standUpAnimator(*this);
+  while (isAnime("SitDown")) co_await engine::nextFrame();
+  isGoal = false;
+  isGoal2 = false;
+  say("I need to \nhurry to the store", "快去买");
+
   bool arrived = false;
-  co_await startRoutine(setOffHungry(*this, "I need to \nhurry to the store", "快去买", arrived));
+  co_await startRoutine(walkWhileHungry(*this, arrived));
   if (!arrived) {
     handOver(*this, st::freetime);
     co_return;
@@ -233,8 +229,15 @@ engine::Routine Character::stateGotoShop2() {
     handOver(*this, end);
     co_return;
   }
+  emotion += 10;
+  standUpAnimator(*this);
+  while (isAnime("SitDown")) co_await engine::nextFrame();
+  isGoal = false;
+  isGoal2 = false;
+  say("Hurry to the store", "赶紧去商店");
+
   bool arrived = false;
-  co_await startRoutine(setOffHungry(*this, "Hurry to the store", "赶紧去商店", arrived));
+  co_await startRoutine(walkWhileHungry(*this, arrived));
   if (!arrived) {
     handOver(*this, end);
     co_return;
