@@ -313,6 +313,8 @@ void Main::checkAfterSchool() {
     if (!kind::isTimetabled(c.type)) return;
     if (c.state == st::freetime) c.newGoal0(st::afterSchool, {});
     if (c.state == st::sea) c.newGoal0(st::afterSchool, {});
+    // The ski loop has no end of its own: skiers and those waiting for the lift would ski all night.
+    if (c.state == st::liftStop1 || c.state == st::ski) c.newGoal0(st::afterSchool, {});
     // Still changing at the lockers when club time ended, a member went on to its club after the
     // call home and would stay there all night.
     if (activity::isClubState(c.state)) c.newGoal0(st::afterSchool, {});

@@ -201,6 +201,11 @@ TEST_F(SchoolDayTest, EveningAndNightSendPeopleHome) {
   EXPECT_EQ(person(48).state, st::afterSchool);
   EXPECT_EQ(person(56).state, st::cafe);
   EXPECT_EQ(person(8).state, st::afterSchool);
+  person(8).state = st::ski;
+  person(48).state = st::liftStop1;
+  main->checkAfterSchool();
+  EXPECT_EQ(person(8).state, st::afterSchool) << "the ski loop has no end of its own";
+  EXPECT_EQ(person(48).state, st::afterSchool);
   person(48).state = st::freetime;
   main->datetime = at(12);
   main->checkAfterSchool();
