@@ -155,7 +155,7 @@ TEST_F(SchoolDay, AWeekdayFromSevenInTheMorningToNineAtNight) {
       continue;
     school.push_back(c);
   }
-  EXPECT_EQ(share(school, inStates({st::afterSchool, st::home, st::home2})), 1.0f) << statesOf(school);
+  EXPECT_EQ(share(school, goingHome), 1.0f) << statesOf(school);
 
   std::string errors;
   for (const auto& e : engine::log::entries())
