@@ -13,9 +13,11 @@
 #include "game/director/main2.h"
 #include "game/person/character.h"
 #include "game/player/action_frame.h"
+#include "game/player/animator_params.h"
 #include "game/player/locker_window.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
+#include "game/vocab/shop_prices.h"
 #include "game/world/weapon.h"
 
 namespace {
@@ -37,7 +39,6 @@ constexpr int kKickDraws = 1000, kStrongKickBelow = 300;
 constexpr float kPoseMin = 2, kPoseMax = 7;
 
 constexpr int kBulletsPrice = 500;
-constexpr int kZombieGirlPrice = 200, kZombiePrice = 100;
 
 const engine::Vec4 kYellow(1, 1, 0, 1);
 const engine::Vec4 kRed(1, 0, 0, 1);
@@ -49,10 +50,6 @@ bool within(const Character& p, const engine::SceneObject* place, float reach) {
 
 void standOn(Character& p, const engine::SceneObject& place) {
   p.transform().setPositionAndRotation(place.transform().position(), place.transform().rotation());
-}
-
-void trigger(Character& p, const char* name) {
-  if (p.anim) p.anim->setTrigger(name);
 }
 
 // Body weight by sex and body model; a carried person (not a pet) adds its own height's worth.
@@ -140,7 +137,7 @@ bool looseBall(Character& p, Main& m, const LooseBall& b) {
   if (!m.buttonA()) return true;
   p.isCrouch = false;
   const bool strong = b.sometimesStrong && engine::Random::range(0, kKickDraws) < kStrongKickBelow;
-  trigger(p, strong ? "Kick2" : b.move);
+  animTrigger(p.anim, strong ? "Kick2" : b.move);
   p.callLater(b.impulse, kBallKickDelay);
   return true;
 }
@@ -201,8 +198,8 @@ void sellZombie(Character& p, Main& m, Character* clerk, Character& zombie) {
   if (!m.buttonA()) return;
   p.playSound(m.se11);
   clerk->showTalkText(Main::pickText("谢谢你", "谢谢\n我买了"));
-  trigger(*clerk, "Greet");
-  p.money += girl ? kZombieGirlPrice : kZombiePrice;
+  animTrigger(clerk->anim, "Greet");
+  p.money += girl ? prices::zombieGirl : prices::zombie;
   p.pointText(price, kYellow);
   p.makeDeadbodyToExit(zombie.no);
   p.isDrag = -1;
@@ -220,7 +217,7 @@ void buyBullets(Character& p, Main& m, Character* clerk) {
   p.showActionText1(Main::pickText("(A)Buy bullets($5)", "(A)买子弹(500)"));
   if (!m.buttonA()) return;
   p.playSound(m.se11);
-  trigger(*clerk, "Greet");
+  animTrigger(clerk->anim, "Greet");
   clerk->money += kBulletsPrice;
   p.money -= kBulletsPrice;
   p.pointText(Main::pickText("-$5", "-500"), kRed);
