@@ -1,13 +1,19 @@
 // One frame of the game in play, simulation only (no drawing): the full population at the place play
 // starts the player and its camera, with the default count of active students (the rest are parked)
 // and with every student live, and the same with a hundred and with four hundred zombies more around
-// the school, timed once they hunt.
+// the school, timed once they hunt; and the frame at the beach with the traffic, the sea creatures and a
+// fight running: four students with pistols against ten zombies.
 #include <benchmark/benchmark.h>
 
 #include "bench/median.h"
 #include "bench/playing_world.h"
+#include "engine/scene/scene.h"
 #include "game/person/character.h"
+#include "game/scene/areas.h"
 #include "game/vocab/kinds.h"
+#include "game/vocab/people.h"
+#include "game/world/car.h"
+#include "game/world/fish.h"
 
 namespace {
 
@@ -80,5 +86,41 @@ void BM_PopulationFrameWithZombies(benchmark::State& state) {
   state.counters["chasing"] = chasing();
 }
 BENCHMARK(BM_PopulationFrameWithZombies)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+template <class T>
+int count() {
+  int n = 0;
+  for (const auto& o : engine::Scene::current().objects()) n += o->getComponent<T>() != nullptr;
+  return n;
+}
+
+void BM_PopulationFrameAtTheBeachWithTrafficAndAFight(benchmark::State& state) {
+  bench::PlayingWorld world;
+  if (!world.ready()) {
+    state.SkipWithError("play did not start");
+    return;
+  }
+  constexpr int kFighters = 4, kZombies = 10;
+  const engine::Vec3 beach = scene::kSeaStop;
+  Main::personAt(people::player)->transform().setPosition(beach);
+  for (int n = 0; n < kFighters; ++n) {
+    Character* c = Main::personAt(n == people::player ? kFighters : n);
+    if (!c) continue;
+    c->transform().setPosition(beach + engine::Vec3(2.f * static_cast<float>(n), 0, 3));
+    c->holdItem = engine::Templates::create("Pistol");
+    c->reload = 1000;
+    c->state = Character::st::attack;
+    c->newGoal();
+  }
+  // The start-up puts the sea creatures out only with graphics quality above 0.
+  if (count<fish>() == 0) world.main->placeSeaAnimals();
+  Main::noZombie = false;
+  world.main->spawnZombies(kZombies, beach + engine::Vec3(0, 0, 12));
+  runFrames(state, world, kHuntingWarmUpFrames);
+  state.counters["cars"] = count<Car>();
+  state.counters["sea_creatures"] = count<fish>();
+  state.counters["chasing"] = chasing();
+}
+BENCHMARK(BM_PopulationFrameAtTheBeachWithTrafficAndAFight)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
