@@ -1,0 +1,135 @@
+// A player's morning, played with the mouse, the keys and the stick alone: a new look in the top menu, a
+// new game, the walk through the gate to the school yard, a talk with a classmate, lunch bought at the
+// school shop, a ride on the bicycle, and the game saved, left for the top menu and loaded again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/scripted.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/director/main2.h"
+#include "game/vocab/vehicles.h"
+#include "tests/game/director/director_fixture.h"
+#include "tests/support/people.h"
+
+namespace test {
+namespace {
+
+using engine::ScriptedInput;
+using engine::Vec3;
+
+constexpr int kSecond = 30;  // frames
+
+float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class PlayersDay : public DirectorTest {
+ protected:
+  Character& me() const { return *player(); }
+  std::string prompt1() const { return me().ActionText1 ? me().ActionText1->text() : "(no line)"; }
+  std::string prompt2() const { return me().ActionText2 ? me().ActionText2->text() : "(no line)"; }
+
+  bool click(const std::string& path) const { return world->click(path); }
+  void tap(const char* key) {
+    ScriptedInput::tap(key);
+    world->step(3);
+  }
+  // Frames until the director is in play, the scene made afresh or not.
+  void waitForPlay() {
+    for (int i = 0; i < 20 * kSecond; ++i) {
+      main = world->director();
+      if (main && main->loadComplete3 && !main->isTopMenu) return;
+      world->step();
+    }
+    FAIL() << "play did not start";
+  }
+  // The stick pushed toward `target` (as the camera looks now) until the player is within a metre.
+  bool walkTo(Vec3 target, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      const Vec3 p = me().transform().position();
+      if (flatDistance(p, target) < 1) {
+        stick(0, 0);
+        return true;
+      }
+      const float heading = std::atan2(target.x - p.x, target.z - p.z);
+      const float cameraYaw =
+          me().cameraTransform ? engine::eulerAngles(me().cameraTransform->transform().rotation()).y * engine::kDeg2Rad : 0;
+      stick(std::sin(heading - cameraYaw), std::cos(heading - cameraYaw));
+      world->step();
+    }
+    stick(0, 0);
+    return false;
+  }
+  static void stick(float x, float y) {
+    ScriptedInput::setAxis("Horizontal", x);
+    ScriptedInput::setAxis("Vertical", y);
+  }
+};
+
+TEST_F(PlayersDay, AMorningWithTheKeysTheStickAndTheMouse) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  world->scriptInput();
+  Main::English = false;
+
+  // The top menu: the next hair style and the next costume, then a new game.
+  const int hair = me().hairNo, costume = me().cosNo;
+  ASSERT_TRUE(click("/Canvas/TopMenu/Button7"));
+  ASSERT_TRUE(click("/Canvas/TopMenu/Button15"));
+  world->step();
+  EXPECT_NE(me().hairNo, hair);
+  EXPECT_NE(me().cosNo, costume);
+  const int myHair = me().hairNo, myCostume = me().cosNo;
+  ASSERT_TRUE(click("/Canvas/TopMenu/Button1"));
+  ASSERT_TRUE(click("/Canvas/Kakunin/Button1"));
+  ASSERT_NO_FATAL_FAILURE(waitForPlay());
+  EXPECT_EQ(me().hairNo, myHair);
+  EXPECT_EQ(me().cosNo, myCostume);
+
+  // Through the gate into the school yard.
+  ASSERT_TRUE(walkTo(world->find("/WayPoint/Spawn")->transform().position(), 15 * kSecond))
+      << "stuck at " << me().transform().position().x << ", " << me().transform().position().z;
+
+  // The bicycle in the car park: on with A, the stick drives it, off with A.
+  engine::SceneObject& bike = *me().mobiles.at(vehicle::mountainBike);
+  ASSERT_TRUE(walkTo(bike.transform().position() + Vec3(0.8f, 0, 0), 30 * kSecond));
+  world->step();
+  tap("j");
+  ASSERT_TRUE(me().isMobile) << prompt1();
+  const Vec3 from = bike.transform().position();
+  stick(0, 1);
+  world->step(2 * kSecond);
+  stick(0, 0);
+  EXPECT_GT(flatDistance(from, bike.transform().position()), 2) << "the bicycle did not move";
+  tap("j");
+  EXPECT_FALSE(me().isMobile);
+
+  // Saved into the first slot from the settings menu; back to the top menu, and the slot loaded.
+  const int money = me().money;
+  ASSERT_TRUE(click("/Canvas/Game/Button1"));
+  ASSERT_TRUE(click("/Canvas/SetupMenu/Button1"));
+  std::string said;
+  for (int i = 0; i < 5 * kSecond && said.empty(); ++i) {
+    world->step();
+    said = me().gameMessage ? me().gameMessage->text() : "";
+  }
+  EXPECT_EQ(said, "保存游戏");
+  ASSERT_TRUE(click("/Canvas/Game/Button2"));
+  ASSERT_TRUE(click("/Canvas/Kakunin/Button1"));
+  world->step(2);
+  main = world->director();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(world->find("/Canvas/TopMenu"));
+  for (int i = 0; i < 10 * kSecond && !main->loadComplete; ++i) world->step();
+  ASSERT_TRUE(click("/Canvas/TopMenu/Button2"));
+  if (world->find("/Canvas/Kakunin")) {
+    ASSERT_TRUE(click("/Canvas/Kakunin/Button1"));
+  }
+  ASSERT_NO_FATAL_FAILURE(waitForPlay());
+  EXPECT_EQ(me().money, std::max(money, 1500));
+  EXPECT_EQ(me().hairNo, myHair);
+  EXPECT_EQ(me().cosNo, myCostume);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,194 @@
+// A whole week played headless from Monday 07:00 to the next Monday at the highest game speed, with the
+// hourly zombie wave on: the weekdays' lessons with the assembly and the measurement among them, the
+// weekend's outings to the sea and the ski slope, nobody stuck on a walk, no routine failing, and the
+// save slot written midweek and read back with nothing lost. A week takes minutes in an optimised
+// build, so it runs there (scripts/test), once a seed: WYRD_WEEK_SEED picks it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/store/prefs.h"
+#include "game/vocab/clock_time.h"
+#include "tests/game/scenario/school_day_world.h"
+#include "tests/support/shared_state.h"
+
+namespace {
+
+using st = ScheduleStates;
+
+constexpr int kDaysInWeek = 7;
+constexpr int kTuesday = 1, kWednesday = 2, kThursday = 3, kSaturday = 5;
+constexpr int kNineOClock = 3, kTenOClock = 4;  // the timetable's periods that may draw the events
+constexpr float kGameHour = 3600;
+constexpr float kMovedMetres = 1;
+constexpr int kSlot = 3;
+
+// The states a person may keep without end, standing where it is: the posts of those who serve (the
+// waitresses, the clerk's counter, the hairdresser, the clothes shop, Divaz), a delinquent seated at
+// the hangout, a customer whose chair was taken who waits for the next, riding, and the zombies'.
+const std::set<int> kKeptWithoutEnd{st::cafeMaid, st::waitShop, st::waitShop2, st::barber, st::clothes,
+                                    st::vuruzu,   st::divaz,    st::bad,       st::cafe,   st::mobile,
+                                    st::zombie,   st::zombie2,  st::inBox};
+
+uint32_t weekSeed() {
+  const char* s = std::getenv("WYRD_WEEK_SEED");
+  return s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
+}
+
+// What the save slot keeps of a person.
+struct Kept {
+  int money = 0;
+  bool isDead = false, isExit = false;
+  float inteli = 0;
+  int lover = -1;
+  std::vector<float> reputation;
+  bool operator==(const Kept&) const = default;
+};
+
+class SchoolWeek : public test::SchoolDayWorld {
+ protected:
+  float weekTime() const { return static_cast<float>(main->day) * 86400.f + main->datetime; }
+
+  // A person on a walk that gets nowhere: a walk under way (not arrived) in the same state, within
+  // a metre of where it was, for a whole game hour.
+  struct Watch {
+    int state = -1;
+    engine::Vec3 at{0};
+    float since = 0;
+  };
+  void watchForStuck(std::map<int, Watch>& watches, std::map<int, std::string>& stuck) const {
+    const float now = weekTime();
+    for (const auto& c : Main::chcc) {
+      if (!c || c->no == main->playerNo || c->isDead || c->isExit || !kind::isHuman(c->type)) continue;
+      Watch& w = watches[c->no];
+      const engine::Vec3 p = c->transform().position();
+      if (c->isGoal || c->wait || kKeptWithoutEnd.count(c->state) || w.state != c->state ||
+          glm::distance(p, w.at) > kMovedMetres) {
+        w = {c->state, p, now};
+        continue;
+      }
+      if (now - w.since > kGameHour && !stuck.count(c->no))
+        stuck[c->no] = std::string(st::name(c->state)) + " on day " + std::to_string(main->day) + " near (" +
+                       std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+    }
+  }
+
+  // A line a day, so a slow or stuck week shows where it is.
+  void showDay(int frames, double seconds) const {
+    int people = 0, zombies = 0, dead = 0;
+    for (const auto& c : Main::chcc) {
+      if (!c || c->isExit) continue;
+      ++people;
+      dead += c->isDead;
+      zombies += !c->isDead && kind::isZombie(c->type);
+    }
+    std::cout << "day " << main->day << " after " << frames << " frames, " << seconds << " s: " << people
+              << " present, " << zombies << " zombies, " << dead << " dead" << std::endl;
+  }
+
+  // The log keeps its latest lines only: its errors are gathered as the week goes.
+  static void gatherErrors(std::set<std::string>& errors) {
+    for (const auto& e : engine::log::entries())
+      if (e.level == engine::log::Level::Error) errors.insert(e.text);
+  }
+
+  std::map<int, Kept> keptOfEveryone() const {
+    std::map<int, Kept> kept;
+    for (int n = 0; n < people::recorded && n < static_cast<int>(Main::chcc.size()); ++n) {
+      const Character* c = Main::ch[n] ? Main::chcc[n].get() : nullptr;
+      if (!c || !kind::isTimetabled(c->type)) continue;
+      std::vector<float> row(c->reputation.begin(),
+                             c->reputation.begin() + std::min<size_t>(c->reputation.size(), people::recorded));
+      // The load gives everybody below 1500 that much money again.
+      kept[n] = {std::max(c->money, 1500), c->isDead, c->isExit, c->inteli, c->lover, row};
+    }
+    return kept;
+  }
+};
+
+TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
+  const uint32_t seed = weekSeed();
+  engine::Random::setRunSeed(seed);
+  engine::Random::seed(seed);
+  enterNewGame();
+  ASSERT_EQ(main->day % kDaysInWeek, 0) << "the week starts on a Monday";
+  Main::noZombie = false;
+  Main::ZombieSpawn = 1;
+
+  std::map<int, Watch> watches;
+  std::map<int, std::string> stuck;
+  std::set<std::string> errors;
+  std::set<int> lessonDays, outingsToSea, outingsToSki;
+  bool assembly = false, measurement = false, savedAndLoaded = false;
+  // A week at 70 game seconds a real second is some 86,400 frames of a tenth of a second; a stuck
+  // clock ends it.
+  int dayShown = main->day;
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
+    frame();
+    if (main->day != dayShown) {
+      dayShown = main->day;
+      showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    watchForStuck(watches, stuck);
+    if (i % 1000 == 0) gatherErrors(errors);
+    const int weekday = main->day % kDaysInWeek;
+    if (main->state == st::gotoClassRoom) lessonDays.insert(main->day);
+    assembly = assembly || main->state == st::allSchoolMeetings;
+    measurement = measurement || main->state == st::physicalMeasure;
+    // The draws of the two events are one in five and one in seven a day: made sure of once.
+    if (weekday == kTuesday && !assembly && main->timeSchedule == kNineOClock && main->state == st::gotoClassRoom)
+      main->AllSchoolMeetings();
+    if (weekday == kWednesday && !measurement && main->timeSchedule == kTenOClock && main->state == st::gotoClassRoom)
+      main->physicalMeasure();
+    if (weekday >= kSaturday)
+      for (const auto& c : Main::chcc) {
+        if (!c || !kind::isHuman(c->type)) continue;
+        if (c->state == st::sea) outingsToSea.insert(c->no);
+        if (c->state == st::ski || c->state == st::liftStop1) outingsToSki.insert(c->no);
+      }
+
+    if (weekday == kThursday && !savedAndLoaded && main->datetime >= at(12, 30)) {
+      savedAndLoaded = true;
+      const auto before = keptOfEveryone();
+      const int day = main->day;
+      main->playSave(kSlot);
+      engine::Prefs::flush();
+      test::restartStores();  // as the next run of the program finds the slot
+      main->playLoad(kSlot);
+      EXPECT_EQ(main->day, day);
+      EXPECT_EQ(main->datetime, at(7)) << "a load starts the day again in the morning";
+      EXPECT_TRUE(keptOfEveryone() == before) << "the slot lost something";
+      watches.clear();
+    }
+  }
+  ASSERT_EQ(main->day, kDaysInWeek) << "the clock stopped";
+
+  std::cout << "Seed " << seed << ": lessons on " << lessonDays.size() << " days; at the sea " << outingsToSea.size()
+            << ", skiing " << outingsToSki.size() << "\n";
+  EXPECT_TRUE(savedAndLoaded);
+  EXPECT_GE(lessonDays.size(), 5u) << "a weekday without lessons";
+  EXPECT_TRUE(assembly);
+  EXPECT_TRUE(measurement);
+  EXPECT_FALSE(outingsToSea.empty()) << "nobody went to the sea at the weekend";
+  EXPECT_FALSE(outingsToSki.empty()) << "nobody went skiing at the weekend";
+
+  std::string stuckList;
+  for (const auto& [no, where] : stuck) stuckList += std::to_string(no) + " in " + where + "\n";
+  EXPECT_TRUE(stuck.empty()) << stuckList;
+  gatherErrors(errors);
+  std::string errorList;
+  for (const auto& e : errors) errorList += e + "\n";
+  EXPECT_TRUE(errors.empty()) << errorList;
+}
+
+}  // namespace
