@@ -8,6 +8,10 @@
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <string>
+#include <system_error>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -56,7 +60,12 @@ bool networkReachable() {
   const bool due = !c.lastStart || now - *c.lastStart >= std::chrono::seconds(kRefreshSeconds);
   if (due && !refreshing(c)) {
     c.lastStart = now;
-    c.refresh = std::async(std::launch::async, [&c] { c.answer = anyInterfaceConnected(); });
+    try {
+      c.refresh = std::async(std::launch::async, [&c] { c.answer = anyInterfaceConnected(); });
+    } catch (const std::system_error& e) {
+      // No thread to spare: the last answer stands until the next try.
+      log::once("reachability.thread", std::string("network check: no thread for the refresh: ") + e.what());
+    }
   }
   return c.answer;
 }
