@@ -1,6 +1,6 @@
 // A player's morning, played with the mouse, the keys and the stick alone: a new look in the top menu, a
-// new game, the walk through the gate to the school yard, a talk with a classmate, lunch bought at the
-// school shop, a ride on the bicycle, and the game saved, left for the top menu and loaded again.
+// new game, the walk through the gate to the school yard, a ride on the bicycle, a talk with a classmate,
+// lunch bought at the school shop, and the game saved, left for the top menu and loaded again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@ using engine::ScriptedInput;
 using engine::Vec3;
 
 constexpr int kSecond = 30;  // frames
+constexpr int kClassmate = 3;
 
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -103,6 +104,24 @@ TEST_F(PlayersDay, AMorningWithTheKeysTheStickAndTheMouse) {
   EXPECT_GT(flatDistance(from, bike.transform().position()), 2) << "the bicycle did not move";
   tap("j");
   EXPECT_FALSE(me().isMobile);
+
+  // A classmate met where the ride ended: A starts a talk, the talk window's cancel ends it.
+  ASSERT_TRUE(walkTo(bike.transform().position() + Vec3(0, 0, -5), 10 * kSecond)) << "away from the bicycle's prompt";
+  Character& mate = person(kClassmate);
+  const engine::Transform& t = me().transform();
+  mate.transform().setPosition(t.position() + t.forward() * 0.6f);
+  mate.isCommunicate = mate.sleep = false;
+  mate.wait = true;  // stopped to look, while the player's eyes find it
+  world->step(kSecond);
+  tap("j");
+  ASSERT_TRUE(me().isCommunicate) << prompt1();
+  EXPECT_TRUE(mate.isCommunicate);
+  world->step();
+  ASSERT_TRUE(click("/Canvas/Talk/Button8"));
+  world->step(2);
+  EXPECT_FALSE(me().isCommunicate);
+  mate.wait = false;
+  mate.transform().setPosition(t.position() + Vec3(0, 0, 20));
 
   // Saved into the first slot from the settings menu; back to the top menu, and the slot loaded.
   const int money = me().money;

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
+#include "game/director/save_data.h"
 #include "game/vocab/clock_time.h"
 #include "tests/game/scenario/school_day_world.h"
 #include "tests/support/shared_state.h"
@@ -30,7 +31,7 @@ constexpr int kTuesday = 1, kWednesday = 2, kThursday = 3, kSaturday = 5;
 constexpr int kNineOClock = 3, kTenOClock = 4;  // the timetable's periods that may draw the events
 constexpr float kGameHour = 3600;
 constexpr float kMovedMetres = 1;
-constexpr int kSlot = 3;
+constexpr int kSlot = 2;  // saved under "p2" and "p2b"
 
 // The states a person may keep without end, standing where it is: the posts of those who serve (the
 // waitresses, the clerk's counter, the hairdresser, the clothes shop, Divaz), a delinquent seated at
@@ -43,16 +44,6 @@ uint32_t weekSeed() {
   const char* s = std::getenv("WYRD_WEEK_SEED");
   return s ? static_cast<uint32_t>(std::strtoul(s, nullptr, 10)) : 1u;
 }
-
-// What the save slot keeps of a person.
-struct Kept {
-  int money = 0;
-  bool isDead = false, isExit = false;
-  float inteli = 0;
-  int lover = -1;
-  std::vector<float> reputation;
-  bool operator==(const Kept&) const = default;
-};
 
 class SchoolWeek : public test::SchoolDayWorld {
  protected:
@@ -101,18 +92,6 @@ class SchoolWeek : public test::SchoolDayWorld {
       if (e.level == engine::log::Level::Error) errors.insert(e.text);
   }
 
-  std::map<int, Kept> keptOfEveryone() const {
-    std::map<int, Kept> kept;
-    for (int n = 0; n < people::recorded && n < static_cast<int>(Main::chcc.size()); ++n) {
-      const Character* c = Main::ch[n] ? Main::chcc[n].get() : nullptr;
-      if (!c || !kind::isTimetabled(c->type)) continue;
-      std::vector<float> row(c->reputation.begin(),
-                             c->reputation.begin() + std::min<size_t>(c->reputation.size(), people::recorded));
-      // The load gives everybody below 1500 that much money again.
-      kept[n] = {std::max(c->money, 1500), c->isDead, c->isExit, c->inteli, c->lover, row};
-    }
-    return kept;
-  }
 };
 
 TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
@@ -159,15 +138,16 @@ TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
 
     if (weekday == kThursday && !savedAndLoaded && main->datetime >= at(12, 30)) {
       savedAndLoaded = true;
-      const auto before = keptOfEveryone();
       const int day = main->day;
       main->playSave(kSlot);
+      const std::string written = engine::json::write(*main->p1), writtenB = engine::json::write(*main->p1b);
       engine::Prefs::flush();
       test::restartStores();  // as the next run of the program finds the slot
+      EXPECT_EQ(engine::json::write(SaveData::GetClass("p2", Main::user{})), written) << "the slot lost something";
+      EXPECT_EQ(engine::json::write(SaveData::GetClass("p2b", Main::user2{})), writtenB) << "the slot lost something";
       main->playLoad(kSlot);
       EXPECT_EQ(main->day, day);
       EXPECT_EQ(main->datetime, at(7)) << "a load starts the day again in the morning";
-      EXPECT_TRUE(keptOfEveryone() == before) << "the slot lost something";
       watches.clear();
     }
   }
