@@ -1,5 +1,6 @@
 // Seats and looks: the reserved chair (the own desk chair with the bags, a cafe chair that orders and
-// brings the followers along), the ski board, the barber chair, the clothes counter and the tail.
+// brings the followers along), the ski board, the barber chair, the clothes counter and the tail; and
+// the player's cafe order served by a real waitress.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "game/player/action_frame.h"
 #include "game/player/joypad.h"
@@ -20,6 +20,7 @@
 #include "game/world/chair.h"
 #include "game/world/ticket.h"
 #include "tests/game/player/player_world.h"
+#include "tests/game/schedule/routine_world.h"
 
 namespace test {
 namespace {
@@ -421,6 +422,74 @@ TEST_F(ChairsAndBarber, WithoutABoneOrABodyTheTailIsLeftOffWithALogLine) {
   EXPECT_EQ(Character::FindDeep2(&p->object(), "tail"), nullptr);
   EXPECT_TRUE(engine::log::contains("for a tail"));
   hips->setName("Hips");
+}
+
+// The player orders by sitting down; a real waitress brings the dish. Money spent meanwhile is never
+// charged a second time: without the meal price at the hand-over the dish is thrown away.
+class ChairsCafeService : public RoutineWorld {
+ protected:
+  void makeWorld() override {
+    RoutineWorld::makeWorld();
+    director.CafeFood = world->scene.findAllWithTag(tags::cafeFood);
+    director.CafeChair.clear();
+    for (const auto& seat : world->scene.findAllWithTag("CafeChair")) {
+      seat->getComponent<::chair>()->reserveNo = -1;
+      if (director.CafeChair.empty() && seat->getComponent<::chair>()->type == cafe::maid)
+        director.CafeChair.push_back(seat);
+    }
+  }
+};
+
+TEST_F(ChairsCafeService, ThePlayerSpendingItsMoneyBeforeTheDishComesIsNotCharged) {
+  const struct {
+    int spentWhileWaiting;
+    bool served;
+  } cases[] = {{0, true}, {60, false}, {150, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.spentWhileWaiting);
+    freshWorld();
+    Main::speed4 = 10;
+    ASSERT_FALSE(director.CafeChair.empty());
+    engine::SceneObject* seat = director.CafeChair[0].get();
+    Character* w = person(people::naoko, kind::naoko, scene::kGate + Vec3(4, 0, 0));
+    giveAnimator(w);
+    Character* p = person(people::player);
+    giveAnimator(p);
+    p->money = 150;
+    p->pickupItemObj = seat;
+    p->pickupItem = kChairCode;
+    p->pickupChair = seat->getComponent<::chair>();
+    if (!director._joypadA) director._joypadA = world->scene.create("A")->addComponent<Joypad>();
+    director._joypadA->onClicked = true;
+    ActionFrame f;
+    ASSERT_TRUE(p->chairLine(f));
+    director._joypadA->onClicked = false;
+    ASSERT_EQ(p->cafeState, 2);
+    ASSERT_EQ(p->cafeOrder, "Cake");
+
+    dispatch(w, st::cafeMaid);
+    bool spent = false;
+    int least = p->money;
+    for (int frame = 0; frame < 60 * 30 && p->cafeState == 2 && !p->cafeOrder.empty(); ++frame) {
+      if (!spent && w->holdItem) {
+        p->money -= k.spentWhileWaiting;  // bought something else while she fetched the dish
+        spent = true;
+      }
+      for (auto& c : Main::chcc)
+        if (c && c.get() != p && !c->isGoal) arrive(c.get());
+      world->step();
+      least = std::min(least, p->money);
+    }
+    ASSERT_TRUE(spent) << "she fetched the dish";
+    EXPECT_GE(least, 0);
+    EXPECT_EQ(p->money, k.served ? 0 : 150 - k.spentWhileWaiting);
+    EXPECT_EQ(p->cafeState, k.served ? 3 : 2);
+    EXPECT_TRUE(p->cafeOrder.empty()) << "served or dropped";
+    EXPECT_EQ(static_cast<bool>(p->holdItem), k.served);
+    world->step();
+    EXPECT_FALSE(w->holdItem) << "the dish is thrown away, not kept";
+    if (p->holdItem) engine::destroy(p->holdItem.get());
+  }
 }
 
 }  // namespace
