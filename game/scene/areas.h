@@ -34,6 +34,10 @@ inline const engine::Vec3 kLiftWait{-225, 0, -21.5f};
 inline const engine::Vec3 kSkiStart{kSkiSlopeFoot.x,
                                     kSkiSlopeRise * kSkiStartAlong / kSkiSlopeLength + kSkiBoardRadius,
                                     kSkiSlopeFoot.z + kSkiStartAlong};
+// The hair salon's barber chair (way point 24) and the clothes-shop clerk's post behind her counter
+// (way point 27), both in the row of shops west of the cafe.
+inline constexpr engine::Vec3 kBarberChair{-144, 0, -42};
+inline constexpr engine::Vec3 kClothesClerk{-160, 0, -43};
 // The library wing upstairs: the reading chairs in five rows of five facing north to their tables,
 // the piano stool of the music corner by the door, and the game room's six computer seats along the
 // east wall (free seats 31 to 36), facing the screens.

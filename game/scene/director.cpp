@@ -88,10 +88,10 @@ std::vector<Named> main2WayPoints() {
   w[21].at = onBallField(Vec3(0, kPitchHeight, 0));
   w[22].at = Vec3(-139.5f, up, -6);  // tea ceremony: the pupils kneel in a row west of it
   w[23].at = Vec3(-146, 0, -40);     // hair salon: waiting spot, barber chair, hairdresser
-  w[24].at = Vec3(-144, 0, -42);
+  w[24].at = kBarberChair;
   w[25].at = Vec3(-143, 0, -43);
   w[26].at = Vec3(-158, 0, -40);  // clothes shop: waiting spot, clerk, fitting
-  w[27].at = Vec3(-160, 0, -43);
+  w[27].at = kClothesClerk;
   w[28].at = Vec3(-156, 0, -44);
   w[29].at = kTownStop;  // bus stops: to the sea and back
   w[30].at = kSeaStop;

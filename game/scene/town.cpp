@@ -43,11 +43,29 @@ void buildFlats(engine::Scene& scene) {
       Solid::Blocker);
 }
 
-// A cafe seat of its kind: 0 in the maid cafe, 1 at the fast-food counter.
+// A cafe seat of its kind: 0 in the maid cafe, 1 at the fast-food counter. It is a "Chair" to the
+// player, who sits down on it when it touches the seat; customers walk through its trigger.
 void cafeChair(engine::Scene& scene, SceneObject* cafe, const Vec3& at, int kind) {
-  SceneObject* seat = marker(scene, "CafeChair", cafe, at, 0);
+  SceneObject* seat = reachTrigger(scene, "Chair", cafe, at, Vec3(0.5f, 0.9f, 0.5f), Vec3(0, 0.45f, 0));
   seat->setTag("CafeChair");
   seat->addComponent<chair>()->type = kind;
+}
+
+// The hair salon's barber chair, and in the clothes shop the counter in front of the clerk and a tail
+// on display; each a place the player reaches.
+void buildSalonAndClothesShop(engine::Scene& scene, SceneObject* town) {
+  SceneObject* salon = marker(scene, "HairSalon", town, Vec3(0));
+  SceneObject* seat = reachTrigger(scene, "BarberChair", salon, kBarberChair, Vec3(0.8f, 1, 0.8f), Vec3(0, 0.5f, 0));
+  box(scene, "seat", seat, Vec3(0, 0.25f, 0), Vec3(0.5f, 0.5f, 0.5f), paint("BarberSeat", Vec4(0.2f, 0.2f, 0.25f, 1)),
+      Solid::None);
+  SceneObject* shop = marker(scene, "ClothesShop", town, Vec3(0));
+  box(scene, "counter", shop, kClothesClerk + Vec3(0, 0.5f, -0.6f), Vec3(1.6f, 1, 0.5f),
+      paint("ClothesCounter", Vec4(0.85f, 0.75f, 0.6f, 1)), Solid::None);
+  reachTrigger(scene, "wait3", shop, kClothesClerk + Vec3(0, 0, -1.3f), Vec3(1.6f, 1.6f, 0.8f), Vec3(0, 0.8f, 0));
+  SceneObject* tail =
+      reachTrigger(scene, "tail", shop, kClothesClerk + Vec3(2.5f, 0, -1.3f), Vec3(0.6f, 1.2f, 0.6f), Vec3(0, 0.6f, 0));
+  box(scene, "display", tail, Vec3(0, 0.9f, 0), Vec3(0.18f, 0.08f, 0.3f), paint("TailFur", Vec4(0.95f, 0.8f, 0.85f, 1)),
+      Solid::None);
 }
 
 void buildCafe(engine::Scene& scene, SceneObject* town) {
@@ -105,6 +123,7 @@ void buildTown(engine::Scene& scene) {
   buildHouses(scene, town);
   buildFlats(scene);
   buildCafe(scene, town);
+  buildSalonAndClothesShop(scene, town);
   buildFerrisWheelPlace(scene);
   buildMobiles(scene);
   buildDynamiteCrate(scene);

@@ -3,6 +3,7 @@
 
 namespace mission {
 
+inline constexpr int sitOnOwnSeat = 0;
 inline constexpr int lessonToTheEnd = 1;
 inline constexpr int praiseSomeone = 2;
 inline constexpr int killOneZombie = 6;

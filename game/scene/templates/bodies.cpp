@@ -73,6 +73,7 @@ void nameRigBones(engine::Scene& scene, const engine::Skeleton& s, Rig rig) {
   switch (rig) {
     case Rig::Standard: anchor(HumanBone::LeftUpperArm, "LeftArm"); break;
     case Rig::M:
+      anchor(HumanBone::Hips, "RootPart1_M");  // where a tail is worn
       anchor(HumanBone::Spine, "Spine1_M");
       anchor(HumanBone::Neck, "Neck_M");
       anchor(HumanBone::Head, "Head_M");
