@@ -466,6 +466,7 @@ class Main : public engine::Behaviour {
   std::string se2 = "gun";   // a pistol shot
   std::string se27 = "hit";  // a punch or a kick
   std::string se9 = "reload";
+  std::string se36 = "dig";  // a shovel stroke in the gravel
   // A toilet flushed.
   std::string se12 = "splash";
   // A fire lit, a spray, a bad rumour posted.

@@ -87,6 +87,11 @@ void buildCafe(engine::Scene& scene, SceneObject* town) {
     cafeChair(scene, fastFood, at, 1);
     marker(scene, "burger", fastFood, at + Vec3(0, 0.78f, 0.6f), 0)->setTag("CafeFood3");
   }
+  // The rubbish box past the last table, where a finished tray goes.
+  const Vec3 bin(-164, 0, -43);
+  box(scene, "bin", fastFood, bin + Vec3(0, 0.4f, 0), Vec3(0.5f, 0.8f, 0.5f), paint("Bin", Vec4(0.3f, 0.4f, 0.3f, 1)),
+      Solid::Blocker);
+  reachTrigger(scene, "trashbox2", fastFood, bin, Vec3(1.4f, 1.6f, 1.4f), Vec3(0, 0.8f, 0));
 }
 
 void buildFerrisWheelPlace(engine::Scene& scene) {

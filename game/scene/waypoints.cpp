@@ -18,6 +18,19 @@ struct Named {
 // Family houses of persons 0 to 3, east of the avenue, each one room with its door to the west.
 constexpr float kFamilyX0 = -36, kFamilyX1 = -26;
 
+// The player's house: a hatch in the room goes down to the basement in its north-east corner (way
+// point 6 of the director's list), and one there comes back up to the room (way point 5). Each stands
+// well clear of where the other lands the player, so nobody arrives on a hatch.
+void buildBasementHatches(engine::Scene& scene, SceneObject* homes) {
+  const float z = familyHouseZ(2);
+  Material* hatch = paint("Hatch", Vec4(0.35f, 0.25f, 0.15f, 1));
+  const Vec3 down(-33.5f, 0, z - 2), up(-26.8f, 0, z + 3.5f);
+  box(scene, "hatch", homes, down + Vec3(0, 0.01f, 0), Vec3(0.9f, 0.02f, 0.9f), hatch, Solid::None);
+  reachTrigger(scene, "basement", homes, down, Vec3(1, 2, 1), Vec3(0, 1, 0));
+  box(scene, "hatch", homes, up + Vec3(0, 0.01f, 0), Vec3(0.6f, 0.02f, 0.6f), hatch, Solid::None);
+  reachTrigger(scene, "basement2", homes, up, Vec3(0.6f, 2, 0.6f), Vec3(0, 1, 0));
+}
+
 void buildFamilyHouses(engine::Scene& scene) {
   Material* wallPaint = paint("FamilyHouse", Vec4(0.9f, 0.82f, 0.7f, 1));
   Material* sofa = paint("Sofa", Vec4(0.4f, 0.55f, 0.4f, 1));
@@ -31,6 +44,7 @@ void buildFamilyHouses(engine::Scene& scene) {
     box(scene, "Roof", homes, Vec3(-31, 3.1f, z), Vec3(10, 0.2f, 8), paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1)),
         Solid::Blocker);
   }
+  buildBasementHatches(scene, homes);
 }
 
 }  // namespace
