@@ -134,5 +134,3 @@ bool Character::serveCustomerLine(ActionFrame& f) {
   }
   return true;
 }
-
-bool Character::drinkAndFoodCounterLine(ActionFrame&) { return false; }

@@ -1,5 +1,6 @@
 // Serving as the waitress: naming a burger tray, the wage for the dish ordered, the fast-food clerk's
-// complaint, the repeated order and who counts as a customer.
+// complaint, the repeated order and who counts as a customer; and buying at the drink machines and
+// the two food counters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "game/player/action_frame.h"
 #include "game/player/joypad.h"
 #include "game/vocab/cafe_kinds.h"
+#include "game/vocab/missions.h"
+#include "game/vocab/shop_prices.h"
 #include "game/vocab/tags.h"
 #include "game/world/point.h"
 #include "game/world/tray.h"
@@ -309,6 +312,134 @@ TEST_F(CafeServing, AWrongItemThatIsNoDishIsPutDownByTheCustomerAsItself) {
   EXPECT_EQ(wand->name(), "Wand") << "no tray";
   EXPECT_EQ(wand->transform().parent(), nullptr) << "put down, not left in the hand";
   EXPECT_EQ(c.cafeState, 2) << "the order is announced again";
+}
+
+// ---- The drink machines and the food counters ----
+
+class FoodCounters : public CafeServing {
+ protected:
+  bool counterLine(bool tapA) {
+    ActionFrame f;
+    seen();
+    return tapA ? withClicks(*main, {&Main::_joypadA}, [&] { return p->drinkAndFoodCounterLine(f); })
+                : p->drinkAndFoodCounterLine(f);
+  }
+  void atShop() {
+    ASSERT_TRUE(p->shop);
+    p->transform().setPosition(p->shop->transform().position() + Vec3(0.3f, 0, 0));
+  }
+  engine::SceneObject* secondCounter() { return main->points.at(1).get(); }
+  void atSecondCounter() {
+    ASSERT_TRUE(secondCounter());
+    p->transform().setPosition(secondCounter()->transform().position() + Vec3(0.3f, 0, 0));
+  }
+  Character& clerkAt(const engine::SceneObject& place, float away) {
+    Character& clerk = spawnAs(*main, people::clerk, kind::clerk);
+    step();
+    clerk.transform().setPosition(place.transform().position() + Vec3(0, 0, away));
+    clerk.money = 0;
+    return clerk;
+  }
+  void expectsAFoodSold() {
+    ASSERT_TRUE(p->holdItem);
+    const int code = p->isItemHave;
+    EXPECT_TRUE((code >= 2 && code <= 10) || (code >= 16 && code <= 20)) << code;
+    ASSERT_GE(code, 0);
+    EXPECT_EQ(p->holdItem->name(), p->foods.at(static_cast<size_t>(code)));
+    EXPECT_NE(p->holdItem->transform().parent(), nullptr) << "in the hand";
+  }
+};
+
+TEST_F(FoodCounters, TheSchoolShopSellsOnlyWithItsClerkAtTheCounterAndEnoughMoney) {
+  const struct {
+    const char* why;
+    bool clerk, dead;
+    float away;
+    int money;
+    const char* prompt;
+  } cases[] = {
+      {"no clerk", false, false, 0, 500, "因为没有店员\n你不能购买"},
+      {"a dead clerk", true, true, 1, 500, "因为没有店员\n你不能购买"},
+      {"the clerk away", true, false, 2.2f, 500, "因为没有店员\n你不能购买"},
+      {"short of money", true, false, 1.5f, 119, "钱不够(120元)"},
+      {"enough money", true, false, 2, 120, "(A)购买食品(120元)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.why);
+    freshWorld();
+    Main::shopperNo = -1;
+    atShop();
+    if (k.clerk) {
+      Character& clerk = clerkAt(*p->shop, k.away);
+      clerk.isDead = k.dead;
+      Main::shopperNo = clerk.no;
+    }
+    p->money = k.money;
+    EXPECT_TRUE(counterLine(false));
+    EXPECT_EQ(p->preAction1, k.prompt);
+    EXPECT_TRUE(counterLine(true));
+    EXPECT_EQ(static_cast<bool>(p->holdItem), k.money == 120) << "only a sale fills the hand";
+  }
+}
+
+TEST_F(FoodCounters, TheSchoolShopsSalePaysTheClerkAndCountsTheMission) {
+  atShop();
+  Character& clerk = clerkAt(*p->shop, 1.5f);
+  Main::shopperNo = clerk.no;
+  main->mis1.locked[mission::buySweetAtSchoolStore] = 0;
+  p->money = 500;
+  EXPECT_TRUE(counterLine(true));
+  EXPECT_EQ(p->money, 500 - prices::shopFood);
+  EXPECT_EQ(clerk.money, prices::shopFood);
+  EXPECT_EQ(main->mis1.locked[mission::buySweetAtSchoolStore], 1);
+  expectsAFoodSold();
+
+  p->holdItem = nullptr;  // the mission's own floating text came first; the second sale shows the price
+  EXPECT_TRUE(counterLine(true));
+  EXPECT_EQ(p->money, 500 - 2 * prices::shopFood);
+  EXPECT_EQ(clerk.money, 2 * prices::shopFood);
+  EXPECT_NE(pointTexts().find("-120元"), std::string::npos) << pointTexts();
+  expectsAFoodSold();
+}
+
+TEST_F(FoodCounters, TheSecondCounterTakesTheMoneyForNobody) {
+  ASSERT_TRUE(secondCounter());
+  atSecondCounter();
+  Character& clerk = clerkAt(*secondCounter(), 2.4f);
+  main->mis1.locked[mission::buySweetAtSchoolStore] = 0;
+  p->money = 120;
+  Main::English = true;
+  EXPECT_TRUE(counterLine(false));
+  EXPECT_EQ(p->preAction1, "(A)Buy food($1.2)");
+  EXPECT_TRUE(counterLine(true));
+  EXPECT_EQ(p->money, 0);
+  EXPECT_EQ(clerk.money, 0);
+  EXPECT_EQ(main->mis1.locked[mission::buySweetAtSchoolStore], 0);
+  EXPECT_EQ(pointTexts(), "-$1.2");
+  expectsAFoodSold();
+
+  p->holdItem = nullptr;
+  clerk.transform().setPosition(secondCounter()->transform().position() + Vec3(0, 0, 2.6f));
+  EXPECT_TRUE(counterLine(false));
+  EXPECT_EQ(p->preAction1, "You can't buy\nbecause no clerk");
+}
+
+TEST_F(FoodCounters, ADrinkMachineComesBeforeTheCounterAndEverythingWantsAnEmptyHand) {
+  atShop();
+  Character& clerk = clerkAt(*p->shop, 1.5f);
+  Main::shopperNo = clerk.no;
+  p->money = 500;
+  Main::English = true;
+  ASSERT_TRUE(p->drink4);
+  p->drink4->transform().setPosition(p->transform().position() + Vec3(0.5f, 0, 0));
+  EXPECT_TRUE(counterLine(false));
+  EXPECT_EQ(p->preAction1, "(A)Buy Cola");
+
+  p->preAction1.clear();
+  hold("Pen");
+  EXPECT_FALSE(counterLine(true));
+  EXPECT_EQ(p->preAction1, "");
+  EXPECT_EQ(p->money, 500);
 }
 
 }  // namespace
