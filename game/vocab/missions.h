@@ -5,6 +5,7 @@ namespace mission {
 
 inline constexpr int lessonToTheEnd = 1;
 inline constexpr int praiseSomeone = 2;
+inline constexpr int stealSweet = 5;
 inline constexpr int killOneZombie = 6;
 inline constexpr int classmateKillsZombie = 10;
 inline constexpr int restoreZombie = 11;
