@@ -7,6 +7,7 @@ inline constexpr int sitOnOwnSeat = 0;
 inline constexpr int lessonToTheEnd = 1;
 inline constexpr int praiseSomeone = 2;
 inline constexpr int buySweetAtSchoolStore = 3;
+inline constexpr int stealSweet = 5;
 inline constexpr int killOneZombie = 6;
 inline constexpr int classmateKillsZombie = 10;
 inline constexpr int restoreZombie = 11;

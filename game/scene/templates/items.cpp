@@ -11,6 +11,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/trail_renderer.h"
 #include "game/danger/attack.h"
 #include "game/danger/ball2.h"
 #include "game/danger/magic.h"
@@ -174,9 +175,26 @@ void addCartParts(engine::Scene& scene, SceneObject& cart) {
   cart.addComponent<Cart>()->center = marker(scene, "center", &cart, Vec3(0, 0.5f, 0));
 }
 
+// What the player throws, serves or casts from the hand leaves it from its "gunFire" point.
+bool launchedFromHand(const std::string& n) {
+  return n == "sball" || n == "bball" || n == "vball" || n == "Racket" || n == "Wand" || n == "ThrowingKnife" ||
+         n == "bow";
+}
+
+// A ridden board draws its track in the snow from its tail; the rider turns it on.
+void addSkiTrail(engine::Scene& scene, SceneObject& board, float length) {
+  auto* trail =
+      marker(scene, "SkiTrail", &board, Vec3(0, 0, -length / 2))->addComponent<engine::render::TrailRenderer>();
+  trail->setWidth(0.3f);
+  trail->setTime(1.5f);
+  trail->setEnabled(false);
+}
+
 // The parts some items work with.
-void addParts(engine::Scene& scene, SceneObject& ob) {
+void addParts(engine::Scene& scene, SceneObject& ob, const Look& look) {
   const std::string& n = ob.name();
+  if (launchedFromHand(n)) marker(scene, "gunFire", &ob, Vec3(0, 0, look.size.z / 2));
+  if (n == "Ski") addSkiTrail(scene, ob, look.size.z);
   if (isSwingWeaponName(n)) ob.addComponent<attack>();
   if (isThrownToFly(n)) addFlightReach(scene, ob);
   if (n == "Rock") {
@@ -223,7 +241,7 @@ void addItem(const std::string& path, const std::string& name, const Look& famil
   const Look look = it == looks.end() ? family : it->second;
   engine::Templates::add(path, [name, look](engine::Scene& scene) {
     auto root = build(scene, name, look);
-    addParts(scene, *root);
+    addParts(scene, *root, look);
     return root;
   });
 }
