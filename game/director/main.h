@@ -267,7 +267,7 @@ class Main : public engine::Behaviour {
   std::vector<int> leaders;
 
   // ---- How a person comes into the world (game/director/spawn.cpp) ----
-  std::vector<engine::Ref<engine::SceneObject>> points;  // "/Main/points" in order (24 entries)
+  std::vector<engine::Ref<engine::SceneObject>> points;  // "/Main/points" in order (26 entries)
   engine::Ref<engine::SceneObject> Spawn, Spawn2, SpawnZ, SpawnZ2, SpawnZ3;
   bool spawnZ3flag = false;
   std::string pf2 = "Velmora/f02_h_zizade", pf2m = "Velmora/m01_h_satosi", pf2s = "Velmora/f05_h_satomi";
@@ -471,6 +471,7 @@ class Main : public engine::Behaviour {
   std::string se12 = "splash";
   // A fire lit, a spray, a bad rumour posted.
   std::string se33 = "sizzle";
+  std::string se41 = "sizzle";  // a dish frying on the stove, looped
   // The music and the director's one-shots share audioSource, whose volume is the music volume.
   std::string se3 = "scream", se4 = "shriek", se28 = "yell", se5 = "growl", se6 = "hit";  // cries and a blood splash
   std::string se16 = "bleat";                                                             // the goat's cry

@@ -1,11 +1,12 @@
 // "/Main" and "/Main2": the objects the director's behaviours are added to, with the ordered point
 // lists they read. Each list is the ordered children of one holder object:
-//   /Main/points        Main::points (24 entries)
+//   /Main/points        Main::points (26 entries)
 //   /Main2/wayPoints    Main2::wayPoints (39 entries)
 //   /Main2/libChairs, /Main2/mensToilets, /Main2/CouncilChairs, /Main2/SeaChairs
 // The names carry meaning where the game reads them ("sofa", "bed", "shop", "wct", "toilet02").
 #include <string>
 
+#include "engine/render/particle_emitter.h"
 #include "game/director/main.h"
 #include "game/director/main2.h"
 #include "game/scene/areas.h"
@@ -38,9 +39,11 @@ Vec3 sofa(int k) { return Vec3(-33, 0, familyHouseZ(k) + 2.6f); }
 Vec3 bed(int k) { return Vec3(-28, 0, familyHouseZ(k) - 2.5f); }
 Vec3 door(int k) { return Vec3(-38, 0, familyHouseZ(k)); }
 
+// The player's own room points sit in the family house 2; the rest of the player's are at school.
 std::vector<Named> mainPoints() {
-  std::vector<Named> p(24);
-  for (int i = 0; i < 24; ++i) p[i] = {"point (" + std::to_string(i) + ")", Vec3(-60, 0, -40 - i * 6.0f)};
+  const float home = familyHouseZ(2);
+  std::vector<Named> p(26);
+  for (int i = 0; i < 26; ++i) p[i] = {"point (" + std::to_string(i) + ")", Vec3(-60, 0, -40 - i * 6.0f)};
   p[0] = {"shop", Vec3(-172, 0, -44), 0};              // the crowd's seat at the fast-food counter
   p[1] = {"foodCounter", Vec3(-170, 0, -41.5f), 180};  // the second food counter
   p[2] = {"sofa2", sofa(2), 180};
@@ -57,7 +60,15 @@ std::vector<Named> mainPoints() {
   p[20] = {"park", Vec3(-45, 0, -25), 0};    // shared by everybody at home, and a police beat
   p[21] = {"chair", Vec3(-100, 0, -40), 0};  // the cafe terrace
   p[22] = {"incinerator", Vec3(-84, 0, 14), 0};
-  p[23] = {"arrival", Vec3(-84, 0, -34), 0};  // where special people appear
+  p[23] = {"arrival", Vec3(-84, 0, -34), 0};             // where special people appear
+  p[4] = {"deskChair", Vec3(-34.5f, 0, home - 3), 180};  // the player types at the desk by the south wall
+  p[5] = {"bath", Vec3(-31, 0, home - 3), 90};
+  p[8] = {"shower", Vec3(-139.5f, 0, 16), 0};  // in the girls' changing room
+  p[17] = {"yardBench", Vec3(-92, 0, 10), 180};
+  p[18] = {"nurseBed", Vec3(-123, 0, 25), 0};  // the nurse's spare bed
+  p[19] = {"toiletSeat", Vec3(-35.2f, 0, home + 1), 90};
+  p[24] = {"mirrorChair", Vec3(-30.5f, 0, home + 3.2f), 0};  // facing the mirror on the north wall
+  p[25] = {"stove", Vec3(-35, 0, home + 3.1f), 0};           // before the stove, see buildFamilyHouses
   return p;
 }
 
@@ -160,6 +171,8 @@ void startDirector(engine::Scene& scene) {
   main->liftGoal = scene.find("/WayPoint/liftGoal");
   main->black = paint("black", Vec4(0.06f, 0.05f, 0.05f, 1));
   if (auto furnace = scene.find("/Incinerator")) main->incinerator = furnace->getComponent<incinerator>();
+  if (auto flame = scene.find("/FamilyHouses/Stove/gas"))
+    main->gas = flame->getComponent<engine::render::ParticleEmitter>();
   if (auto sticks = scene.find("/Dynamites"))
     for (SceneObject* stick : sticks->children())
       if (stick->name() == "Dynamite") main->dynamites.push_back(stick);

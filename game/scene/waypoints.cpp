@@ -2,6 +2,7 @@
 // families, whose sofas and beds the director's point list names.
 #include <string>
 
+#include "engine/render/particle_emitter.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
 
@@ -31,6 +32,20 @@ void buildBasementHatches(engine::Scene& scene, SceneObject* homes) {
   reachTrigger(scene, "basement2", homes, up, Vec3(0.6f, 2, 0.6f), Vec3(0, 1, 0));
 }
 
+// The player's stove against the north wall, and its gas flame, lit while a dish cooks.
+void buildStove(engine::Scene& scene, SceneObject* homes, float z) {
+  SceneObject* stove = marker(scene, "Stove", homes, Vec3(-35, 0, z));
+  box(scene, "body", stove, Vec3(0, 0.45f, 0), Vec3(0.8f, 0.9f, 0.6f), paint("Stove", Vec4(0.8f, 0.8f, 0.82f, 1)),
+      Solid::Blocker);
+  auto* flame = marker(scene, "gas", stove, Vec3(0, 0.92f, 0))->addComponent<engine::render::ParticleEmitter>();
+  flame->setRate(30);
+  flame->setLife(0.4f);
+  flame->setSpeed(0.4f);
+  flame->setColour(Vec4(0.3f, 0.5f, 1, 1));
+  flame->setSize(0.08f);
+  flame->stop();
+}
+
 void buildFamilyHouses(engine::Scene& scene) {
   Material* wallPaint = paint("FamilyHouse", Vec4(0.9f, 0.82f, 0.7f, 1));
   Material* sofa = paint("Sofa", Vec4(0.4f, 0.55f, 0.4f, 1));
@@ -41,6 +56,7 @@ void buildFamilyHouses(engine::Scene& scene) {
     walls(scene, "Wall", homes, kFamilyX0, z - 4, kFamilyX1, z + 4, 0, 3, {.west = {{z}}}, wallPaint);
     box(scene, "sofaFrame", homes, Vec3(-33, 0.2f, z + 3.2f), Vec3(2, 0.4f, 0.8f), sofa, Solid::None);
     box(scene, "bedFrame", homes, Vec3(-28, 0.25f, z - 2.5f), Vec3(1, 0.5f, 2), bed, Solid::None);
+    if (k == 2) buildStove(scene, homes, z + 3.65f);
     box(scene, "Roof", homes, Vec3(-31, 3.1f, z), Vec3(10, 0.2f, 8), paint("HouseRoof", Vec4(0.5f, 0.25f, 0.2f, 1)),
         Solid::Blocker);
   }

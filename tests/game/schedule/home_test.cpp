@@ -26,7 +26,7 @@ class Home : public test::RoutineWorld {
         for (engine::SceneObject* holder : root->children())
           if (holder->name() == "points")
             for (engine::SceneObject* p : holder->children()) director.points.push_back(p);
-    ASSERT_EQ(director.points.size(), 24u);
+    ASSERT_EQ(director.points.size(), 26u);
     Main::speed4 = kSpeed;
   }
 
