@@ -1,9 +1,11 @@
-// Seated at the bad-rumour computer with a thousand, A posts a rumour; then R held sets off a jump.
+// Seated at the bad-rumour computer with a thousand, A posts a rumour; A opens and shuts the incinerator;
+// then R held sets off a hop.
 #include "engine/anim/animator.h"
 #include "game/director/main2.h"
+#include "game/world/incinerator.h"
 #include "tests/game/scenario/action_tour.h"
 
-TOUR_STOP(90, ARumourIsPostedAtTheComputerAndRJumps) {
+TOUR_STOP(90, ARumourIsPostedTheIncineratorOpenedAndShutAndRHops) {
   Character& p = t.me();
   ASSERT_TRUE(p.main2);
   constexpr size_t kBadRumourSeat = 15;
@@ -21,8 +23,24 @@ TOUR_STOP(90, ARumourIsPostedAtTheComputerAndRJumps) {
   p.isSitdown = false;
   if (p.anim) p.anim->setBool("typing", false);
 
-  t.standAt(t.openGround());
   Main& m = t.director();
+  ASSERT_TRUE(m.incinerator) << "no incinerator";
+  constexpr size_t kIncineratorPoint = 22;
+  const engine::SceneObject* furnace = m.points.at(kIncineratorPoint).get();
+  ASSERT_TRUE(furnace);
+  t.standAt(furnace->transform().position() + engine::Vec3(0.5f, 0, 0));
+  ASSERT_EQ(m.incinerator->state, incinerator::closed);
+  EXPECT_EQ(t.prompt1(), "(A)打开焚烧炉\n(X)点火");
+  t.tap("j");
+  EXPECT_TRUE(t.framesUntil([&] { return m.incinerator->state == incinerator::opened; }, 150))
+      << "its doors never opened";
+  t.frames();
+  EXPECT_EQ(t.prompt1(), "(A)关闭焚烧炉\n(X)点火");
+  t.tap("j");
+  EXPECT_TRUE(t.framesUntil([&] { return m.incinerator->state == incinerator::closed; }, 150))
+      << "its doors never shut";
+
+  t.standAt(t.openGround());
   const int flyMode = m.env1.flyMode;
   m.env1.flyMode = 1;
   t.holdKey("o", 2, 0);
