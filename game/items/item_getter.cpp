@@ -82,19 +82,20 @@ void itemGetter::examine(engine::SceneObject& ob, Character& player) {
     player.pickupBuy = ob.getComponent<buy>();
     return;
   }
-  if (const int i = toy ? -1 : indexOf(foods, name); i >= 0) {
+  // What hangs in the player's own hierarchy is the player's: head-worn things from the weapon list, and
+  // what is stacked on the tray in the hand, which is nothing on a counter.
+  const bool onPlayer = ob.transform().isChildOf(player.transform());
+  if (const int i = toy || onPlayer ? -1 : indexOf(foods, name); i >= 0) {
     offer(player, i, &ob);
     if (name == "medicine" && !player.pickupMed) player.pickupMed = ob.getComponent<Medicine>();
     return;
   }
-  // Head-worn things from the weapon list hang in the player's own hierarchy while worn.
-  const bool onPlayer = ob.root() == Main::objectAt(people::player).get();
   if (const int i = toy || onPlayer ? -1 : indexOf(weapons, name); i >= 0) {
     offer(player, item_catalogue::kWeaponBase + i, &ob);
     player.pickupMed = nullptr;
     return;
   }
-  if (const int i = indexOf(items, name); i >= 0) {
+  if (const int i = onPlayer ? -1 : indexOf(items, name); i >= 0) {
     offer(player, item_catalogue::kObjectBase + i, &ob);
     player.pickupMed = nullptr;
     if (name == "Chair" && !player.pickupChair) player.pickupChair = ob.getComponent<chair>();
