@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr float kAtDoor = 1;           // m: a door point is in reach under this
-constexpr float kBesideTheBus = 2;     // m to the bus's (or the tram's) right
-constexpr size_t kWheelExit = 32;      // Main2::wayPoints: where the Ferris wheel lets riders off
+constexpr float kAtDoor = 1;        // m: a door point is in reach under this
+constexpr float kBesideTheBus = 2;  // m to the bus's (or the tram's) right
+constexpr size_t kWheelExit = 32;   // Main2::wayPoints: where the Ferris wheel lets riders off
 constexpr int kWaveAtTheSpawnPoint = 10;
 
 bool within(const Character& p, const engine::Ref<engine::SceneObject>& point, float d) {
@@ -35,7 +35,8 @@ void getOffTheRide(Character& p, Main& m) {
   const std::string& ride = p.busName;
   if (ride == "bus" || ride == "Tram") {
     const engine::SceneObject* vehicle = ride == "bus" ? m.bus.get() : m.tram.get();
-    if (!vehicle) engine::log::once("no " + ride, "the " + ride + " is not in the scene: the player gets off where it stands");
+    if (!vehicle)
+      engine::log::once("no " + ride, "the " + ride + " is not in the scene: the player gets off where it stands");
     if (ride == "bus") m.followerGetOffBus();
     getOff(p, vehicle, vehicle ? vehicle->transform().right() * kBesideTheBus : engine::Vec3(0));
     return;
@@ -44,7 +45,9 @@ void getOffTheRide(Character& p, Main& m) {
     const Main2* spots = p.main2.get();
     const engine::SceneObject* exit =
         spots && kWheelExit < spots->wayPoints.size() ? spots->wayPoints[kWheelExit].get() : nullptr;
-    if (!exit) engine::log::once("no wheel exit", "way point 32 is missing: the player gets off the wheel in its gondola's place");
+    if (!exit)
+      engine::log::once("no wheel exit",
+                        "way point 32 is missing: the player gets off the wheel in its gondola's place");
     getOff(p, exit, engine::Vec3(0));
   }
 }
@@ -107,7 +110,8 @@ bool Character::rideExitLine(ActionFrame&) {
     ownPanel(*this);
     return true;
   }
-  if (!home || !spawnp) engine::log::once("no door points", "the player's home door or school arrival point is not in the scene");
+  if (!home || !spawnp)
+    engine::log::once("no door points", "the player's home door or school arrival point is not in the scene");
   if (within(*this, home, kAtDoor)) {
     showActionText1(Main::pickText("(A)Go to school", "(A)去学校"));
     if (m.buttonA() && spawnp) throughDoorTo(*this, *spawnp);

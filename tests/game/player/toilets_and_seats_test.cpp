@@ -91,11 +91,12 @@ TEST_F(ToiletsAndSeats, TheSceneListsEverySpotByNameEachInThePlayersReach) {
 TEST_F(ToiletsAndSeats, ATakenSpotIsNotOfferedAndTheStepGoesOn) {
   Character& p = playerInTheOpen();
   p.urine = 90;
-  for (const auto& [list, holders, name] : {std::tuple<Spots, Holders, const char*>{&Main2::mensToilets, &Main2::mensToiletsOwn, "wct"},
-                                            {&Main2::mensToilets, &Main2::mensToiletsOwn, "toilet02"},
-                                            {&Main2::libChairs, &Main2::libChairsOwn, "pianoChair"},
-                                            {&Main2::CouncilChairs, &Main2::CouncilChairsOwn, "typingChair"},
-                                            {&Main2::SeaChairs, &Main2::SeaChairsOwn, "Bench"}}) {
+  for (const auto& [list, holders, name] :
+       {std::tuple<Spots, Holders, const char*>{&Main2::mensToilets, &Main2::mensToiletsOwn, "wct"},
+        {&Main2::mensToilets, &Main2::mensToiletsOwn, "toilet02"},
+        {&Main2::libChairs, &Main2::libChairsOwn, "pianoChair"},
+        {&Main2::CouncilChairs, &Main2::CouncilChairsOwn, "typingChair"},
+        {&Main2::SeaChairs, &Main2::SeaChairsOwn, "Bench"}}) {
     SCOPED_TRACE(name);
     const int i = first(list, name);
     ASSERT_GE(i, 0);
