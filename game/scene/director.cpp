@@ -3,7 +3,9 @@
 //   /Main/points        Main::points (26 entries)
 //   /Main2/wayPoints    Main2::wayPoints (39 entries)
 //   /Main2/libChairs, /Main2/mensToilets, /Main2/CouncilChairs, /Main2/SeaChairs
-// The names carry meaning where the game reads them ("sofa", "bed", "shop", "wct", "toilet02").
+// The names carry meaning where the game reads them ("sofa", "bed", "shop", "wct", "toilet02"). The
+// shared spots of "/Main2" are also in the player's reach, each by a trigger of its own: the player
+// takes a spot by the very object the registry lists.
 #include <string>
 
 #include "engine/render/particle_emitter.h"
@@ -32,6 +34,21 @@ std::vector<engine::Ref<SceneObject>> list(engine::Scene& scene, SceneObject* ow
   SceneObject* h = marker(scene, holder, owner, Vec3(0));
   std::vector<engine::Ref<SceneObject>> made;
   for (const auto& e : entries) made.push_back(marker(scene, e.name, h, e.at, e.yaw));
+  return made;
+}
+
+// The size of a spot's reach trigger, standing on the spot: a seat's width, up to a sitter's chest.
+const Vec3 kSpotReach(0.5f, 1.2f, 0.5f);
+
+std::vector<engine::Ref<SceneObject>> spotList(engine::Scene& scene, SceneObject* owner, const char* holder,
+                                               const std::vector<Named>& entries) {
+  SceneObject* h = marker(scene, holder, owner, Vec3(0));
+  std::vector<engine::Ref<SceneObject>> made;
+  for (const auto& e : entries) {
+    SceneObject* spot = reachTrigger(scene, e.name, h, e.at, kSpotReach, Vec3(0, kSpotReach.y / 2, 0));
+    spot->transform().setLocalRotation(engine::euler(0, e.yaw, 0));
+    made.push_back(spot);
+  }
   return made;
 }
 
@@ -130,16 +147,18 @@ std::vector<Named> mensToilets() {
           {"toilet02", Vec3(-105, 0, 28.8f), 0}};
 }
 
+// Two plain chairs, then the two typing chairs at the council's computers.
 std::vector<Named> councilChairs() {
   std::vector<Named> c;
-  for (int i = 0; i < 4; ++i) c.push_back({numbered("councilChair", i), Vec3(-145 + i * 1.5f, kUpperFloor, -14)});
+  for (int i = 0; i < 4; ++i) c.push_back({i < 2 ? "chair01" : "typingChair", Vec3(-145 + i * 1.5f, kUpperFloor, -14)});
   return c;
 }
 
+// Ten chairs along the beach: lounge chairs, arbor benches, and at the east end a bench for two.
 std::vector<Named> seaChairs() {
   std::vector<Named> c;
   for (int i = 0; i < 10; ++i)
-    c.push_back({i < 6 ? "loungeChair" : "arbor_bench", Vec3(-160 + i * 6.0f, 0, -205), 180});
+    c.push_back({i < 6 ? "loungeChair" : i < 9 ? "arbor_bench" : "Bench", Vec3(-160 + i * 6.0f, 0, -205), 180});
   return c;
 }
 
@@ -152,10 +171,10 @@ void buildDirector(engine::Scene& scene) {
   // The shared-spot registry holds its lists in the order the holders list them.
   auto* spots = main2->addComponent<Main2>();
   spots->wayPoints = list(scene, main2, "wayPoints", main2WayPoints());
-  spots->libChairs = list(scene, main2, "libChairs", libChairs());
-  spots->mensToilets = list(scene, main2, "mensToilets", mensToilets());
-  spots->CouncilChairs = list(scene, main2, "CouncilChairs", councilChairs());
-  spots->SeaChairs = list(scene, main2, "SeaChairs", seaChairs());
+  spots->libChairs = spotList(scene, main2, "libChairs", libChairs());
+  spots->mensToilets = spotList(scene, main2, "mensToilets", mensToilets());
+  spots->CouncilChairs = spotList(scene, main2, "CouncilChairs", councilChairs());
+  spots->SeaChairs = spotList(scene, main2, "SeaChairs", seaChairs());
 }
 
 void startDirector(engine::Scene& scene) {

@@ -32,7 +32,7 @@ TEST_F(OutingPlaces, TheBeachAndEverySeaChairLieOnTheBeachWithinReach) {
   const Vec3 beach = wayPoint(sea::kBeachPoint);
   EXPECT_LE(beach.z, sea::kBeachLine);
   EXPECT_TRUE(reaches(beach));
-  int lounge = 0, bench = 0;
+  int lounge = 0, bench = 0, forTwo = 0;
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject* chair = world->listEntry("/Main2/SeaChairs", i);
     ASSERT_TRUE(chair) << i;
@@ -41,10 +41,12 @@ TEST_F(OutingPlaces, TheBeachAndEverySeaChairLieOnTheBeachWithinReach) {
     EXPECT_TRUE(reaches(at)) << i;
     lounge += chair->name() == "loungeChair";
     bench += chair->name() == "arbor_bench";
+    forTwo += chair->name() == "Bench";
   }
   EXPECT_GT(lounge, 0);
   EXPECT_GT(bench, 0);
-  EXPECT_EQ(lounge + bench, 10);
+  EXPECT_GT(forTwo, 0) << "the bench the player shares with a lover";
+  EXPECT_EQ(lounge + bench + forTwo, 10);
 }
 
 TEST_F(OutingPlaces, TheLiftStopIsInReachOfTheBoardingStation) {
