@@ -6,7 +6,7 @@ TOUR_STOP(110, TheSwingIsTakenWithAAndLeftByWalkingOff) {
   Main& m = t.director();
   engine::SceneObject* seat = t.game().find("/Playground/SwingFrame/Swing1/swing");
   ASSERT_TRUE(seat) << "no swing in the park";
-  t.standAt(seat->transform().position() + engine::Vec3(0.5f, 0, 0));
+  t.standAt(seat->transform().position() + engine::Vec3(-0.5f, 0, 0));  // on the side away from the other swing
   t.touch(seat);
   t.frames();
   EXPECT_EQ(t.prompt1(), "(A)荡秋千");

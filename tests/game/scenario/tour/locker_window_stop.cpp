@@ -28,5 +28,5 @@ TOUR_STOP(40, TheLockerWindowStepsTheHairColourAndAShutsTheLocker) {
   EXPECT_FALSE(p.PanelImage && p.PanelImage->enabled());
   EXPECT_EQ(door->transform().localPosition(), engine::Vec3(0));
   EXPECT_EQ(door->transform().localRotation(), engine::kIdentity);
-  EXPECT_EQ(t.prompt1(), "") << "the legend goes with the window";
+  EXPECT_EQ(t.prompt1(), "(A)Open MyLocker") << "the window shut, the locker is offered again";
 }

@@ -10,11 +10,14 @@ TOUR_STOP(190, AClassmateFollowsAndIsCarried) {
   const engine::Vec3 here(-92, 0, -45);
   t.standAt(here);
   Character& mate = t.personAt(kind::student, here + t.me().transform().forward() * 0.6f);
+  mate.wait = true;  // stopped where it was put, as the player's eyes find it
+  t.me().lookableNearestNo = mate.no;
   t.frames(2);
   const std::string label = "#" + std::to_string(mate.no + 1) + " " + t.me().getName(mate.no);
   const std::string head = "(A)交谈 (B)跟着我\n(R)抱起 (L)信息\n";
   EXPECT_EQ(t.prompt1().substr(0, head.size() + label.size()), head + label);
 
+  mate.wait = false;
   t.tap("k");
   EXPECT_EQ(t.me().fukidasi ? t.me().fukidasi->text() : "", "跟着我");
   EXPECT_EQ(mate.state, Character::st::FollowMe);
