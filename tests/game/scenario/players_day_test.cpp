@@ -123,6 +123,17 @@ TEST_F(PlayersDay, AMorningWithTheKeysTheStickAndTheMouse) {
   mate.wait = false;
   mate.transform().setPosition(t.position() + Vec3(0, 0, 20));
 
+  // Lunch from the school shop's counter: A pays 120 and the food comes into the hand.
+  ASSERT_TRUE(me().shop);
+  me().transform().setPosition(me().shop->transform().position() + Vec3(0.3f, 0, 0));
+  // The clerk walks in from the gate in the morning: the player waits at the counter.
+  for (int i = 0; i < 120 * kSecond && prompt1() != "(A)购买食品(120元)"; ++i) world->step();
+  ASSERT_EQ(prompt1(), "(A)购买食品(120元)");
+  const int before = me().money;
+  tap("j");
+  EXPECT_EQ(me().money, before - 120);
+  EXPECT_TRUE(me().holdItem) << "no food in the hand";
+
   // Saved into the first slot from the settings menu; back to the top menu, and the slot loaded.
   const int money = me().money;
   ASSERT_TRUE(click("/Canvas/Game/Button1"));
