@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
+
 namespace looks {
 
 namespace {
@@ -83,6 +85,17 @@ int ticketCostume(int ticketNo, int model) {
   if (model == 0) return kModel0[ticketNo - 1];
   if (model == 1) return kModel1[ticketNo - 1];
   return 0;
+}
+
+int drawnShopCostume(int sex) {
+  constexpr int kMaleCostumes = 11, kFemaleCostumes = 48;
+  constexpr int kNotSoldFirst = 13, kNotSoldLast = 29;
+  if (sex == 1) return engine::Random::range(0, kMaleCostumes);
+  int costume = 0;
+  do {
+    costume = engine::Random::range(0, kFemaleCostumes);
+  } while (costume >= kNotSoldFirst && costume <= kNotSoldLast);
+  return costume;
 }
 
 }  // namespace looks

@@ -25,6 +25,10 @@ GirlCostume girlCostume(int model, int cosNo);
 inline int maleMesh(int cosNo) { return cosNo >= 7 ? 7 : cosNo; }
 inline bool maleFaceFirst(int cosNo) { return cosNo == 0 || cosNo == 5 || cosNo >= 7; }
 
+// A costume drawn at the clothes shop for a ticket that names none: a man's 0..10, a woman's 0..47 but
+// 13..29, which the shop does not sell.
+int drawnShopCostume(int sex);
+
 // The meshes that wear the face in slot 0.
 bool girlMeshFaceFirst(int model, int mesh);
 inline bool maleMeshFaceFirst(int mesh) { return mesh == 0 || mesh == 5 || mesh == 7; }

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
+#include "game/items/costume_tables.h"
 #include "game/person/character.h"
 #include "game/player/action_frame.h"
 #include "game/player/animator_params.h"
@@ -46,10 +47,6 @@ constexpr std::array<BagPlace, 3> kBagPlaces{{
     {"bag2", Vec3(0.3168f, 0.2237f, 0.004f), Vec3(-86.1f, 92.26f, -90.85f)},
     {"bag3", Vec3(0.368f, 0.379f, 0.004f), Vec3(-86.1f, 92.26f, -90.85f)},
 }};
-
-// The clothes shop never gives a woman the costumes between these.
-constexpr int kMaleCostumes = 11, kFemaleCostumes = 48;  // 0 to 10, 0 to 47
-constexpr int kNotSoldFirst = 13, kNotSoldLast = 29;
 
 // The tail sits on the hips, at a pose of its own on the second rig.
 struct TailPlace {
@@ -156,21 +153,13 @@ void sitOnChair(Character& player, engine::SceneObject& ob, chair& seat) {
   if (!player.holdItem && player.money >= cafe::mealPrice && ob.tag() == kCafeChairTag) orderAtTheCafe(player, seat);
 }
 
-int drawnCostume(const Character& player) {
-  if (player.sex == 1) return engine::Random::range(0, kMaleCostumes);
-  int costume = 0;
-  do {
-    costume = engine::Random::range(0, kFemaleCostumes);
-  } while (costume >= kNotSoldFirst && costume <= kNotSoldLast);
-  return costume;
-}
 
 // The ticket is used up for the new costume; the clerk approves.
 void changeClothes(Character& player, Main& m) {
   player.playSound(m.se22);
   const Ticket* ticket = player.holdItem->getComponent<Ticket>();
   const int ticketNo = ticket ? ticket->no : 0;
-  player.cosNo = ticketNo != 0 ? Main::getTicket2CosNo(ticketNo, player.model) : drawnCostume(player);
+  player.cosNo = ticketNo != 0 ? Main::getTicket2CosNo(ticketNo, player.model) : looks::drawnShopCostume(player.sex);
   engine::destroy(player.holdItem.get());
   player.holdItem = nullptr;
   player.isItemHave = -1;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
@@ -13,13 +12,11 @@
 #include "game/schedule/states.h"
 #include "game/vocab/people.h"
 #include "game/world/animal.h"
+#include "game/world/bus.h"
 
 namespace {
 
 using st = Character::st;
-
-// The bus's deck, where a rider stands as the bus's child.
-constexpr float kDeckHalfWidth = 1.2f, kDeckHalfLength = 5, kDeckFloor = 0.28f;
 
 std::string dropPrompt() { return Main::pickText("(A)Drop", "(A)放下"); }
 
@@ -48,12 +45,7 @@ void deadBodyLine(Character& p, int& dragged) {
 void rideOnTheBus(Character& c, engine::SceneObject& deck) {
   c.freeze = false;
   c.isBus = true;
-  c.transform().setParent(&deck.transform(), false);
-  c.transform().setLocalPosition(engine::Vec3(engine::Random::range(-kDeckHalfWidth, kDeckHalfWidth), kDeckFloor,
-                                              engine::Random::range(-kDeckHalfLength, kDeckHalfLength)));
-  c.rideRangeX = kDeckHalfWidth;
-  c.rideRangeZ = kDeckHalfLength;
-  c.rideFloorY = kDeckFloor;
+  bus_deck::standOn(c, deck);
   c.state = st::mobile;
   c.nextState = st::freetime;
   c.newGoal();

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
+#include "game/person/nearest_kinds.h"
 #include "game/player/animator_params.h"
 #include "game/player/joypad.h"
 #include "game/vocab/bladder.h"
@@ -91,7 +92,7 @@ void Character::Player() {
                                             : "感情{2:f1} HP{1:f0}/{3:f0} 空腹{0:f0} ";
       if (StatusText2) StatusText2->setText(engine::text::format(pattern, hungry, hp, emotion, hpMax));
     } else if (type == kind::student) {
-      lookableNearestNo = GetNearest0(7);
+      lookableNearestNo = GetNearest0(nearest::anyone);
       ZombieModeCheck();
       playerStatusUpdate();
     }

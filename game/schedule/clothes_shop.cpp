@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
+#include "game/items/costume_tables.h"
 #include "game/person/character.h"
 #include "game/schedule/barber_queue.h"
 #include "game/schedule/school_day.h"
@@ -19,26 +20,15 @@ constexpr int kWaitingSpot = 26, kPost = 27, kFittingSpot = 28;
 constexpr float kWalkSpeed = 3;
 constexpr float kPostYaw = 180;
 constexpr float kQueuePoll = 1;                          // real seconds
-constexpr int kMaleCostumes = 11, kFemaleCostumes = 48;  // 0 to 10, 0 to 47
-// Costumes the shop never gives a woman.
-constexpr int kNotSoldFirst = 13, kNotSoldLast = 29;
 
 const service_queue::Service kShop{kWaitingSpot, &Main::clothes, "ClothTicket", "ClothUndoTicket", kQueuePoll};
 
-int drawnCostume(const Character& customer) {
-  if (customer.sex == 1) return engine::Random::range(0, kMaleCostumes);
-  int costume = 0;
-  do {
-    costume = engine::Random::range(0, kFemaleCostumes);
-  } while (costume >= kNotSoldFirst && costume <= kNotSoldLast);
-  return costume;
-}
 
 // A numbered ticket names its costume; any other ticket draws one.
 int newCostume(const Character& customer) {
   const Ticket* ticket = customer.holdItem ? customer.holdItem->getComponent<Ticket>() : nullptr;
   if (ticket && ticket->no != 0) return Main::getTicket2CosNo(ticket->no, customer.model);
-  return drawnCostume(customer);
+  return looks::drawnShopCostume(customer.sex);
 }
 
 engine::Routine clerkToPost(Character& self) {

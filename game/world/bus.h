@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
+class Character;
 class Main;
 
 class bus : public engine::Behaviour {
@@ -25,3 +26,8 @@ class bus : public engine::Behaviour {
   // Boards the people waiting within reach and lets off the riders whose trip ends here.
   void rideNPC();
 };
+
+namespace bus_deck {
+// Puts c on the deck of a moving vehicle at a random spot, and keeps it within the deck while it rides.
+void standOn(Character& c, engine::SceneObject& deck);
+}  // namespace bus_deck

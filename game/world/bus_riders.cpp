@@ -36,12 +36,7 @@ void board(Character& c, engine::SceneObject& deck, int state) {
   c.showTalkText("");
   c.isBus = true;
   c.busName = deck.name();
-  c.transform().setParent(&deck.transform(), false);
-  c.transform().setLocalPosition(engine::Vec3(engine::Random::range(-kDeckHalfWidth, kDeckHalfWidth), kDeckFloor,
-                                              engine::Random::range(-kDeckHalfLength, kDeckHalfLength)));
-  c.rideRangeX = kDeckHalfWidth;
-  c.rideRangeZ = kDeckHalfLength;
-  c.rideFloorY = kDeckFloor;
+  bus_deck::standOn(c, deck);
   c.state = state;
   c.newGoal();
 }
@@ -65,6 +60,15 @@ void forEachFollower(F&& f) {
 }
 
 }  // namespace
+
+void bus_deck::standOn(Character& c, engine::SceneObject& deck) {
+  c.transform().setParent(&deck.transform(), false);
+  c.transform().setLocalPosition(engine::Vec3(engine::Random::range(-kDeckHalfWidth, kDeckHalfWidth), kDeckFloor,
+                                              engine::Random::range(-kDeckHalfLength, kDeckHalfLength)));
+  c.rideRangeX = kDeckHalfWidth;
+  c.rideRangeZ = kDeckHalfLength;
+  c.rideFloorY = kDeckFloor;
+}
 
 void bus::rideNPC() {
   for (size_t i = 0; i < Main::chcc.size(); ++i) {
