@@ -85,7 +85,9 @@ TEST_F(HolidayNight, AtHomeAndAsleepUntilTheNextMorningsOutings) {
   const auto night = residents();
   ASSERT_GE(night.size(), 6u);
   for (Character* c : night) {
-    EXPECT_EQ(c->state, c->no <= 3 ? st::home : st::home2) << statesOf(night);
+    EXPECT_EQ(c->state, c->no <= 3 ? st::home : st::home2)
+        << statesOf(night) << "\n#" << c->no << " at " << c->transform().position().x << ", "
+        << c->transform().position().z << " walking to " << c->goalPos.x << ", " << c->goalPos.z;
     EXPECT_TRUE(asleep.count(c->no)) << "#" << c->no << " never slept";
   }
 
