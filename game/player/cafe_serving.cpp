@@ -8,6 +8,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/player/action_frame.h"
+#include "game/schedule/cafe.h"
 #include "game/vocab/cafe_kinds.h"
 #include "game/vocab/kinds.h"
 #include "game/vocab/people.h"
@@ -74,19 +75,11 @@ int wageFor(std::string_view dish) {
 }
 
 // The dish names the player is told in Chinese; others are said as they are called.
-std::string_view chineseDish(std::string_view dish) {
-  struct Name {
-    std::string_view dish, chinese;
-  };
-  static constexpr Name kNames[] = {{"burger", "汉堡"},
-                                    {"cheese_burger", "芝士汉堡"},
-                                    {"double_burger", "双层汉堡"},
-                                    {"double_cheese_burger", "双层芝士\n汉堡"},
-                                    {"fish_burger", "鱼肉\n汉堡"}};
-  for (const Name& n : kNames)
-    if (n.dish == dish) return n.chinese;
-  return dish;
-}
+constexpr cafe::DishName kChineseDishes[] = {{"burger", "汉堡"},
+                                             {"cheese_burger", "芝士汉堡"},
+                                             {"double_burger", "双层汉堡"},
+                                             {"double_cheese_burger", "双层芝士\n汉堡"},
+                                             {"fish_burger", "鱼肉\n汉堡"}};
 
 // The customer keeps whatever it is given (its own routine refuses a wrong one); the player is paid
 // only for the dish ordered, and its hand is empty either way.
@@ -130,7 +123,8 @@ bool Character::serveCustomerLine(ActionFrame& f) {
   }
   if (m.buttonB()) {
     playSound(m.se22);
-    customer->say(customer->cafeOrder + ",\nplease", std::string(chineseDish(customer->cafeOrder)) + "，拜托了");
+    customer->say(customer->cafeOrder + ",\nplease",
+                  std::string(cafe::chineseName(customer->cafeOrder, kChineseDishes)) + "，拜托了");
   }
   return true;
 }

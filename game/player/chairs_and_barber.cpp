@@ -90,18 +90,13 @@ void parkBags(Character& player) {
 
 // The player's balloon at the cafe: the burgers have Chinese names, every other dish shows as it is.
 std::string orderBalloon(const std::string& dish) {
+  static constexpr cafe::DishName kChinese[] = {{"burger", "汉堡"},
+                                                {"cheese_burger", "芝士汉堡"},
+                                                {"double_burger", "双层汉堡"},
+                                                {"double_cheese_burger", "双层芝士\n汉堡"},
+                                                {"fish_burger", "鱼汉堡"}};
   if (Main::English) return "I'd like\nthe " + dish;
-  static const std::array<std::pair<const char*, const char*>, 5> chinese{{
-      {"burger", "汉堡"},
-      {"cheese_burger", "芝士汉堡"},
-      {"double_burger", "双层汉堡"},
-      {"double_cheese_burger", "双层芝士\n汉堡"},
-      {"fish_burger", "鱼汉堡"},
-  }};
-  std::string shown = dish;
-  for (const auto& [name, zh] : chinese)
-    if (dish == name) shown = zh;
-  return shown + "\n请给我";
+  return std::string(cafe::chineseName(dish, kChinese)) + "\n请给我";
 }
 
 // Sitting down at a cafe chair with the money and a free hand orders at once; whoever follows the
@@ -152,7 +147,6 @@ void sitOnChair(Character& player, engine::SceneObject& ob, chair& seat) {
   player.isSitdown = true;
   if (!player.holdItem && player.money >= cafe::mealPrice && ob.tag() == kCafeChairTag) orderAtTheCafe(player, seat);
 }
-
 
 // The ticket is used up for the new costume; the clerk approves.
 void changeClothes(Character& player, Main& m) {

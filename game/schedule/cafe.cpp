@@ -40,4 +40,10 @@ int visitStep(int customerNo) {
   return customer ? customer->cafeState : 0;
 }
 
+std::string_view chineseName(std::string_view dish, std::span<const DishName> names) {
+  for (const DishName& n : names)
+    if (n.dish == dish) return n.chinese;
+  return dish;
+}
+
 }  // namespace cafe

@@ -1,7 +1,9 @@
 #pragma once
 // What the cafe's customers and waitresses share: the dish lists of each kind, the dish templates and
 // the visit's fields on the customer.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -12,6 +14,13 @@ class Main;
 class chair;
 
 namespace cafe {
+
+// A dish's Chinese name in one of the lists the cafe's people speak from (each says the burgers its
+// own way); a dish the list does not name is said as it is called.
+struct DishName {
+  std::string_view dish, chinese;
+};
+std::string_view chineseName(std::string_view dish, std::span<const DishName> names);
 
 // The dish objects of the kind's counter (the maid cafe's or the fast-food counter's); none without a
 // director.

@@ -27,22 +27,15 @@ constexpr float kMaleSitsBack = 0.2f;
 constexpr float kBeforeReserving = 2, kThanks = 2, kBeforeEating = 2, kEating = 4, kAfterEating = 1;  // real seconds
 
 // The dishes the counter's menu names in Chinese; others are shown as they are called.
-std::string_view chineseDish(std::string_view dish) {
-  struct Name {
-    std::string_view dish, chinese;
-  };
-  static constexpr Name kNames[] = {{"burger", "汉堡包"},
-                                    {"cheese_burger", "吉士汉堡包"},
-                                    {"double_burger", "双层汉堡"},
-                                    {"double_cheese_burger", "双层芝士汉堡"},
-                                    {"fish_burger", "鱼汉堡"}};
-  for (const Name& n : kNames)
-    if (n.dish == dish) return n.chinese;
-  return dish;
-}
+constexpr cafe::DishName kChineseDishes[] = {{"burger", "汉堡包"},
+                                             {"cheese_burger", "吉士汉堡包"},
+                                             {"double_burger", "双层汉堡"},
+                                             {"double_cheese_burger", "双层芝士汉堡"},
+                                             {"fish_burger", "鱼汉堡"}};
 
 void announceOrder(Character& customer) {
-  customer.say("I'd like\n the " + customer.cafeOrder, std::string(chineseDish(customer.cafeOrder)) + "\n请给我");
+  customer.say("I'd like\n the " + customer.cafeOrder,
+               std::string(cafe::chineseName(customer.cafeOrder, kChineseDishes)) + "\n请给我");
   customer.cafeState = 2;
 }
 
