@@ -132,11 +132,15 @@ TEST_F(ItemGetterTest, WhatThePlayerCarriesOrWearsIsNeverOffered) {
   engine::SceneObject* torso = make("bag");
   engine::SceneObject* stowed = make("Cola");
   engine::SceneObject* worn = make("ArmyHat");
+  engine::SceneObject* tray = make("tray");
+  engine::SceneObject* onTheTray = make("bun");  // a layer of the burger built on the tray in the hand
   p->holdItem = held;
   p->holdItem2 = torso;
   main->inventory.at(3) = stowed;
   worn->transform().setParent(&p->playerHead->transform());
-  for (engine::SceneObject* ob : {held, torso, stowed, worn}) {
+  tray->transform().setParent(&p->playerRightHand->transform());
+  onTheTray->transform().setParent(&tray->transform());
+  for (engine::SceneObject* ob : {held, torso, stowed, worn, onTheTray}) {
     SCOPED_TRACE(ob->name());
     examine(ob);
     EXPECT_EQ(p->pickupItem, -1);
