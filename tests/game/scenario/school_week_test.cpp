@@ -68,22 +68,34 @@ class SchoolWeek : public test::SchoolDayWorld {
         continue;
       }
       if (now - w.since > kGameHour && !stuck.count(c->no))
-        stuck[c->no] = std::string(st::name(c->state)) + " on day " + std::to_string(main->day) + " near (" +
-                       std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+        stuck[c->no] = std::string(st::name(c->state)) + " on day " + std::to_string(main->day) + " at " +
+                       clockText(main->datetime) + " near " + xz(p) + ", walking to " + xz(c->goalPos);
     }
   }
 
-  // A line a day, so a slow or stuck week shows where it is.
+  static std::string xz(engine::Vec3 p) {
+    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.z)) + ")";
+  }
+  static std::string clockText(float seconds) {
+    const int minutes = static_cast<int>(seconds) / 60;
+    return std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
+  }
+
+  // A line a day at noon, so a slow or stuck week shows where it is, with what the living people are doing.
   void showDay(int frames, double seconds) const {
     int people = 0, zombies = 0, dead = 0;
+    std::map<std::string, int> doing;
     for (const auto& c : Main::chcc) {
       if (!c || c->isExit) continue;
       ++people;
       dead += c->isDead;
       zombies += !c->isDead && kind::isZombie(c->type);
+      if (!c->isDead && kind::isHuman(c->type)) ++doing[std::string(st::name(c->state))];
     }
-    std::cout << "day " << main->day << " after " << frames << " frames, " << seconds << " s: " << people
-              << " present, " << zombies << " zombies, " << dead << " dead" << std::endl;
+    std::cout << "day " << main->day << " at " << clockText(main->datetime) << " after " << frames << " frames, "
+              << seconds << " s: " << people << " present, " << zombies << " zombies, " << dead << " dead;";
+    for (const auto& [state, count] : doing) std::cout << " " << state << " " << count;
+    std::cout << std::endl;
   }
 
   // The log keeps its latest lines only: its errors are gathered as the week goes.
@@ -110,11 +122,11 @@ TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
   bool assembly = false, measurement = false, savedAndLoaded = false;
   // A week at 70 game seconds a real second is some 86,400 frames of a tenth of a second; a stuck
   // clock ends it.
-  int dayShown = main->day;
+  int dayShown = -1;
   const auto started = std::chrono::steady_clock::now();
   for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
     frame();
-    if (main->day != dayShown) {
+    if (main->day != dayShown && main->datetime >= at(12)) {  // at noon, the day's outings are on
       dayShown = main->day;
       showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
