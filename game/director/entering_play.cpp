@@ -73,6 +73,8 @@ void Main::gameInit() {
 }
 
 void Main::bindSchoolClocks() {
+  ClockLong = engine::find("/School/Clock/long");
+  ClockShort = engine::find("/School/Clock/short");
   ClockLong2.assign(6, {});
   ClockShort2.assign(6, {});
   auto classrooms = engine::find("/CLASSROOMS");

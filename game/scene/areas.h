@@ -72,6 +72,9 @@ void buildClubRooms(engine::Scene& scene);
 // builds it).
 void buildBallGround(engine::Scene& scene);
 void buildTown(engine::Scene& scene);
+// The goods on display in the salon, the clothes shop and the fast-food counter, and the town shop's
+// shelf "/ShopItems"; after the town.
+void buildShopGoods(engine::Scene& scene);
 // The avenue's houses under the town's "Houses", each with its door, its marker and its trigger.
 void buildHouses(engine::Scene& scene, engine::SceneObject* town);
 void buildIncinerator(engine::Scene& scene);  // "/Incinerator", the school's furnace

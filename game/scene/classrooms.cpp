@@ -4,6 +4,7 @@
 
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/wall_clock.h"
 
 namespace scene {
 
@@ -20,8 +21,6 @@ void buildRoom(engine::Scene& scene, int k, SceneObject* seats, SceneObject* she
   const float x0 = kFirstX + k * kRoomWidth, y = kUpperFloor;
   Material* wallPaint = paint("ClassWall", Vec4(0.9f, 0.88f, 0.8f, 1));
   Material* board = paint("Blackboard", Vec4(0.12f, 0.3f, 0.2f, 1));
-  Material* clockFace = paint("ClockFace", Vec4(1, 1, 1, 1));
-  Material* hands = paint("ClockHand", Vec4(0.1f, 0.1f, 0.1f, 1));
 
   SceneObject* shell = marker(scene, "CLASSROOM2", shells, Vec3(0));
   wall(scene, "Wall", shell, Vec3(x0, y, kCorridorZ), Vec3(x0 + kRoomWidth, y, kCorridorZ), kStoreyWall,
@@ -29,12 +28,7 @@ void buildRoom(engine::Scene& scene, int k, SceneObject* seats, SceneObject* she
   if (k > 0) wall(scene, "Wall", shell, Vec3(x0, y, kCorridorZ), Vec3(x0, y, kNorthZ), kStoreyWall, {}, wallPaint);
   // The blackboard is on the west wall, so the class faces west.
   box(scene, "BlackBoard", shell, Vec3(x0 + 0.15f, y + 1.5f, 25.5f), Vec3(0.05f, 1.2f, 4), board, Solid::None);
-  SceneObject* clock = marker(scene, "clock01", shell, Vec3(x0 + 0.15f, y + 2.6f, 28), 90);
-  shape(scene, "face", clock, engine::render::Primitive::Cylinder, Vec3(0), Vec3(0.4f, 0.02f, 0.4f), clockFace)
-      ->transform()
-      .setLocalRotation(engine::euler(90, 0, 0));
-  shape(scene, "long", clock, engine::render::Primitive::Box, Vec3(0, 0.08f, 0.03f), Vec3(0.02f, 0.16f, 0.01f), hands);
-  shape(scene, "short", clock, engine::render::Primitive::Box, Vec3(0, 0.05f, 0.03f), Vec3(0.03f, 0.1f, 0.01f), hands);
+  wallClock(scene, "clock01", shell, Vec3(x0 + 0.15f, y + 2.6f, 28), 90, 0.2f);
 
   // Seats: the teacher's place stands at the blackboard; students sit in two columns of four.
   SceneObject* room = marker(scene, numbered("ClassRoom", k), seats, Vec3(0));

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/scene/areas.h"
 #include "game/scene/authoring.h"
+#include "game/scene/wall_clock.h"
 #include "game/world/store.h"
 
 namespace scene {
@@ -28,6 +29,8 @@ void buildShell(engine::Scene& scene, SceneObject* school) {
   // Main wing, ground floor: entrance at the east end, a yard door and the door into the west wing.
   walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, 0, kStoreyWall,
         {.south = {{-92, 3.0f}, {-130, 2.0f}, {-142, 2.0f}}}, wallPaint);
+  // The school's own clock over the entrance, facing the gate.
+  wallClock(scene, "Clock", school, Vec3(-92, 5.2f, kSouthZ - 0.15f), 180, 0.6f);
   // Corridor wall with one door per room (staff room, nurse, girls', boys', shop, locker hall).
   wall(scene, "Wall", shell, Vec3(-140, 0, kCorridorZ), Vec3(kEastX, 0, kCorridorZ), kStoreyWall,
        {{-132}, {-120}, {-113}, {-107}, {-100}, {-92, 6.0f}}, wallPaint);
