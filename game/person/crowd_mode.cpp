@@ -79,9 +79,8 @@ void Character::Mob() {
         isPoseDanceAnime = false;
       }
       transform().setRotation(mode_steps::yawToward(here, corner, transform().rotation()));
-      const engine::Vec3 step =
-          glm::normalize(corner - here) * engine::Time::frameTime() * speed * Main::speed2 * Main::speed4;
-      transform().setPosition(here + step);
+      const float step = engine::Time::frameTime() * speed * Main::speed2 * Main::speed4;
+      transform().setPosition(mode_steps::stepToward(here, corner, step));
       return;
     }
     transform().setPosition(corner);

@@ -46,6 +46,14 @@ inline void clampCorner(Character& c) {
   if (c.index < 0) c.index = 0;
 }
 
+// One step of `length` from `here` toward `corner`, ending on the corner rather than past it: at the
+// highest game speed a step is longer than a corner's catch radius, and a walker that stepped past
+// would swing about the corner for ever.
+inline engine::Vec3 stepToward(const engine::Vec3& here, const engine::Vec3& corner, float length) {
+  const float d = engine::distance(here, corner);
+  return d <= length ? corner : here + (corner - here) * (length / d);
+}
+
 // The yaw of looking from `from` to `to`, level with the ground; `current` when `to` is straight above
 // or below.
 inline engine::Quat yawToward(const engine::Vec3& from, const engine::Vec3& to, const engine::Quat& current) {

@@ -204,10 +204,7 @@ void Character::followPath() {
   isSakamichi = std::abs(dir.y) >= kSlope;
   engine::Quat facing = t.rotation();
   yawToward(dir, facing);
-  // At high game speed one step can be longer than the corner's catch radius; a walker that stepped
-  // past would swing around the corner for ever, so it stops on the corner instead.
-  const float step = std::min(stepLength(), engine::distance(here, corner));
-  t.setPositionAndRotation(here + dir * step, facing);
+  t.setPositionAndRotation(mode_steps::stepToward(here, corner, stepLength()), facing);
   if (state != st::afterSchool) walkingNeedsUpdate();
 }
 

@@ -120,6 +120,21 @@ TEST_F(CrowdMode, WalksTheCornersAndReportsTheirEnd) {
   EXPECT_EQ(mover->transform().position(), mover->goalPos);
 }
 
+// At the highest game speed a step is longer than the corner's catch radius: the walker stops on the
+// corner instead of swinging past it for ever.
+TEST_F(CrowdMode, AStepLongerThanTheWayToTheCornerEndsOnTheCorner) {
+  makeMover(40);
+  const engine::Vec3 corner = ground + engine::Vec3(0.8f, 0, 0);
+  mover->path = {ground, corner};
+  mover->index = 1;
+  mover->goalPos = ground + engine::Vec3(0.8f, 0, 0.6f);  // the goal lies off the path's end
+  mover->speed = 2 / (engine::Time::frameTime() * Main::speed2 * Main::speed4);  // a 2 m step
+  mover->Mob();
+  EXPECT_NEAR(engine::distance(mover->transform().position(), corner), 0, 1e-4f);
+  mover->Mob();
+  EXPECT_TRUE(mover->isGoal2) << "the walk ends on the last corner";
+}
+
 TEST_F(CrowdMode, WaitsOrHoldsStillWithoutWalking) {
   makeMover(40);
   mover->path = {ground + engine::Vec3(5, 0, 0)};
