@@ -245,6 +245,8 @@ class Main : public engine::Behaviour {
   inline static std::vector<engine::Ref<Character>> chcc;          // and their Character
   static Character* personAt(int n);                               // none for a number without a person
   static engine::Ref<engine::SceneObject> objectAt(int n);
+  // A student numbered beyond the number the top menu lets take part: parked out of sight all game.
+  bool isLeftOut(const Character& c) const;
   inline static std::vector<engine::Ref<engine::SceneObject>> home;  // home object by person number
   inline static int stuCount = 0, teaCount = 0, polCount = 0, zomCount = 0;
   int chIndex = 0;

@@ -73,7 +73,7 @@ void Main::updateStatusText() {
     const Character* c = ch[i] ? chcc[i].get() : nullptr;
     if (!c || c->isDead || c->isExit) continue;
     if (kind::isDelinquent(c->type)) ++stuCount;
-    else if (c->type == kind::student && (env1.studentMax == -1 || static_cast<int>(i) <= env1.studentMax))
+    else if (c->type == kind::student && !isLeftOut(*c))
       ++stuCount;
     else if (kind::isStaff(c->type))
       ++teaCount;

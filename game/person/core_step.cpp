@@ -71,8 +71,7 @@ void Character::onFrame() {
   Main& m = *main;
   if (!m.loadComplete) return;
   const bool isPlayer = no == playerNo;
-  const int studentMax = m.env1.studentMax;
-  if (type == kind::student && !isPlayer && studentMax != -1 && no > studentMax) {
+  if (m.isLeftOut(*this)) {
     park();
     return;
   }
