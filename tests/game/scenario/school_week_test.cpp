@@ -35,10 +35,11 @@ constexpr int kSlot = 2;  // saved under "p2" and "p2b"
 
 // The states a person may keep without end, standing where it is: the posts of those who serve (the
 // waitresses, the clerk's counter, the hairdresser, the clothes shop, Divaz), a delinquent seated at
-// the hangout, a customer whose chair was taken who waits for the next, riding, and the zombies'.
+// the hangout, a customer whose chair was taken who waits for the next, riding, the zombies', and
+// those who hold a gun and stand firing at the zombies within range while the wave lasts.
 const std::set<int> kKeptWithoutEnd{st::cafeMaid, st::waitShop, st::waitShop2, st::barber, st::clothes,
                                     st::vuruzu,   st::divaz,    st::bad,       st::cafe,   st::mobile,
-                                    st::zombie,   st::zombie2,  st::inBox};
+                                    st::zombie,   st::zombie2,  st::inBox,     st::attack};
 
 uint32_t weekSeed() {
   const char* s = std::getenv("WYRD_WEEK_SEED");
@@ -59,7 +60,8 @@ class SchoolWeek : public test::SchoolDayWorld {
   void watchForStuck(std::map<int, Watch>& watches, std::map<int, std::string>& stuck) const {
     const float now = weekTime();
     for (const auto& c : Main::chcc) {
-      if (!c || c->no == main->playerNo || c->isDead || c->isExit || !kind::isHuman(c->type)) continue;
+      if (!c || c->no == main->playerNo || c->isDead || c->isExit || main->isLeftOut(*c) || !kind::isHuman(c->type))
+        continue;
       Watch& w = watches[c->no];
       const engine::Vec3 p = c->transform().position();
       if (c->isGoal || c->wait || kKeptWithoutEnd.count(c->state) || w.state != c->state ||
@@ -90,7 +92,7 @@ class SchoolWeek : public test::SchoolDayWorld {
       ++people;
       dead += c->isDead;
       zombies += !c->isDead && kind::isZombie(c->type);
-      if (!c->isDead && kind::isHuman(c->type)) ++doing[std::string(st::name(c->state))];
+      if (!c->isDead && kind::isHuman(c->type) && !main->isLeftOut(*c)) ++doing[std::string(st::name(c->state))];
     }
     std::cout << "day " << main->day << " at " << clockText(main->datetime) << " after " << frames << " frames, "
               << seconds << " s: " << people << " present, " << zombies << " zombies, " << dead << " dead;";
@@ -165,8 +167,9 @@ TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
   }
   ASSERT_EQ(main->day, kDaysInWeek) << "the clock stopped";
 
-  std::cout << "Seed " << seed << ": lessons on " << lessonDays.size() << " days; at the sea " << outingsToSea.size()
-            << ", skiing " << outingsToSki.size() << "\n";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::cout << "Seed " << seed << ": a week in " << seconds << " s; lessons on " << lessonDays.size()
+            << " days; at the sea " << outingsToSea.size() << ", skiing " << outingsToSki.size() << std::endl;
   EXPECT_TRUE(savedAndLoaded);
   EXPECT_GE(lessonDays.size(), 5u) << "a weekday without lessons";
   EXPECT_TRUE(assembly);
