@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
@@ -25,6 +26,7 @@ constexpr int kPassToPlayerBelow = 300;  // of 1000
 constexpr float kAfterPass = 1.5f;       // real seconds, whatever the game speed
 constexpr float kMissedMin = 1.5f, kMissedMax = 3;
 constexpr float kWanderRadius = 4, kWanderSpeed = 1.5f;
+constexpr float kFetchedHeight = 0.5f;  // a fetched ball is let fall onto its ground
 
 struct Said {
   const char* english;
@@ -156,6 +158,16 @@ bool withinKick(const Character& person, const Character::ObjectRef& ball) {
   return engine::distance(at, Vec3(feet.x, at.y, feet.z)) < kKickReach;
 }
 
+// A ball flung where no walk reaches (off the grounds by a blast, a car or a shot) would hold its
+// chaser at the end of the walk for the rest of the day: the chaser fetches it back to the ground.
+void fetchBack(const Character::ObjectRef& ball, const Vec3& ground) {
+  ball->transform().setPosition(ground + Vec3(0, kFetchedHeight, 0));
+  if (auto* body = ball->getComponent<engine::RigidBody>()) {
+    body->setVelocity(Vec3(0));
+    body->setAngularVelocity(Vec3(0));
+  }
+}
+
 void strikeBall(Character& person, const BallClub& club) {
   person.isCrouch = false;
   if (person.anim) person.anim->setTrigger(club.trigger);
@@ -212,8 +224,12 @@ engine::Routine Character::playBallClub(int activityNo) {
       speed = kWanderSpeed;
     }
     planWalk(*this);
-    while (!isGoal) co_await engine::nextFrame();
+    while (!isGoal && !isGoal2) co_await engine::nextFrame();
 
+    if (chase && !isGoal && !withinKick(*this, theBall)) {
+      fetchBack(theBall, pos0);
+      continue;
+    }
     if (!withinKick(*this, theBall)) {
       co_await engine::waitSeconds(speedDivided(engine::Random::range(kMissedMin, kMissedMax)));
       continue;

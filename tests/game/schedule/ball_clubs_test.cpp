@@ -155,6 +155,23 @@ TEST_F(BallClubs, EveryMemberWithTheBallWithinThreeMetresChasesIt) {
   }
 }
 
+// A ball flung where no walk reaches: the chaser's walk ends short of it, and the ball is fetched back
+// to the ground instead of holding the chaser at the end of its walk.
+TEST_F(BallClubs, ABallOutOfReachIsFetchedBackToTheGround) {
+  Character* a = member(5, activity::basketball);
+  gather({a}, st::toBaskeClub);
+  const Vec3 home = a->goalPos;
+  engine::SceneObject* ball = world->find("/ball3");
+  placeBall(ball, home, Vec3(1, 0, 0));
+  world->step();
+  ASSERT_EQ(a->goal.get(), ball);
+  a->isGoal2 = true;  // the path ended short of the ball
+  world->step();
+  world->step();
+  EXPECT_LT(level(ball->transform().position(), home), 0.3f) << "back on the ground, where it lay 1 m off";
+  EXPECT_EQ(a->state, st::toBaskeClub);
+}
+
 // The player's person under auto-play passes only to members, so the pass is not left to the draw.
 TEST_F(BallClubs, TheBallIsStruckAfterItsAnimationAndTheReceiverNamedAndItStaysOnTheGrounds) {
   struct Case {
