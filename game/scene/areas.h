@@ -34,6 +34,10 @@ inline const engine::Vec3 kLiftWait{-225, 0, -21.5f};
 inline const engine::Vec3 kSkiStart{kSkiSlopeFoot.x,
                                     kSkiSlopeRise * kSkiStartAlong / kSkiSlopeLength + kSkiBoardRadius,
                                     kSkiSlopeFoot.z + kSkiStartAlong};
+// The shrine's way point (13 of the director's list) west of the flats: visitors stand up to 3 m
+// behind it facing north, where "/Shrine" has its hall.
+inline constexpr engine::Vec3 kShrineSpot{-220, 0, -60};
+void buildShrine(engine::Scene& scene);
 // The hair salon's barber chair (way point 24) and the clothes-shop clerk's post behind her counter
 // (way point 27), both in the row of shops west of the cafe.
 inline constexpr engine::Vec3 kBarberChair{-144, 0, -42};

@@ -11,8 +11,21 @@ using engine::render::MeshRenderer;
 using engine::render::Primitive;
 
 namespace {
-constexpr float kDoorHeight = 2.4f;
+
+constexpr float kPaneThickness = 0.04f;  // metres, in the middle of the wall
+
+// A window's pane: thin to the eye, and solid through the wall's whole depth, so that whoever reaches
+// the wall's face with a blow reaches the glass.
+void glassPane(engine::Scene& scene, const char* name, SceneObject* parent, const Vec3& centre, const Vec3& opening,
+               bool alongX) {
+  SceneObject* pane = marker(scene, name, parent, centre);
+  pane->addComponent<engine::BoxCollider>()->setSize(opening);
+  Vec3 glass = opening;
+  (alongX ? glass.z : glass.x) = kPaneThickness;
+  shape(scene, "glass", pane, Primitive::Box, Vec3(0), glass, paint("WindowGlass", Vec4(0.7f, 0.85f, 0.95f, 0.35f)));
 }
+
+}  // namespace
 
 Material* paint(std::string_view name, const Vec4& colour) {
   if (auto* m = engine::render::Materials::find(name)) return m;
@@ -75,37 +88,46 @@ SceneObject* ramp(engine::Scene& scene, std::string name, SceneObject* parent, c
 }
 
 void wall(engine::Scene& scene, std::string_view name, SceneObject* parent, const Vec3& from, const Vec3& to,
-          float height, const std::vector<Doorway>& doorways, Material* material) {
+          float height, const std::vector<Opening>& openings, Material* material) {
   const float thickness = 0.2f;
   const bool alongX = std::abs(to.x - from.x) >= std::abs(to.z - from.z);
   const float a0 = alongX ? std::min(from.x, to.x) : std::min(from.z, to.z);
   const float a1 = alongX ? std::max(from.x, to.x) : std::max(from.z, to.z);
   const float y = from.y;
+  auto centreOf = [&](float s0, float s1, float bottom, float top) {
+    const float mid = (s0 + s1) * 0.5f, h = (bottom + top) * 0.5f;
+    return alongX ? Vec3(mid, y + h, from.z) : Vec3(from.x, y + h, mid);
+  };
+  auto sizeOf = [&](float s0, float s1, float bottom, float top, float across) {
+    return alongX ? Vec3(s1 - s0, top - bottom, across) : Vec3(across, top - bottom, s1 - s0);
+  };
   auto piece = [&](float s0, float s1, float bottom, float top) {
     if (s1 - s0 < 0.05f || top - bottom < 0.05f) return;
-    const float mid = (s0 + s1) * 0.5f, len = s1 - s0, h = top - bottom;
-    const Vec3 centre = alongX ? Vec3(mid, y + bottom + h * 0.5f, from.z) : Vec3(from.x, y + bottom + h * 0.5f, mid);
-    const Vec3 size = alongX ? Vec3(len, h, thickness) : Vec3(thickness, h, len);
-    box(scene, std::string(name), parent, centre, size, material, Solid::Blocker);
+    box(scene, std::string(name), parent, centreOf(s0, s1, bottom, top), sizeOf(s0, s1, bottom, top, thickness),
+        material, Solid::Blocker);
   };
-  std::vector<Doorway> gaps = doorways;
-  std::sort(gaps.begin(), gaps.end(), [](const Doorway& l, const Doorway& r) { return l.at < r.at; });
+  std::vector<Opening> gaps = openings;
+  std::sort(gaps.begin(), gaps.end(), [](const Opening& l, const Opening& r) { return l.at < r.at; });
   float cursor = a0;
   for (const auto& d : gaps) {
     const float g0 = std::max(a0, d.at - d.width * 0.5f), g1 = std::min(a1, d.at + d.width * 0.5f);
     piece(cursor, g0, 0, height);
-    piece(g0, g1, kDoorHeight, height);  // lintel
+    piece(g0, g1, 0, d.sill);       // under a window
+    piece(g0, g1, d.head, height);  // lintel
+    if (d.pane)
+      glassPane(scene, d.pane, parent, centreOf(g0, g1, d.sill, d.head), sizeOf(g0, g1, d.sill, d.head, thickness),
+                alongX);
     cursor = std::max(cursor, g1);
   }
   piece(cursor, a1, 0, height);
 }
 
 void walls(engine::Scene& scene, std::string_view name, SceneObject* parent, float x0, float z0, float x1, float z1,
-           float y, float height, const RoomDoors& doors, Material* material) {
-  wall(scene, name, parent, Vec3(x0, y, z0), Vec3(x1, y, z0), height, doors.south, material);
-  wall(scene, name, parent, Vec3(x0, y, z1), Vec3(x1, y, z1), height, doors.north, material);
-  wall(scene, name, parent, Vec3(x0, y, z0), Vec3(x0, y, z1), height, doors.west, material);
-  wall(scene, name, parent, Vec3(x1, y, z0), Vec3(x1, y, z1), height, doors.east, material);
+           float y, float height, const RoomOpenings& openings, Material* material) {
+  wall(scene, name, parent, Vec3(x0, y, z0), Vec3(x1, y, z0), height, openings.south, material);
+  wall(scene, name, parent, Vec3(x0, y, z1), Vec3(x1, y, z1), height, openings.north, material);
+  wall(scene, name, parent, Vec3(x0, y, z0), Vec3(x0, y, z1), height, openings.west, material);
+  wall(scene, name, parent, Vec3(x1, y, z0), Vec3(x1, y, z1), height, openings.east, material);
 }
 
 std::string numbered(std::string_view name, int i) {

@@ -49,24 +49,35 @@ SceneObject* shape(engine::Scene& scene, std::string name, SceneObject* parent, 
 SceneObject* ramp(engine::Scene& scene, std::string name, SceneObject* parent, const Vec3& foot, float width,
                   float length, float rise, float yawDegrees, Material* material);
 
-// A gap in a wall: where its centre is along the wall, and how wide.
-struct Doorway {
+// A gap in a wall: where its centre is along the wall, how wide, and from which height to which above
+// the wall's foot. A door's gap starts at the floor; a window's starts at its sill and holds a pane of
+// glass of the given name ("win" or "bigWin", the names shots and blows break).
+struct Opening {
   float at;
   float width = 1.6f;
+  float sill = 0;
+  float head = 2.4f;
+  const char* pane = nullptr;
 };
+
+// A window with its pane, its sill 1.1 m above the wall's foot: a weapon carried low passes under the
+// glass, and only a swing raises it into the pane.
+inline Opening glassWindow(float at, float width, float head, const char* pane) {
+  return {.at = at, .width = width, .sill = 1.1f, .head = head, .pane = pane};
+}
 
 // A straight wall from `from` to `to` along x or along z (the floor points), `height` tall, cut
-// around the doorways (which keep a lintel above 2.4 m).
+// around the openings (which keep a lintel above their head, and a window its sill and pane).
 void wall(engine::Scene& scene, std::string_view name, SceneObject* parent, const Vec3& from, const Vec3& to,
-          float height, const std::vector<Doorway>& doorways, Material* material);
+          float height, const std::vector<Opening>& openings, Material* material);
 
-// Four walls around the floor rectangle [x0, x1] x [z0, z1] at floor height y, with doorways in the
+// Four walls around the floor rectangle [x0, x1] x [z0, z1] at floor height y, with openings in the
 // south (z0), north (z1), west (x0) and east (x1) sides.
-struct RoomDoors {
-  std::vector<Doorway> south{}, north{}, west{}, east{};
+struct RoomOpenings {
+  std::vector<Opening> south{}, north{}, west{}, east{};
 };
 void walls(engine::Scene& scene, std::string_view name, SceneObject* parent, float x0, float z0, float x1, float z1,
-           float y, float height, const RoomDoors& doors, Material* material);
+           float y, float height, const RoomOpenings& openings, Material* material);
 
 // "Name (i)" for i above 0 and "Name" for 0: the editor's naming of copies that the game relies on.
 std::string numbered(std::string_view name, int i);

@@ -106,7 +106,7 @@ std::vector<Named> main2WayPoints() {
   w[10].at = Vec3(-110, 0, 4);                  // soccer
   w[11].at = Vec3(-146, up, 16);                // music, by the piano
   w[12].at = Vec3(-140, up, 16.5f);             // library committee post
-  w[13].at = Vec3(-220, 0, -60);                // shrine
+  w[13].at = kShrineSpot;                       // shrine
   w[14].at = Vec3(-158, 0, -42);                // clothes shop
   w[15].at = Vec3(-145, up, 4);                 // rumour computers: bad, good
   w[16].at = Vec3(-145, up, 6);

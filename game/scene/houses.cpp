@@ -17,20 +17,23 @@ namespace {
 using engine::render::Primitive;
 
 constexpr int kHousesPerSide = 12;
-constexpr float kHalf = 4;      // a house is 8 m square
-constexpr float kHeight = 6;    // to the roof
-constexpr float kFront = 4.5f;  // the marker stands this far in front of the house's centre
+constexpr int kGlazedPerSide = 2;  // the houses nearest the main road have windows either side of the door
+constexpr float kHalf = 4;         // a house is 8 m square
+constexpr float kHeight = 6;       // to the roof
+constexpr float kFront = 4.5f;     // the marker stands this far in front of the house's centre
 // A house's marker stands this high above the ground at the house's front: the game puts the
 // resident on the ground in front of it.
 constexpr float kHouseMarkerHeight = 2.8f;
 // The trigger fills the inside up to 2.6 m, short of the walls, so a step through the door leaves it.
 const Vec3 kInside{7.6f, 2.6f, 7.6f};
 
-void buildHouse(engine::Scene& scene, SceneObject* houses, int n, const Vec3& centre, float yaw, Material* walls,
-                Material* roof, Material* door) {
+void buildHouse(engine::Scene& scene, SceneObject* houses, int n, const Vec3& centre, float yaw, bool glazed,
+                Material* walls, Material* roof, Material* door) {
   // The house's local +z faces the avenue.
   SceneObject* h = marker(scene, "House", houses, centre, yaw);
-  scene::walls(scene, "Wall", h, -kHalf, -kHalf, kHalf, kHalf, 0, kHeight, {}, walls);
+  RoomOpenings front;
+  if (glazed) front.north = {glassWindow(-2.4f, 1.2f, 2.1f, "win"), glassWindow(2.4f, 1.2f, 2.1f, "win")};
+  scene::walls(scene, "Wall", h, -kHalf, -kHalf, kHalf, kHalf, 0, kHeight, front, walls);
   box(scene, "roof", h, Vec3(0, kHeight + 0.5f, 0), Vec3(8.6f, 1, 8.6f), roof, Solid::Blocker);
   // The door faces into the house: entering puts the player 2 m along its forward.
   box(scene, "0door", h, Vec3(0, 1.1f, kHalf), Vec3(1.2f, 2.2f, 0.34f), door, Solid::Blocker, 180);
@@ -84,7 +87,8 @@ void buildHouses(engine::Scene& scene, SceneObject* town) {
     const float centreX = side == 0 ? kAvenueX - 14 : kAvenueX + 14;
     for (int i = 0; i < kHousesPerSide; ++i) {
       const int n = side * kHousesPerSide + i;
-      buildHouse(scene, houses, n, Vec3(centreX, 0, -45 - i * 12.0f), yaw, walls[n % 3], roof, door);
+      buildHouse(scene, houses, n, Vec3(centreX, 0, -45 - i * 12.0f), yaw, i < kGlazedPerSide, walls[n % 3], roof,
+                 door);
     }
   }
 }

@@ -26,9 +26,17 @@ void buildShell(engine::Scene& scene, SceneObject* school) {
   Material* roofPaint = paint("SchoolRoof", Vec4(0.45f, 0.5f, 0.55f, 1));
   SceneObject* shell = marker(scene, "Building", school, Vec3(0));
 
-  // Main wing, ground floor: entrance at the east end, a yard door and the door into the west wing.
+  // Main wing, ground floor: entrance at the east end, a yard door and the door into the west wing,
+  // and windows from the corridor onto the yard.
   walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, 0, kStoreyWall,
-        {.south = {{-92, 3.0f}, {-130, 2.0f}, {-142, 2.0f}}}, wallPaint);
+        {.south = {{-92, 3.0f},
+                   {-130, 2.0f},
+                   {-142, 2.0f},
+                   glassWindow(-134, 1.4f, 2.1f, "win"),
+                   glassWindow(-122, 1.4f, 2.1f, "win"),
+                   glassWindow(-110, 1.4f, 2.1f, "win"),
+                   glassWindow(-98, 1.4f, 2.1f, "win")}},
+        wallPaint);
   // The school's own clock over the entrance, facing the gate.
   wallClock(scene, "Clock", school, Vec3(-92, 5.2f, kSouthZ - 0.15f), 180, 0.6f);
   // Corridor wall with one door per room (staff room, nurse, girls', boys', shop, locker hall).
@@ -42,7 +50,13 @@ void buildShell(engine::Scene& scene, SceneObject* school) {
   slab(scene, "Floor2", shell, -144, kSouthZ, kEastX, kNorthZ, kUpperFloor, floorPaint, Solid::Walkable);
   slab(scene, "Floor2", shell, kWestX, 28, -144, kNorthZ, kUpperFloor, floorPaint, Solid::Walkable);
   ramp(scene, "Stairs", shell, Vec3(-146, 0, 20), 4, 8, kUpperFloor, 0, floorPaint);
-  walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, kUpperFloor, kStoreyWall, {.south = {{-142, 2.0f}}},
+  // The upper corridor has big windows over the yard's.
+  walls(scene, "Wall", shell, kWestX, kSouthZ, kEastX, kNorthZ, kUpperFloor, kStoreyWall,
+        {.south = {{-142, 2.0f},
+                   glassWindow(-134, 2.4f, 2.4f, "bigWin"),
+                   glassWindow(-122, 2.4f, 2.4f, "bigWin"),
+                   glassWindow(-110, 2.4f, 2.4f, "bigWin"),
+                   glassWindow(-98, 2.4f, 2.4f, "bigWin")}},
         wallPaint);
   slab(scene, "Roof", shell, kWestX, kSouthZ, kEastX, kNorthZ, kRoof, roofPaint, Solid::Blocker);
 

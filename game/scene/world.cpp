@@ -45,6 +45,7 @@ void buildWorld(engine::Scene& s) {
   scene::buildSchoolGrounds(s);
   scene::buildClubRooms(s);
   scene::buildTown(s);
+  scene::buildShrine(s);
   scene::buildShopGoods(s);
   scene::buildIncinerator(s);
   scene::buildTransit(s);

@@ -1,6 +1,6 @@
-// What the sea outing and the ski run look up: the beach way point and the ten sea chairs on the
-// beach, the lift's boarding stop by its first station, the start of a run over the slope's snow,
-// and the two ski boards.
+// What the sea outing, the ski run and the shrine visit look up: the beach way point and the ten sea
+// chairs on the beach, the lift's boarding stop by its first station, the start of a run over the
+// slope's snow, the two ski boards, and the shrine's way point before its hall.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +90,31 @@ TEST_F(OutingPlaces, BothBoardsSlideWithoutRollingAndNeverMeetTheirRiders) {
     EXPECT_TRUE(engine::Layers::collides(board->layer(), engine::Layers::kDefault)) << name;
     engine::destroy(board.get());
   }
+}
+
+TEST_F(OutingPlaces, TheShrinesHallStandsBeforeItsVisitorsAndTheWalkGoesRoundIt) {
+  const Vec3 spot = wayPoint(13);
+  EXPECT_EQ(spot, scene::kShrineSpot);
+  engine::SceneObject* body = world->find("/Shrine/Hall/body");
+  ASSERT_TRUE(body);
+  ASSERT_TRUE(world->find("/Shrine/Gate"));
+  // Visitors pray facing north from up to 3 m either side of the way point and behind it: the hall is
+  // what they look at, its front well clear of them.
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::rayCast(spot + Vec3(0, 1.5f, 0), Vec3(0, 0, 1), 20, 1, hit));
+  EXPECT_EQ(hit.object.get(), body);
+  EXPECT_GT(hit.distance, 3);
+  for (float x : {-3.0f, 0.0f, 3.0f})
+    for (float z : {-3.0f, 0.0f}) EXPECT_TRUE(reaches(spot + Vec3(x, 0, z))) << x << ", " << z;
+  // Nobody walks through the hall; from behind it the way leads round.
+  const Vec3 hall = body->transform().position();
+  EXPECT_FALSE(reaches(Vec3(hall.x, 0, hall.z)));
+  const Vec3 behind(hall.x, 0, hall.z + body->transform().lossyScale().z);
+  ASSERT_TRUE(reaches(behind));
+  engine::NavPath path;
+  ASSERT_TRUE(engine::NavMesh::calculatePath(behind, spot, engine::kNavAllAreas, path));
+  EXPECT_EQ(path.status, engine::NavPathStatus::Complete);
+  EXPECT_GT(path.corners.size(), 2u) << "it turns past a corner of the hall";
 }
 
 }  // namespace
