@@ -47,6 +47,13 @@ void hideMark(const engine::Ref<engine::render::MeshRenderer>& mark) {
   if (mark) mark->setEnabled(false);
 }
 
+// A person switched away while seated (at a cafe table, at home, on the lift) gets up: a walk waits
+// while its walker sits, so the next state's walk would never start.
+void standUp(Character& person) {
+  person.isSitdown = false;
+  school_day::standUpAnimator(person);
+}
+
 void getOffPlayersVehicle(Character& person) {
   detach(person);
   person.isMobile = false;
@@ -86,7 +93,10 @@ void leavePreviousActivity(Character& person) {
     person.routine = {};
   }
 
-  if (!person.isBus) detach(person);
+  if (!person.isBus) {
+    detach(person);
+    standUp(person);
+  }
   if (person.isSki) {
     detach(person);
     person.isSki = false;

@@ -86,14 +86,15 @@ TEST_F(ClockTest, CountLineNamesOnlyThePresentForces) {
 }
 
 TEST_F(ClockTest, CensusSkipsInertStudentsAndCountsDelinquents) {
-  main->env1.studentMax = 1;  // person 2, above the count, stays inert
   add(3, kind::badGirl);
+  add(4, kind::student);
+  main->env1.studentMax = 1;  // person 4, above the count, stays inert; the player always takes part
   main->updateStatusText();
-  EXPECT_EQ(Main::stuCount, 3);
+  EXPECT_EQ(Main::stuCount, 4);
   main->env1.studentMax = -1;
   person(0).isDead = true;
   main->updateStatusText();
-  EXPECT_EQ(Main::stuCount, 3);
+  EXPECT_EQ(Main::stuCount, 4);
 }
 
 TEST_F(ClockTest, MusicModeFollowsTheGreatestDanger) {

@@ -319,6 +319,24 @@ TEST_F(Dispatcher, LetsGoOfThePitchTheStraddleThePropAndTheMarks) {
   EXPECT_EQ(director.pitcherNo, -1);
 }
 
+// A walk waits while its walker sits: whoever is switched away from a seat gets up, or it would sit
+// there for good; a rider on a moving deck stays as it is.
+TEST_F(Dispatcher, APersonSwitchedAwayFromASeatGetsUp) {
+  for (const bool onDeck : {false, true}) {
+    SCOPED_TRACE(onDeck ? "on a deck" : "on a chair");
+    Character* c = person(5);
+    if (!c->anim) giveAnimator(c);
+    c->isBus = onDeck;
+    c->isSitdown = true;
+    c->anim->setBool("SitDown", true);
+    c->anim->setBool("SitDown2", true);
+    dispatch(c, st::liftStop1);
+    EXPECT_EQ(c->anim->getBool("SitDown"), onDeck);
+    EXPECT_EQ(c->anim->getBool("SitDown2"), onDeck);
+    EXPECT_EQ(c->isSitdown, onDeck);
+  }
+}
+
 TEST_F(Dispatcher, APersonOnADeckInFreeTimeRidesOn) {
   Character* c = person(5);
   c->isBus = true;

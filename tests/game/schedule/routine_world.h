@@ -4,10 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
-#include "game/scene/templates/person_controller.h"
 #include "game/world/chair.h"
 #include "tests/game/schedule/schedule_world.h"
 
@@ -33,12 +31,6 @@ class RoutineWorld : public ScheduleWorld {
     head->transform().setLocalPosition(engine::Vec3(0, 1.5f, 0));
     c->playerHead = head;
     return c;
-  }
-
-  // Gives a person without a body model the animator every body plays, so its parameters can be read.
-  static void giveAnimator(Character* c) {
-    c->anim = c->object().addComponent<engine::Animator>();
-    c->anim->setController(scene::personController());
   }
 
   static void seconds(float s) { world->step(static_cast<int>(std::ceil(s * 30)) + 1); }

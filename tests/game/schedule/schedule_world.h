@@ -3,10 +3,12 @@
 // frame runs, and people made from the "Velmora/npc" template and registered by number.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/scene/areas.h"
+#include "game/scene/templates/person_controller.h"
 #include "tests/support/game_world.h"
 #include "tests/support/people.h"
 #include "tests/support/world_test.h"
@@ -34,6 +36,12 @@ class ScheduleWorld : public WorldTest {
     world->step();
     Main::ch.clear();
     Main::chcc.clear();
+  }
+
+  // Gives a person without a body model the animator every body plays, so its parameters can be read.
+  static void giveAnimator(Character* c) {
+    c->anim = c->object().addComponent<engine::Animator>();
+    c->anim->setController(scene::personController());
   }
 
   // A person of that number and kind standing at `at`, past its first frame and tied to `director`.
