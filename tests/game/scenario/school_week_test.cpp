@@ -1,10 +1,12 @@
-// A whole week played headless from Monday 07:00 to the next Monday at the highest game speed, with the
-// hourly zombie wave on: the weekdays' lessons with the assembly and the measurement among them, the
-// weekend's outings to the sea and the ski slope, nobody stuck on a walk, no routine failing, and the
-// save slot written midweek and read back with nothing lost. A week takes minutes in an optimised
-// build, so it runs there (scripts/test), once a seed: WYRD_WEEK_SEED picks it.
+// A whole week played headless from Monday 07:00 to the next Monday at the highest game speed, once
+// with the hourly zombie wave on and once without: the weekdays' lessons with the assembly and the
+// measurement among them, nobody stuck on a walk, no routine failing, and the save slot written
+// midweek and read back with nothing lost; in the quiet week, the weekend's outings to the sea and the
+// ski slope. A week takes minutes in an optimised build, so it runs there (scripts/test), once a seed:
+// WYRD_WEEK_SEED picks it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <chrono>
@@ -71,12 +73,16 @@ class SchoolWeek : public test::SchoolDayWorld {
       }
       if (now - w.since > kGameHour && !stuck.count(c->no))
         stuck[c->no] = std::string(st::name(c->state)) + " on day " + std::to_string(main->day) + " at " +
-                       clockText(main->datetime) + " near " + xz(p) + ", walking to " + xz(c->goalPos);
+                       clockText(main->datetime) + " near " + at3(p) + ", walking to " + at3(c->goalPos) +
+                       (c->path.empty() ? ", no path" : ", path ends at " + at3(c->path.back())) +
+                       (c->isGoal2 ? ", ended short" : "");
     }
   }
 
-  static std::string xz(engine::Vec3 p) {
-    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.z)) + ")";
+  static std::string at3(engine::Vec3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
   }
   static std::string clockText(float seconds) {
     const int minutes = static_cast<int>(seconds) / 60;
@@ -106,84 +112,102 @@ class SchoolWeek : public test::SchoolDayWorld {
       if (e.level == engine::log::Level::Error) errors.insert(e.text);
   }
 
+
+  // The whole week, with or without the hourly zombie wave; whatever must hold on every day is checked
+  // on the way and at the end, and the week's outings are handed back.
+  struct Outings {
+    std::set<int> toSea, toSki;
+  };
+  Outings playWeek(bool zombieWave) {
+    const uint32_t seed = weekSeed();
+    engine::Random::setRunSeed(seed);
+    engine::Random::seed(seed);
+    enterNewGame();
+    EXPECT_EQ(main->day % kDaysInWeek, 0) << "the week starts on a Monday";
+    Main::noZombie = !zombieWave;
+    Main::ZombieSpawn = zombieWave ? 1 : 0;
+
+    std::map<int, Watch> watches;
+    std::map<int, std::string> stuck;
+    std::set<std::string> errors;
+    std::set<int> lessonDays;
+    Outings outings;
+    bool assembly = false, measurement = false, savedAndLoaded = false;
+    // A week at 70 game seconds a real second is some 86,400 frames of a tenth of a second; a stuck
+    // clock ends it.
+    int dayShown = -1;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
+      frame();
+      if (main->day != dayShown && main->datetime >= at(12)) {  // at noon, the day's outings are on
+        dayShown = main->day;
+        showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+      }
+      watchForStuck(watches, stuck);
+      if (i % 1000 == 0) gatherErrors(errors);
+      const int weekday = main->day % kDaysInWeek;
+      if (main->state == st::gotoClassRoom) lessonDays.insert(main->day);
+      assembly = assembly || main->state == st::allSchoolMeetings;
+      measurement = measurement || main->state == st::physicalMeasure;
+      // The draws of the two events are one in five and one in seven a day: made sure of once.
+      if (weekday == kTuesday && !assembly && main->timeSchedule == kNineOClock && main->state == st::gotoClassRoom)
+        main->AllSchoolMeetings();
+      if (weekday == kWednesday && !measurement && main->timeSchedule == kTenOClock &&
+          main->state == st::gotoClassRoom)
+        main->physicalMeasure();
+      if (weekday >= kSaturday)
+        for (const auto& c : Main::chcc) {
+          if (!c || !kind::isHuman(c->type)) continue;
+          if (c->state == st::sea) outings.toSea.insert(c->no);
+          if (c->state == st::ski || c->state == st::liftStop1) outings.toSki.insert(c->no);
+        }
+
+      if (weekday == kThursday && !savedAndLoaded && main->datetime >= at(12, 30)) {
+        savedAndLoaded = true;
+        const int day = main->day;
+        main->playSave(kSlot);
+        const std::string written = engine::json::write(*main->p1), writtenB = engine::json::write(*main->p1b);
+        engine::Prefs::flush();
+        test::restartStores();  // as the next run of the program finds the slot
+        EXPECT_EQ(engine::json::write(SaveData::GetClass("p2", Main::user{})), written) << "the slot lost something";
+        EXPECT_EQ(engine::json::write(SaveData::GetClass("p2b", Main::user2{})), writtenB)
+            << "the slot lost something";
+        main->playLoad(kSlot);
+        EXPECT_EQ(main->day, day);
+        EXPECT_EQ(main->datetime, at(7)) << "a load starts the day again in the morning";
+        watches.clear();
+      }
+    }
+    EXPECT_EQ(main->day, kDaysInWeek) << "the clock stopped";
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "Seed " << seed << (zombieWave ? ", with the zombie wave" : ", without zombies") << ": a week in "
+              << seconds << " s; lessons on " << lessonDays.size() << " days; at the sea " << outings.toSea.size()
+              << ", skiing " << outings.toSki.size() << std::endl;
+    EXPECT_TRUE(savedAndLoaded);
+    EXPECT_GE(lessonDays.size(), 5u) << "a weekday without lessons";
+    EXPECT_TRUE(assembly);
+    EXPECT_TRUE(measurement);
+
+    std::string stuckList;
+    for (const auto& [no, where] : stuck) stuckList += std::to_string(no) + " in " + where + "\n";
+    EXPECT_TRUE(stuck.empty()) << stuckList;
+    gatherErrors(errors);
+    std::string errorList;
+    for (const auto& e : errors) errorList += e + "\n";
+    EXPECT_TRUE(errors.empty()) << errorList;
+    return outings;
+  }
 };
 
-TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) {
-  const uint32_t seed = weekSeed();
-  engine::Random::setRunSeed(seed);
-  engine::Random::seed(seed);
-  enterNewGame();
-  ASSERT_EQ(main->day % kDaysInWeek, 0) << "the week starts on a Monday";
-  Main::noZombie = false;
-  Main::ZombieSpawn = 1;
+// Every bite turns its victim, so within two days of the wave nearly every student walks as a zombie:
+// the week runs on with the few left, the staff and the police.
+TEST_F(SchoolWeek, MondayToMondayWithTheZombieWave) { playWeek(true); }
 
-  std::map<int, Watch> watches;
-  std::map<int, std::string> stuck;
-  std::set<std::string> errors;
-  std::set<int> lessonDays, outingsToSea, outingsToSki;
-  bool assembly = false, measurement = false, savedAndLoaded = false;
-  // A week at 70 game seconds a real second is some 86,400 frames of a tenth of a second; a stuck
-  // clock ends it.
-  int dayShown = -1;
-  const auto started = std::chrono::steady_clock::now();
-  for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
-    frame();
-    if (main->day != dayShown && main->datetime >= at(12)) {  // at noon, the day's outings are on
-      dayShown = main->day;
-      showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    }
-    watchForStuck(watches, stuck);
-    if (i % 1000 == 0) gatherErrors(errors);
-    const int weekday = main->day % kDaysInWeek;
-    if (main->state == st::gotoClassRoom) lessonDays.insert(main->day);
-    assembly = assembly || main->state == st::allSchoolMeetings;
-    measurement = measurement || main->state == st::physicalMeasure;
-    // The draws of the two events are one in five and one in seven a day: made sure of once.
-    if (weekday == kTuesday && !assembly && main->timeSchedule == kNineOClock && main->state == st::gotoClassRoom)
-      main->AllSchoolMeetings();
-    if (weekday == kWednesday && !measurement && main->timeSchedule == kTenOClock && main->state == st::gotoClassRoom)
-      main->physicalMeasure();
-    if (weekday >= kSaturday)
-      for (const auto& c : Main::chcc) {
-        if (!c || !kind::isHuman(c->type)) continue;
-        if (c->state == st::sea) outingsToSea.insert(c->no);
-        if (c->state == st::ski || c->state == st::liftStop1) outingsToSki.insert(c->no);
-      }
-
-    if (weekday == kThursday && !savedAndLoaded && main->datetime >= at(12, 30)) {
-      savedAndLoaded = true;
-      const int day = main->day;
-      main->playSave(kSlot);
-      const std::string written = engine::json::write(*main->p1), writtenB = engine::json::write(*main->p1b);
-      engine::Prefs::flush();
-      test::restartStores();  // as the next run of the program finds the slot
-      EXPECT_EQ(engine::json::write(SaveData::GetClass("p2", Main::user{})), written) << "the slot lost something";
-      EXPECT_EQ(engine::json::write(SaveData::GetClass("p2b", Main::user2{})), writtenB) << "the slot lost something";
-      main->playLoad(kSlot);
-      EXPECT_EQ(main->day, day);
-      EXPECT_EQ(main->datetime, at(7)) << "a load starts the day again in the morning";
-      watches.clear();
-    }
-  }
-  ASSERT_EQ(main->day, kDaysInWeek) << "the clock stopped";
-
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << "Seed " << seed << ": a week in " << seconds << " s; lessons on " << lessonDays.size()
-            << " days; at the sea " << outingsToSea.size() << ", skiing " << outingsToSki.size() << std::endl;
-  EXPECT_TRUE(savedAndLoaded);
-  EXPECT_GE(lessonDays.size(), 5u) << "a weekday without lessons";
-  EXPECT_TRUE(assembly);
-  EXPECT_TRUE(measurement);
-  EXPECT_FALSE(outingsToSea.empty()) << "nobody went to the sea at the weekend";
-  EXPECT_FALSE(outingsToSki.empty()) << "nobody went skiing at the weekend";
-
-  std::string stuckList;
-  for (const auto& [no, where] : stuck) stuckList += std::to_string(no) + " in " + where + "\n";
-  EXPECT_TRUE(stuck.empty()) << stuckList;
-  gatherErrors(errors);
-  std::string errorList;
-  for (const auto& e : errors) errorList += e + "\n";
-  EXPECT_TRUE(errors.empty()) << errorList;
+TEST_F(SchoolWeek, MondayToMondayWithTheWeekendsOutings) {
+  const Outings outings = playWeek(false);
+  EXPECT_FALSE(outings.toSea.empty()) << "nobody went to the sea at the weekend";
+  EXPECT_FALSE(outings.toSki.empty()) << "nobody went skiing at the weekend";
 }
 
 }  // namespace
