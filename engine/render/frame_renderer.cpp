@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -48,6 +49,27 @@ struct Frustum {
 };
 
 Vec3 rgb(const Vec4& c) { return Vec3(c); }
+
+// Forward shading lights the world with the first directional light that is on.
+const Light* sunOf(RenderWorld& world) {
+  for (const Light* light : world.lights.items())
+    if (light->isActiveAndEnabled() && light->kind() == LightKind::Directional) return light;
+  return nullptr;
+}
+
+// The renderer's mesh when the camera's layers hold it and its bounds touch the frustum, with its
+// world matrix; null otherwise.
+Mesh* meshInView(const MeshRenderer& r, const Camera& camera, const Frustum& frustum, Mat4& model) {
+  Mesh* mesh = r.mesh().get();
+  if (!mesh || mesh->indices().empty() || !r.drawn()) return nullptr;
+  const SceneObject& object = r.object();
+  if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) return nullptr;
+  model = object.transform().localToWorld();
+  const glm::mat3 linear(model);
+  const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+  return frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale) ? mesh
+                                                                                                          : nullptr;
+}
 }  // namespace
 
 FrameRenderer& FrameRenderer::forCurrentContext() {
@@ -70,7 +92,8 @@ FrameRenderer::FrameRenderer()
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment),
       text_("text", shaders::kTextVertex, shaders::kTextFragment),
-      outline_("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) {
+      outline_("outline", shaders::kOutlineVertex, shaders::kOutlineFragment),
+      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyArray_);
 
@@ -117,6 +140,7 @@ FrameRenderer::~FrameRenderer() {
   glDeleteBuffers(1, &textBuffer_);
   glDeleteVertexArrays(1, &textArray_);
   glDeleteTextures(1, &fontAtlas_);
+  shadowMap_.release();
 }
 
 void FrameRenderer::resizeTarget(int width, int height) {
@@ -198,15 +222,10 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
   batchIndex_.clear();
   const Frustum frustum(viewProjection);
   for (MeshRenderer* r : world.renderers.items()) {
-    Mesh* mesh = r->mesh().get();
-    if (!mesh || mesh->indices().empty() || !r->drawn()) continue;
-    const SceneObject& object = r->object();
-    if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) continue;
-    const Mat4 model = object.transform().localToWorld();
+    Mat4 model;
+    Mesh* mesh = meshInView(*r, camera, frustum, model);
+    if (!mesh) continue;
     const glm::mat3 linear(model);
-    const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    if (!frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale)) continue;
-
     Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     const bool mirrored = glm::determinant(linear) < 0;
     auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material, mirrored}, batches_.size());
@@ -215,30 +234,75 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
     const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
     batches_[it->second].instances.push_back({model, normal});
     r->wasVisible_ = true;
-    callWillRender(object);
+    callWillRender(r->object());
   }
 }
 
-void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
+bool FrameRenderer::drawShadowMap(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
+                                  const ShadowView& view) {
+  casters_.clear();
+  casterIndex_.clear();
+  const Frustum frustum(view.lightViewProjection);
+  for (MeshRenderer* r : world.renderers.items()) {
+    Mat4 model;
+    Mesh* mesh = meshInView(*r, camera, frustum, model);
+    if (!mesh) continue;
+    const Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
+    if (material->transparent()) continue;
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{mesh, nullptr, mirrored}, casters_.size());
+    if (isNew) casters_.push_back({mesh, nullptr, mirrored, {}});
+    casters_[it->second].instances.push_back({model, glm::mat3(1)});
+  }
+  if (!shadowMap_.bindForDrawing()) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const auto draws = packInstances(casters_, [](const Batch&) { return true; });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // The faces turned from the sun make the map: a lit face then never meets its own depth, and the
+  // ground, which has no back, costs nothing.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2);
+  depth_.use();
+  depth_.set("uViewProjection", view.lightViewProjection);
+  for (auto [batch, first] : draws) {
+    if (!batch->mesh->bind()) continue;
+    bindInstances(first);
+    glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch->instances.size()));
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const Light* sun, const ShadowView* shadow) {
   const Vec3 eye = camera.transform().position();
   Vec3 sunDirection(0, -1, 0), sunColour(0);
+  if (sun) {
+    sunDirection = sun->transform().forward();
+    sunColour = rgb(sun->colour()) * sun->intensity();
+  }
   struct Point {
     float distance;
     const Light* light;
   };
   std::vector<Point> points;
-  bool haveSun = false;
   for (const Light* light : world.lights.items()) {
-    if (!light->isActiveAndEnabled()) continue;
-    if (light->kind() == LightKind::Directional) {
-      if (haveSun) continue;
-      haveSun = true;
-      sunDirection = light->transform().forward();
-      sunColour = rgb(light->colour()) * light->intensity();
-    } else {
-      const float d = distance(light->transform().position(), eye) - light->range();
-      if (d < camera.farClip()) points.push_back({d, light});
-    }
+    if (!light->isActiveAndEnabled() || light->kind() != LightKind::Point) continue;
+    const float d = distance(light->transform().position(), eye) - light->range();
+    if (d < camera.farClip()) points.push_back({d, light});
   }
   std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.distance < b.distance; });
   const int pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
@@ -264,21 +328,41 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
   lit_.set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
   lit_.set("uFogColour", rgb(fog.colour));
   lit_.set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+
+  lit_.set("uShadows", shadow ? 1 : 0);
+  lit_.set("uShadowMap", 1);
+  if (!shadow) return;
+  lit_.set("uShadowMatrix", shadow->mapMatrix);
+  lit_.set("uShadowNormalOffset", shadow->texelSize);
+  lit_.set("uShadowBias", shadow->depthBias);
+  // The last tenth of the reach fades, so shadows thin out instead of ending at a line.
+  lit_.set("uShadowFade", Vec2(shadow->distance * 0.9f, 10 / shadow->distance));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0);
 }
 
-void FrameRenderer::drawBatches(bool transparent) {
-  // One upload of every instance of this pass; each batch reads its own stretch of the buffer.
+template <class Pass>
+std::vector<std::pair<const FrameRenderer::Batch*, size_t>> FrameRenderer::packInstances(
+    const std::vector<Batch>& batches, Pass pass) {
   packed_.clear();
   std::vector<std::pair<const Batch*, size_t>> draws;
-  for (const Batch& b : batches_) {
-    if (b.instances.empty() || b.material->transparent() != transparent) continue;
+  for (const Batch& b : batches) {
+    if (b.instances.empty() || !pass(b)) continue;
     draws.emplace_back(&b, packed_.size());
     packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
   }
-  if (draws.empty()) return;
+  if (draws.empty()) return draws;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
                GL_STREAM_DRAW);
+  return draws;
+}
+
+void FrameRenderer::drawBatches(bool transparent) {
+  const auto draws =
+      packInstances(batches_, [transparent](const Batch& b) { return b.material->transparent() == transparent; });
+  if (draws.empty()) return;
   glActiveTexture(GL_TEXTURE0);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
@@ -316,18 +400,11 @@ void FrameRenderer::bindInstances(size_t first) {
 }
 
 void FrameRenderer::drawOutlines(const Mat4& viewProjection) {
-  packed_.clear();
-  std::vector<std::pair<const Batch*, size_t>> draws;
-  for (const Batch& b : batches_) {
-    const Shader* shader = b.material->shader();
-    if (b.instances.empty() || b.material->transparent() || !shader || !shader->outlined()) continue;
-    draws.emplace_back(&b, packed_.size());
-    packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
-  }
-  if (draws.empty() || !outline_.valid()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
-               GL_STREAM_DRAW);
+  if (!outline_.valid()) return;
+  const auto draws = packInstances(batches_, [](const Batch& b) {
+    return !b.material->transparent() && b.material->shader() && b.material->shader()->outlined();
+  });
+  if (draws.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -429,12 +506,19 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
   glScissor(vp.x, vp.y, vp.width, vp.height);
   glEnable(GL_SCISSOR_TEST);
 
-  const Mat4 viewProjection =
-      camera.projection(static_cast<float>(vp.width) / static_cast<float>(vp.height)) * camera.view();
+  const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+  const Mat4 viewProjection = camera.projection(aspect) * camera.view();
   const bool showSky = clearViewport(camera);
   collectBatches(world, camera, viewProjection);
 
   if (lit_.valid()) {
+    const Light* sun = sunOf(world);
+    // Nothing is drawn for shadows unless the sun casts them.
+    std::optional<ShadowView> shadow;
+    if (sun && sun->shadows() == LightShadows::Hard && depth_.valid()) {
+      shadow = fitShadowView(camera, aspect, sun->transform().forward());
+      if (!drawShadowMap(world, camera, vp, *shadow)) shadow.reset();
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -443,7 +527,7 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
     lit_.use();
     lit_.set("uViewProjection", viewProjection);
     lit_.set("uTexture", 0);
-    setLighting(world, camera);
+    setLighting(world, camera, sun, shadow ? &*shadow : nullptr);
     glDisable(GL_BLEND);
     drawBatches(false);
     drawOutlines(viewProjection);

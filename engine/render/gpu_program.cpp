@@ -62,6 +62,7 @@ int GpuProgram::uniform(const char* name) {
 
 void GpuProgram::set(const char* name, int v) { glUniform1i(uniform(name), v); }
 void GpuProgram::set(const char* name, float v) { glUniform1f(uniform(name), v); }
+void GpuProgram::set(const char* name, const Vec2& v) { glUniform2fv(uniform(name), 1, glm::value_ptr(v)); }
 void GpuProgram::set(const char* name, const Vec3& v) { glUniform3fv(uniform(name), 1, glm::value_ptr(v)); }
 void GpuProgram::set(const char* name, const Vec4& v) { glUniform4fv(uniform(name), 1, glm::value_ptr(v)); }
 void GpuProgram::set(const char* name, const Mat4& m) {

@@ -22,6 +22,7 @@ class GpuProgram {
 
   void set(const char* name, int v);
   void set(const char* name, float v);
+  void set(const char* name, const Vec2& v);
   void set(const char* name, const Vec3& v);
   void set(const char* name, const Vec4& v);
   void set(const char* name, const Mat4& m);
