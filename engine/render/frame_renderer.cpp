@@ -41,9 +41,14 @@ struct Frustum {
     }
     for (auto& p : planes) p /= glm::length(Vec3(p));
   }
-  bool touchesSphere(const Vec3& centre, float radius) const {
-    for (const auto& p : planes)
-      if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+  bool touchesSphere(const Vec3& centre, float radius) const { return touchesSweptSphere(centre, radius, Vec3(0)); }
+  // Whether the sphere touches it anywhere on its way from `centre` to `centre + sweep`; near the
+  // frustum's corners it may say so of a sphere that passes just outside.
+  bool touchesSweptSphere(const Vec3& centre, float radius, const Vec3& sweep) const {
+    for (const auto& p : planes) {
+      const float start = glm::dot(Vec3(p), centre) + p.w;
+      if (std::max(start, start + glm::dot(Vec3(p), sweep)) < -radius) return false;
+    }
     return true;
   }
 };
@@ -57,18 +62,23 @@ const Light* sunOf(RenderWorld& world) {
   return nullptr;
 }
 
-// The renderer's mesh when the camera's layers hold it and its bounds touch the frustum, with its
-// world matrix; null otherwise.
-Mesh* meshInView(const MeshRenderer& r, const Camera& camera, const Frustum& frustum, Mat4& model) {
+// A renderer the camera's layers hold, placed in the world: its mesh, world matrix and bounds.
+struct Placed {
+  Mesh* mesh;
+  Mat4 model;
+  Vec3 centre;
+  float radius;
+};
+
+std::optional<Placed> place(const MeshRenderer& r, const Camera& camera) {
   Mesh* mesh = r.mesh().get();
-  if (!mesh || mesh->indices().empty() || !r.drawn()) return nullptr;
+  if (!mesh || mesh->indices().empty() || !r.drawn()) return std::nullopt;
   const SceneObject& object = r.object();
-  if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) return nullptr;
-  model = object.transform().localToWorld();
+  if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) return std::nullopt;
+  const Mat4 model = object.transform().localToWorld();
   const glm::mat3 linear(model);
   const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-  return frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale) ? mesh
-                                                                                                          : nullptr;
+  return Placed{mesh, model, Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale};
 }
 }  // namespace
 
@@ -88,7 +98,8 @@ FrameRenderer* FrameRenderer::lastUsed() {
 }
 
 FrameRenderer::FrameRenderer()
-    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+    : plainLit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      shadowedLit_("lit with shadows", shaders::kLitVertex, shaders::kLitFragment, shaders::kShadowsDefine),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment),
       text_("text", shaders::kTextVertex, shaders::kTextFragment),
@@ -222,9 +233,10 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
   batchIndex_.clear();
   const Frustum frustum(viewProjection);
   for (MeshRenderer* r : world.renderers.items()) {
-    Mat4 model;
-    Mesh* mesh = meshInView(*r, camera, frustum, model);
-    if (!mesh) continue;
+    const std::optional<Placed> p = place(*r, camera);
+    if (!p || !frustum.touchesSphere(p->centre, p->radius)) continue;
+    Mesh* mesh = p->mesh;
+    const Mat4& model = p->model;
     const glm::mat3 linear(model);
     Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     const bool mirrored = glm::determinant(linear) < 0;
@@ -242,17 +254,18 @@ bool FrameRenderer::drawShadowMap(RenderWorld& world, const Camera& camera, cons
                                   const ShadowView& view) {
   casters_.clear();
   casterIndex_.clear();
-  const Frustum frustum(view.lightViewProjection);
+  const Frustum inMap(view.lightViewProjection), seen(view.receivers);
   for (MeshRenderer* r : world.renderers.items()) {
-    Mat4 model;
-    Mesh* mesh = meshInView(*r, camera, frustum, model);
-    if (!mesh) continue;
+    const std::optional<Placed> p = place(*r, camera);
+    // In the map, and with its shadow falling somewhere the camera sees.
+    if (!p || !inMap.touchesSphere(p->centre, p->radius) || !seen.touchesSweptSphere(p->centre, p->radius, view.sweep))
+      continue;
     const Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     if (material->transparent()) continue;
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{mesh, nullptr, mirrored}, casters_.size());
-    if (isNew) casters_.push_back({mesh, nullptr, mirrored, {}});
-    casters_[it->second].instances.push_back({model, glm::mat3(1)});
+    const bool mirrored = glm::determinant(glm::mat3(p->model)) < 0;
+    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{p->mesh, nullptr, mirrored}, casters_.size());
+    if (isNew) casters_.push_back({p->mesh, nullptr, mirrored, {}});
+    casters_[it->second].instances.push_back({p->model, glm::mat3(1)});
   }
   if (!shadowMap_.bindForDrawing()) return false;
   glDisable(GL_SCISSOR_TEST);
@@ -315,28 +328,27 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const 
   }
 
   const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
-  lit_.set("uAmbientUp", ambient.up);
-  lit_.set("uAmbientSide", ambient.side);
-  lit_.set("uAmbientDown", ambient.down);
-  lit_.set("uSunDirection", sunDirection);
-  lit_.set("uSunColour", sunColour);
-  lit_.set("uPointCount", pointCount);
-  glUniform4fv(lit_.uniform("uPointPositionRange"), pointCount, &positionRange[0].x);
-  glUniform3fv(lit_.uniform("uPointColour"), pointCount, &colours[0].x);
-  lit_.set("uCameraPosition", eye);
+  lit_->set("uAmbientUp", ambient.up);
+  lit_->set("uAmbientSide", ambient.side);
+  lit_->set("uAmbientDown", ambient.down);
+  lit_->set("uSunDirection", sunDirection);
+  lit_->set("uSunColour", sunColour);
+  lit_->set("uPointCount", pointCount);
+  glUniform4fv(lit_->uniform("uPointPositionRange"), pointCount, &positionRange[0].x);
+  glUniform3fv(lit_->uniform("uPointColour"), pointCount, &colours[0].x);
+  lit_->set("uCameraPosition", eye);
   const Fog& fog = RenderSettings::fog();
-  lit_.set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
-  lit_.set("uFogColour", rgb(fog.colour));
-  lit_.set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+  lit_->set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
+  lit_->set("uFogColour", rgb(fog.colour));
+  lit_->set("uFogParams", Vec3(fog.start, fog.end, fog.density));
 
-  lit_.set("uShadows", shadow ? 1 : 0);
-  lit_.set("uShadowMap", 1);
   if (!shadow) return;
-  lit_.set("uShadowMatrix", shadow->mapMatrix);
-  lit_.set("uShadowNormalOffset", shadow->texelSize);
-  lit_.set("uShadowBias", shadow->depthBias);
+  lit_->set("uShadowMap", 1);
+  lit_->set("uShadowMatrix", shadow->mapMatrix);
+  lit_->set("uShadowNormalOffset", shadow->texelSize);
+  lit_->set("uShadowBias", shadow->depthBias);
   // The last tenth of the reach fades, so shadows thin out instead of ending at a line.
-  lit_.set("uShadowFade", Vec2(shadow->distance * 0.9f, 10 / shadow->distance));
+  lit_->set("uShadowFade", Vec2(shadow->distance * 0.9f, 10 / shadow->distance));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
@@ -369,10 +381,10 @@ void FrameRenderer::drawBatches(bool transparent) {
     bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Material& m = *batch->material;
-    lit_.set("uColour", m.drawnColour());
-    lit_.set("uUnlit", m.unlit() ? 1 : 0);
+    lit_->set("uColour", m.drawnColour());
+    lit_->set("uUnlit", m.unlit() ? 1 : 0);
     const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
-    lit_.set("uTextured", texture ? 1 : 0);
+    lit_->set("uTextured", texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch->instances.size()));
@@ -511,32 +523,33 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
   const bool showSky = clearViewport(camera);
   collectBatches(world, camera, viewProjection);
 
-  if (lit_.valid()) {
+  if (plainLit_.valid()) {
     const Light* sun = sunOf(world);
     // Nothing is drawn for shadows unless the sun casts them.
     std::optional<ShadowView> shadow;
-    if (sun && sun->shadows() == LightShadows::Hard && depth_.valid()) {
+    if (sun && sun->shadows() == LightShadows::Hard && shadowedLit_.valid() && depth_.valid()) {
       shadow = fitShadowView(camera, aspect, sun->transform().forward());
       if (!drawShadowMap(world, camera, vp, *shadow)) shadow.reset();
     }
+    lit_ = shadow ? &shadowedLit_ : &plainLit_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // our front faces turn clockwise on screen in the left-handed view
-    lit_.use();
-    lit_.set("uViewProjection", viewProjection);
-    lit_.set("uTexture", 0);
+    lit_->use();
+    lit_->set("uViewProjection", viewProjection);
+    lit_->set("uTexture", 0);
     setLighting(world, camera, sun, shadow ? &*shadow : nullptr);
     glDisable(GL_BLEND);
     drawBatches(false);
     drawOutlines(viewProjection);
   }
   if (showSky) drawSky(camera, viewProjection);
-  if (lit_.valid()) {
+  if (plainLit_.valid()) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    lit_.use();
+    lit_->use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -76,7 +76,7 @@ class FrameRenderer {
   bool clearViewport(const Camera& camera);
   void drawSky(const Camera& camera, const Mat4& viewProjection);
   void collectBatches(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
-  // The opaque renderers the camera's layers hold that stand in the sun's view, drawn into the depth
+  // The opaque renderers the camera's layers hold that may shade what it sees, drawn into the depth
   // map; the camera's viewport is bound again after. False when there is no map to draw into.
   bool drawShadowMap(RenderWorld& world, const Camera& camera, const PixelRect& viewport, const ShadowView& view);
   // `shadow` is the sun's depth map for this camera, or null when the sun casts none.
@@ -97,7 +97,9 @@ class FrameRenderer {
   // The GPU copy of the font atlas, uploaded again after each bake; false when there is none.
   bool bindFontAtlas();
 
-  GpuProgram lit_;
+  GpuProgram plainLit_;
+  GpuProgram shadowedLit_;
+  GpuProgram* lit_ = &plainLit_;  // the one this camera draws with
   GpuProgram sky_;
   GpuProgram effect_;
   GpuProgram text_;

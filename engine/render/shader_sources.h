@@ -3,7 +3,10 @@
 
 namespace engine::render::shaders {
 
-// Lit meshes, one draw per mesh and material with a model and normal matrix per instance.
+// Lit meshes, one draw per mesh and material with a model and normal matrix per instance. Made with
+// kShadowsDefine too, for the sun's shadows: the program without it does no shadow work at all.
+inline constexpr const char* kShadowsDefine = "#define SHADOWS\n";
+
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -11,25 +14,25 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in mat3 iNormal;
 uniform mat4 uViewProjection;
-uniform int uShadows;
-uniform mat4 uShadowMatrix;  // world to the sun's depth map
-uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world to the sun's depth map
+uniform float uShadowNormalOffset;
 out vec3 vShadow;
+#endif
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = iNormal * aNormal;
   vUv = aUv;
+#ifdef SHADOWS
   // Looked up a little off the surface, so that a face does not shade itself where the map's texels
   // are coarser than its slope.
-  vShadow = vec3(0.0);
-  if (uShadows != 0) {
-    vec3 off = vNormal * (uShadowNormalOffset * inversesqrt(max(dot(vNormal, vNormal), 1e-12)));
-    vShadow = (uShadowMatrix * vec4(world.xyz + off, 1.0)).xyz;
-  }
+  vec3 off = vNormal * (uShadowNormalOffset * inversesqrt(max(dot(vNormal, vNormal), 1e-12)));
+  vShadow = (uShadowMatrix * vec4(world.xyz + off, 1.0)).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -91,11 +94,6 @@ uniform vec3 uCameraPosition;
 uniform int uFogMode;  // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColour;
 uniform vec3 uFogParams;  // start, end, density
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowBias;
-uniform vec2 uShadowFade;  // the distance shadows start to fade at, and one over the fade's length
-in vec3 vShadow;
 out vec4 fragColour;
 
 float fogVisibility(float d) {
@@ -105,6 +103,12 @@ float fogVisibility(float d) {
   return 1.0;
 }
 
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowBias;
+uniform vec2 uShadowFade;  // the distance shadows start to fade at, and one over the fade's length
+in vec3 vShadow;
+
 // How much of the sun reaches the pixel: 0 in a shadow, fading to 1 towards the shadows' reach.
 float sunVisibility(float distanceToCamera) {
   float fade = clamp((distanceToCamera - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
@@ -112,6 +116,7 @@ float sunVisibility(float distanceToCamera) {
   float lit = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - uShadowBias, 1.0)));
   return mix(lit, 1.0, fade);
 }
+#endif
 
 void main() {
   vec4 base = uTextured != 0 ? uColour * texture(uTexture, vUv) : uColour;
@@ -121,7 +126,9 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientSide, uAmbientUp, n.y) : mix(uAmbientSide, uAmbientDown, -n.y);
     float sun = max(dot(n, -uSunDirection), 0.0);
-    if (uShadows != 0 && sun > 0.0) sun *= sunVisibility(distanceToCamera);
+#ifdef SHADOWS
+    if (sun > 0.0) sun *= sunVisibility(distanceToCamera);
+#endif
     vec3 light = ambient + uSunColour * sun;
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;

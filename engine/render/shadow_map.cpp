@@ -42,6 +42,8 @@ ShadowView fitShadowView(const Camera& camera, float aspect, const Vec3& sunDire
       glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, depthNear, depthFar) * lightView;
   const Mat4 toMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
   v.mapMatrix = toMap * v.lightViewProjection;
+  v.receivers = glm::perspectiveLH_NO(camera.fieldOfView() * kDeg2Rad, aspect, nearClip, reach) * camera.view();
+  v.sweep = toward * (depthFar - depthNear);
   v.distance = reach;
   v.depthBias = kDepthBiasMetres / (depthFar - depthNear);
   return v;
@@ -52,8 +54,10 @@ bool ShadowMap::bindForDrawing() {
   if (!framebuffer_) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits part the map's depth into steps of a few millimetres, far finer than the bias, at half
+    // the memory a software rasteriser clears and reads.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a compared depth map is a 2x2 PCF: edges a texel soft instead of stepped.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -16,6 +16,8 @@ inline constexpr float kShadowDistance = 60;  // metres from the camera; shadows
 struct ShadowView {
   Mat4 lightViewProjection;  // world to the map's clip space
   Mat4 mapMatrix;            // world to the map's 0..1 coordinates and depth
+  Mat4 receivers;            // the camera's view projection out to the shadows' reach
+  Vec3 sweep{0};             // along the sunlight, across the whole map
   float texelSize = 0;       // metres one texel spans
   float distance = 0;        // how far from the camera shadows reach
   float depthBias = 0;       // in the map's 0..1 depth

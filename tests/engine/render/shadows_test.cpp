@@ -77,6 +77,18 @@ TEST_F(Shadows, TheBoxShadesTheGroundUnderItOnlyWhenTheSunCastsShadows) {
   }
 }
 
+TEST_F(Shadows, ABoxTheCameraDoesNotSeeStillShadesTheGroundItSees) {
+  box->transform().setPosition(Vec3(0, 6, 0.5f));
+  ASSERT_LT(camera->worldToScreen(box->transform().position()).z, -0.9f) << "the box is to be behind the camera";
+  sun->transform().setRotation(engine::lookRotation(engine::normalized(Vec3(0, -2, 1))));
+  const Vec3 shadowAt = camera->worldToScreen(Vec3(0, 0, 3.5f));
+  sun->setShadows(LightShadows::None);
+  const float lit = frame().atScreen(shadowAt).r;
+  sun->setShadows(LightShadows::Hard);
+  EXPECT_NEAR(frame().atScreen(shadowAt).r, kAmbient, 0.03f);
+  EXPECT_GT(lit, kAmbient + 0.3f);
+}
+
 TEST_F(Shadows, TheLitFacesOfTheBoxDoNotShadeThemselves) {
   sun->transform().setRotation(engine::lookRotation(engine::normalized(Vec3(-1, -2, 1))));
   // The box's top and the face turned to the camera are in the sun.
