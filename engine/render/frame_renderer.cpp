@@ -238,13 +238,16 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
     Mesh* mesh = p->mesh;
     const Mat4& model = p->model;
     const glm::mat3 linear(model);
-    Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     const bool mirrored = glm::determinant(linear) < 0;
-    auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material, mirrored}, batches_.size());
-    if (isNew) batches_.push_back({mesh, material, mirrored, {}});
     // A flattened object (scale 0 on an axis) has no inverse; its normals hardly matter.
     const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
-    batches_[it->second].instances.push_back({model, normal});
+    const std::vector<SubMesh>& parts = mesh->subMeshes();
+    for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
+      Material* material = r->subMeshMaterial(k) ? r->subMeshMaterial(k) : Materials::fallback();
+      auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, k, material, mirrored}, batches_.size());
+      if (isNew) batches_.push_back({mesh, parts[k], material, mirrored, {}});
+      batches_[it->second].instances.push_back({model, normal});
+    }
     r->wasVisible_ = true;
     callWillRender(r->object());
   }
@@ -263,8 +266,9 @@ bool FrameRenderer::drawShadowMap(RenderWorld& world, const Camera& camera, cons
     const Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     if (material->transparent()) continue;
     const bool mirrored = glm::determinant(glm::mat3(p->model)) < 0;
-    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{p->mesh, nullptr, mirrored}, casters_.size());
-    if (isNew) casters_.push_back({p->mesh, nullptr, mirrored, {}});
+    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{p->mesh, -1, nullptr, mirrored}, casters_.size());
+    const SubMesh whole{0, static_cast<uint32_t>(p->mesh->indices().size())};
+    if (isNew) casters_.push_back({p->mesh, whole, nullptr, mirrored, {}});
     casters_[it->second].instances.push_back({p->model, glm::mat3(1)});
   }
   if (!shadowMap_.bindForDrawing()) return false;
@@ -286,10 +290,8 @@ bool FrameRenderer::drawShadowMap(RenderWorld& world, const Camera& camera, cons
   depth_.set("uViewProjection", view.lightViewProjection);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+    drawInstanced(*batch, first);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
@@ -378,7 +380,6 @@ void FrameRenderer::drawBatches(bool transparent) {
   glActiveTexture(GL_TEXTURE0);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Material& m = *batch->material;
     lit_->set("uColour", m.drawnColour());
@@ -386,10 +387,16 @@ void FrameRenderer::drawBatches(bool transparent) {
     const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
     lit_->set("uTextured", texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+    drawInstanced(*batch, first);
   }
   glFrontFace(GL_CW);
+}
+
+void FrameRenderer::drawInstanced(const Batch& batch, size_t first) {
+  bindInstances(first);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.part.count), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(batch.part.first * sizeof(uint32_t)),
+                          static_cast<GLsizei>(batch.instances.size()));
 }
 
 void FrameRenderer::bindInstances(size_t first) {
@@ -426,13 +433,11 @@ void FrameRenderer::drawOutlines(const Mat4& viewProjection) {
   outline_.set("uViewProjection", viewProjection);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Shader& shader = *batch->material->shader();
     outline_.set("uWidth", shader.outlineWidth());
     outline_.set("uColour", shader.outlineColour());
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+    drawInstanced(*batch, first);
   }
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/render/effect_geometry.h"
 #include "engine/render/gpu_program.h"
+#include "engine/render/mesh.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/text_geometry.h"
 
@@ -22,7 +23,6 @@ namespace engine::render {
 class Camera;
 class Light;
 class Material;
-class Mesh;
 class RenderWorld;
 class Window;
 
@@ -52,22 +52,26 @@ class FrameRenderer {
     Mat4 model;
     glm::mat3 normal;
   };
-  // A mirrored instance (negative scale on an odd number of axes) turns its faces the other way.
+  // One sub-mesh of a mesh with one material. A mirrored instance (negative scale on an odd number of
+  // axes) turns its faces the other way.
   struct Batch {
     Mesh* mesh;
+    SubMesh part;
     Material* material;
     bool mirrored;
     std::vector<Instance> instances;
   };
   struct BatchKey {
     const Mesh* mesh;
+    int part;
     const Material* material;
     bool mirrored;
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {
     size_t operator()(const BatchKey& k) const {
-      return (std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material)) * 2 + k.mirrored;
+      return ((std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material)) * 31 + k.part) * 2 +
+             k.mirrored;
     }
   };
 
@@ -90,6 +94,8 @@ class FrameRenderer {
   std::vector<std::pair<const Batch*, size_t>> packInstances(const std::vector<Batch>& batches, Pass pass);
   // Points the instance attributes at the packed instances from `first` on.
   void bindInstances(size_t first);
+  // The batch's sub-mesh for each of its instances, from `first` on in the packed instances.
+  void drawInstanced(const Batch& batch, size_t first);
   void callWillRender(const SceneObject& object);
   void drawEffects(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
   // After the world, so the depth it left hides what stands behind it.
