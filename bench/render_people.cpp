@@ -1,5 +1,5 @@
 // Frames of a hundred low-poly people (15 primitive parts each), a ground and some boxes, drawn
-// offscreen at 1280x720 through the whole frame loop.
+// offscreen at 1280x720 through the whole frame loop; the argument says whether the sun casts shadows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -48,7 +48,7 @@ constexpr Part kBody[] = {
     {Primitive::Box, {0, 0.04f, 0.05f}, {0.3f, 0.08f, 0.22f}, "Shoes"},
 };
 
-void buildScene(engine::Scene& scene) {
+void buildScene(engine::Scene& scene, LightShadows shadows) {
   Materials::create("Shirt", Vec4(0.9f, 0.9f, 0.95f, 1));
   Materials::create("Trousers", Vec4(0.15f, 0.2f, 0.4f, 1));
   Materials::create("Skin", Vec4(0.95f, 0.8f, 0.7f, 1));
@@ -62,7 +62,7 @@ void buildScene(engine::Scene& scene) {
   camera->setTag("MainCamera");
   camera->addComponent<Camera>();
   auto sun = scene.create("Sun", Vec3(0), engine::euler(50, -30, 0));
-  sun->addComponent<Light>(LightKind::Directional);
+  sun->addComponent<Light>(LightKind::Directional)->setShadows(shadows);
 
   auto ground = scene.create("Ground");
   ground->transform().setLocalScale(Vec3(10, 1, 10));
@@ -93,7 +93,7 @@ void BM_RenderPeople(benchmark::State& state) {
   }
   engine::Scene scene;
   engine::Scene::setCurrent(&scene);
-  buildScene(scene);
+  buildScene(scene, state.range(0) ? LightShadows::Hard : LightShadows::None);
   engine::App app(scene);
   app.setRendering(true);
   float turn = 0;
@@ -108,6 +108,6 @@ void BM_RenderPeople(benchmark::State& state) {
   scene.clear();
   engine::Scene::setCurrent(nullptr);
 }
-BENCHMARK(BM_RenderPeople)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(BM_RenderPeople)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -40,14 +41,45 @@ struct Frustum {
     }
     for (auto& p : planes) p /= glm::length(Vec3(p));
   }
-  bool touchesSphere(const Vec3& centre, float radius) const {
-    for (const auto& p : planes)
-      if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+  bool touchesSphere(const Vec3& centre, float radius) const { return touchesSweptSphere(centre, radius, Vec3(0)); }
+  // Whether the sphere touches it anywhere on its way from `centre` to `centre + sweep`; near the
+  // frustum's corners it may say so of a sphere that passes just outside.
+  bool touchesSweptSphere(const Vec3& centre, float radius, const Vec3& sweep) const {
+    for (const auto& p : planes) {
+      const float start = glm::dot(Vec3(p), centre) + p.w;
+      if (std::max(start, start + glm::dot(Vec3(p), sweep)) < -radius) return false;
+    }
     return true;
   }
 };
 
 Vec3 rgb(const Vec4& c) { return Vec3(c); }
+
+// Forward shading lights the world with the first directional light that is on.
+const Light* sunOf(RenderWorld& world) {
+  for (const Light* light : world.lights.items())
+    if (light->isActiveAndEnabled() && light->kind() == LightKind::Directional) return light;
+  return nullptr;
+}
+
+// A renderer the camera's layers hold, placed in the world: its mesh, world matrix and bounds.
+struct Placed {
+  Mesh* mesh;
+  Mat4 model;
+  Vec3 centre;
+  float radius;
+};
+
+std::optional<Placed> place(const MeshRenderer& r, const Camera& camera) {
+  Mesh* mesh = r.mesh().get();
+  if (!mesh || mesh->indices().empty() || !r.drawn()) return std::nullopt;
+  const SceneObject& object = r.object();
+  if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) return std::nullopt;
+  const Mat4 model = object.transform().localToWorld();
+  const glm::mat3 linear(model);
+  const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+  return Placed{mesh, model, Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale};
+}
 }  // namespace
 
 FrameRenderer& FrameRenderer::forCurrentContext() {
@@ -66,11 +98,13 @@ FrameRenderer* FrameRenderer::lastUsed() {
 }
 
 FrameRenderer::FrameRenderer()
-    : lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+    : plainLit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+      shadowedLit_("lit with shadows", shaders::kLitVertex, shaders::kLitFragment, shaders::kShadowsDefine),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment),
       text_("text", shaders::kTextVertex, shaders::kTextFragment),
-      outline_("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) {
+      outline_("outline", shaders::kOutlineVertex, shaders::kOutlineFragment),
+      depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment) {
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyArray_);
 
@@ -117,6 +151,7 @@ FrameRenderer::~FrameRenderer() {
   glDeleteBuffers(1, &textBuffer_);
   glDeleteVertexArrays(1, &textArray_);
   glDeleteTextures(1, &fontAtlas_);
+  shadowMap_.release();
 }
 
 void FrameRenderer::resizeTarget(int width, int height) {
@@ -198,47 +233,91 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
   batchIndex_.clear();
   const Frustum frustum(viewProjection);
   for (MeshRenderer* r : world.renderers.items()) {
-    Mesh* mesh = r->mesh().get();
-    if (!mesh || mesh->indices().empty() || !r->drawn()) continue;
-    const SceneObject& object = r->object();
-    if (!(camera.cullingMask() & (1u << (object.layer() & 31)))) continue;
-    const Mat4 model = object.transform().localToWorld();
+    const std::optional<Placed> p = place(*r, camera);
+    if (!p || !frustum.touchesSphere(p->centre, p->radius)) continue;
+    Mesh* mesh = p->mesh;
+    const Mat4& model = p->model;
     const glm::mat3 linear(model);
-    const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    if (!frustum.touchesSphere(Vec3(model * Vec4(mesh->boundsCentre(), 1)), mesh->boundsRadius() * scale)) continue;
-
-    Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
     const bool mirrored = glm::determinant(linear) < 0;
-    auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, material, mirrored}, batches_.size());
-    if (isNew) batches_.push_back({mesh, material, mirrored, {}});
     // A flattened object (scale 0 on an axis) has no inverse; its normals hardly matter.
     const glm::mat3 normal = std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
-    batches_[it->second].instances.push_back({model, normal});
+    const std::vector<SubMesh>& parts = mesh->subMeshes();
+    for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
+      Material* material = r->subMeshMaterial(k) ? r->subMeshMaterial(k) : Materials::fallback();
+      auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, k, material, mirrored}, batches_.size());
+      if (isNew) batches_.push_back({mesh, parts[k], material, mirrored, {}});
+      batches_[it->second].instances.push_back({model, normal});
+    }
     r->wasVisible_ = true;
-    callWillRender(object);
+    callWillRender(r->object());
   }
 }
 
-void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
+bool FrameRenderer::drawShadowMap(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
+                                  const ShadowView& view) {
+  casters_.clear();
+  casterIndex_.clear();
+  const Frustum inMap(view.lightViewProjection), seen(view.receivers);
+  for (MeshRenderer* r : world.renderers.items()) {
+    const std::optional<Placed> p = place(*r, camera);
+    // In the map, and with its shadow falling somewhere the camera sees.
+    if (!p || !inMap.touchesSphere(p->centre, p->radius) || !seen.touchesSweptSphere(p->centre, p->radius, view.sweep))
+      continue;
+    const Material* material = r->drawnMaterial() ? r->drawnMaterial() : Materials::fallback();
+    if (material->transparent()) continue;
+    const bool mirrored = glm::determinant(glm::mat3(p->model)) < 0;
+    auto [it, isNew] = casterIndex_.try_emplace(BatchKey{p->mesh, -1, nullptr, mirrored}, casters_.size());
+    const SubMesh whole{0, static_cast<uint32_t>(p->mesh->indices().size())};
+    if (isNew) casters_.push_back({p->mesh, whole, nullptr, mirrored, {}});
+    casters_[it->second].instances.push_back({p->model, glm::mat3(1)});
+  }
+  if (!shadowMap_.bindForDrawing()) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const auto draws = packInstances(casters_, [](const Batch&) { return true; });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  // The faces turned from the sun make the map: a lit face then never meets its own depth, and the
+  // ground, which has no back, costs nothing.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2);
+  depth_.use();
+  depth_.set("uViewProjection", view.lightViewProjection);
+  for (auto [batch, first] : draws) {
+    if (!batch->mesh->bind()) continue;
+    glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
+    drawInstanced(*batch, first);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const Light* sun, const ShadowView* shadow) {
   const Vec3 eye = camera.transform().position();
   Vec3 sunDirection(0, -1, 0), sunColour(0);
+  if (sun) {
+    sunDirection = sun->transform().forward();
+    sunColour = rgb(sun->colour()) * sun->intensity();
+  }
   struct Point {
     float distance;
     const Light* light;
   };
   std::vector<Point> points;
-  bool haveSun = false;
   for (const Light* light : world.lights.items()) {
-    if (!light->isActiveAndEnabled()) continue;
-    if (light->kind() == LightKind::Directional) {
-      if (haveSun) continue;
-      haveSun = true;
-      sunDirection = light->transform().forward();
-      sunColour = rgb(light->colour()) * light->intensity();
-    } else {
-      const float d = distance(light->transform().position(), eye) - light->range();
-      if (d < camera.farClip()) points.push_back({d, light});
-    }
+    if (!light->isActiveAndEnabled() || light->kind() != LightKind::Point) continue;
+    const float d = distance(light->transform().position(), eye) - light->range();
+    if (d < camera.farClip()) points.push_back({d, light});
   }
   std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.distance < b.distance; });
   const int pointCount = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
@@ -251,49 +330,73 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera) {
   }
 
   const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
-  lit_.set("uAmbientUp", ambient.up);
-  lit_.set("uAmbientSide", ambient.side);
-  lit_.set("uAmbientDown", ambient.down);
-  lit_.set("uSunDirection", sunDirection);
-  lit_.set("uSunColour", sunColour);
-  lit_.set("uPointCount", pointCount);
-  glUniform4fv(lit_.uniform("uPointPositionRange"), pointCount, &positionRange[0].x);
-  glUniform3fv(lit_.uniform("uPointColour"), pointCount, &colours[0].x);
-  lit_.set("uCameraPosition", eye);
+  lit_->set("uAmbientUp", ambient.up);
+  lit_->set("uAmbientSide", ambient.side);
+  lit_->set("uAmbientDown", ambient.down);
+  lit_->set("uSunDirection", sunDirection);
+  lit_->set("uSunColour", sunColour);
+  lit_->set("uPointCount", pointCount);
+  glUniform4fv(lit_->uniform("uPointPositionRange"), pointCount, &positionRange[0].x);
+  glUniform3fv(lit_->uniform("uPointColour"), pointCount, &colours[0].x);
+  lit_->set("uCameraPosition", eye);
   const Fog& fog = RenderSettings::fog();
-  lit_.set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
-  lit_.set("uFogColour", rgb(fog.colour));
-  lit_.set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+  lit_->set("uFogMode", fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
+  lit_->set("uFogColour", rgb(fog.colour));
+  lit_->set("uFogParams", Vec3(fog.start, fog.end, fog.density));
+
+  if (!shadow) return;
+  lit_->set("uShadowMap", 1);
+  lit_->set("uShadowMatrix", shadow->mapMatrix);
+  lit_->set("uShadowNormalOffset", shadow->texelSize);
+  lit_->set("uShadowBias", shadow->depthBias);
+  // The last tenth of the reach fades, so shadows thin out instead of ending at a line.
+  lit_->set("uShadowFade", Vec2(shadow->distance * 0.9f, 10 / shadow->distance));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0);
 }
 
-void FrameRenderer::drawBatches(bool transparent) {
-  // One upload of every instance of this pass; each batch reads its own stretch of the buffer.
+template <class Pass>
+std::vector<std::pair<const FrameRenderer::Batch*, size_t>> FrameRenderer::packInstances(
+    const std::vector<Batch>& batches, Pass pass) {
   packed_.clear();
   std::vector<std::pair<const Batch*, size_t>> draws;
-  for (const Batch& b : batches_) {
-    if (b.instances.empty() || b.material->transparent() != transparent) continue;
+  for (const Batch& b : batches) {
+    if (b.instances.empty() || !pass(b)) continue;
     draws.emplace_back(&b, packed_.size());
     packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
   }
-  if (draws.empty()) return;
+  if (draws.empty()) return draws;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
                GL_STREAM_DRAW);
+  return draws;
+}
+
+void FrameRenderer::drawBatches(bool transparent) {
+  const auto draws =
+      packInstances(batches_, [transparent](const Batch& b) { return b.material->transparent() == transparent; });
+  if (draws.empty()) return;
   glActiveTexture(GL_TEXTURE0);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Material& m = *batch->material;
-    lit_.set("uColour", m.drawnColour());
-    lit_.set("uUnlit", m.unlit() ? 1 : 0);
+    lit_->set("uColour", m.drawnColour());
+    lit_->set("uUnlit", m.unlit() ? 1 : 0);
     const uint32_t texture = m.texture() ? m.texture()->handle() : 0;
-    lit_.set("uTextured", texture ? 1 : 0);
+    lit_->set("uTextured", texture ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+    drawInstanced(*batch, first);
   }
   glFrontFace(GL_CW);
+}
+
+void FrameRenderer::drawInstanced(const Batch& batch, size_t first) {
+  bindInstances(first);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.part.count), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(batch.part.first * sizeof(uint32_t)),
+                          static_cast<GLsizei>(batch.instances.size()));
 }
 
 void FrameRenderer::bindInstances(size_t first) {
@@ -316,18 +419,11 @@ void FrameRenderer::bindInstances(size_t first) {
 }
 
 void FrameRenderer::drawOutlines(const Mat4& viewProjection) {
-  packed_.clear();
-  std::vector<std::pair<const Batch*, size_t>> draws;
-  for (const Batch& b : batches_) {
-    const Shader* shader = b.material->shader();
-    if (b.instances.empty() || b.material->transparent() || !shader || !shader->outlined()) continue;
-    draws.emplace_back(&b, packed_.size());
-    packed_.insert(packed_.end(), b.instances.begin(), b.instances.end());
-  }
-  if (draws.empty() || !outline_.valid()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(Instance)), packed_.data(),
-               GL_STREAM_DRAW);
+  if (!outline_.valid()) return;
+  const auto draws = packInstances(batches_, [](const Batch& b) {
+    return !b.material->transparent() && b.material->shader() && b.material->shader()->outlined();
+  });
+  if (draws.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -337,13 +433,11 @@ void FrameRenderer::drawOutlines(const Mat4& viewProjection) {
   outline_.set("uViewProjection", viewProjection);
   for (auto [batch, first] : draws) {
     if (!batch->mesh->bind()) continue;
-    bindInstances(first);
     glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
     const Shader& shader = *batch->material->shader();
     outline_.set("uWidth", shader.outlineWidth());
     outline_.set("uColour", shader.outlineColour());
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+    drawInstanced(*batch, first);
   }
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
@@ -429,30 +523,38 @@ void FrameRenderer::drawCamera(RenderWorld& world, Camera& camera) {
   glScissor(vp.x, vp.y, vp.width, vp.height);
   glEnable(GL_SCISSOR_TEST);
 
-  const Mat4 viewProjection =
-      camera.projection(static_cast<float>(vp.width) / static_cast<float>(vp.height)) * camera.view();
+  const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+  const Mat4 viewProjection = camera.projection(aspect) * camera.view();
   const bool showSky = clearViewport(camera);
   collectBatches(world, camera, viewProjection);
 
-  if (lit_.valid()) {
+  if (plainLit_.valid()) {
+    const Light* sun = sunOf(world);
+    // Nothing is drawn for shadows unless the sun casts them.
+    std::optional<ShadowView> shadow;
+    if (sun && sun->shadows() == LightShadows::Hard && shadowedLit_.valid() && depth_.valid()) {
+      shadow = fitShadowView(camera, aspect, sun->transform().forward());
+      if (!drawShadowMap(world, camera, vp, *shadow)) shadow.reset();
+    }
+    lit_ = shadow ? &shadowedLit_ : &plainLit_;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // our front faces turn clockwise on screen in the left-handed view
-    lit_.use();
-    lit_.set("uViewProjection", viewProjection);
-    lit_.set("uTexture", 0);
-    setLighting(world, camera);
+    lit_->use();
+    lit_->set("uViewProjection", viewProjection);
+    lit_->set("uTexture", 0);
+    setLighting(world, camera, sun, shadow ? &*shadow : nullptr);
     glDisable(GL_BLEND);
     drawBatches(false);
     drawOutlines(viewProjection);
   }
   if (showSky) drawSky(camera, viewProjection);
-  if (lit_.valid()) {
+  if (plainLit_.valid()) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    lit_.use();
+    lit_->use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

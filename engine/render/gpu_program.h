@@ -10,8 +10,9 @@ namespace engine::render {
 
 class GpuProgram {
  public:
-  // On a compile or link error logs the driver's message and stays invalid.
-  GpuProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+  // On a compile or link error logs the driver's message and stays invalid. `defines` go into both
+  // sources just after their #version line.
+  GpuProgram(const char* name, const char* vertexSource, const char* fragmentSource, const char* defines = "");
   ~GpuProgram();
   GpuProgram(const GpuProgram&) = delete;
   GpuProgram& operator=(const GpuProgram&) = delete;
@@ -22,6 +23,7 @@ class GpuProgram {
 
   void set(const char* name, int v);
   void set(const char* name, float v);
+  void set(const char* name, const Vec2& v);
   void set(const char* name, const Vec3& v);
   void set(const char* name, const Vec4& v);
   void set(const char* name, const Mat4& m);

@@ -1,7 +1,8 @@
 #pragma once
 // Lights: the directional sun shines along its object's forward; point lights reach `range` metres.
 // Forward shading takes the first directional light and the eight point lights nearest the camera.
-// The shadow setting is kept for the game's graphics options; the forward renderer draws no shadows.
+// A directional light with hard shadows has the objects between it and a surface shade it (see
+// shadow_map.h); point lights cast none.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 

@@ -46,7 +46,20 @@ void Mesh::set(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vect
   normals_ = std::move(normals);
   uvs_ = std::move(uvs);
   indices_ = std::move(indices);
+  subMeshes_ = {SubMesh{0, static_cast<uint32_t>(indices_.size())}};
   dirty_ = true;
+}
+
+void Mesh::setSubMeshes(std::vector<SubMesh> parts) {
+  const bool valid = !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const SubMesh& p) {
+    return p.first % 3 == 0 && p.count % 3 == 0 && p.first <= indices_.size() && p.count <= indices_.size() - p.first;
+  });
+  if (!valid) {
+    log::warn("render: mesh '" + name_ +
+              "' has sub-meshes that are not whole triangles within its indices; its parts stay as they were");
+    return;
+  }
+  subMeshes_ = std::move(parts);
 }
 
 void Mesh::releaseGpu() {

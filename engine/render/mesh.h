@@ -10,6 +10,12 @@
 
 namespace engine::render {
 
+// A stretch of a mesh's indices drawn with one material slot: `count` indices from `first`.
+struct SubMesh {
+  uint32_t first = 0, count = 0;
+  bool operator==(const SubMesh&) const = default;
+};
+
 class Mesh {
  public:
   Mesh() = default;
@@ -22,8 +28,13 @@ class Mesh {
 
   // Normals and texture coordinates may be left empty: flat normals and zero coordinates are made.
   // Indices out of range or not a multiple of three drop the mesh's triangles with a log line.
+  // The mesh is one sub-mesh of all its indices until setSubMeshes says otherwise.
   void set(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<uint32_t> indices,
            std::vector<Vec2> uvs = {});
+  // Parts of the mesh that take material slots 0, 1, ... of the renderer. Stretches of whole triangles
+  // within the indices; otherwise a log line says so and the parts stay as they were.
+  void setSubMeshes(std::vector<SubMesh> parts);
+  const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
 
   const std::vector<Vec3>& positions() const { return positions_; }
   const std::vector<Vec3>& normals() const { return normals_; }
@@ -45,6 +56,7 @@ class Mesh {
   std::vector<Vec3> normals_;
   std::vector<Vec2> uvs_;
   std::vector<uint32_t> indices_;
+  std::vector<SubMesh> subMeshes_;
   Vec3 boundsCentre_{0};
   float boundsRadius_ = 0;
   uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;

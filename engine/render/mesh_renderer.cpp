@@ -68,6 +68,13 @@ Material* MeshRenderer::drawnMaterial() const {
   return material();
 }
 
+Material* MeshRenderer::subMeshMaterial(int k) const {
+  const bool severalParts = mesh() && mesh()->subMeshes().size() > 1;
+  if (severalParts)
+    if (Material* m = partMaterial(k)) return m;
+  return drawnMaterial();
+}
+
 bool MeshRenderer::drawn() const {
   if (!isActiveAndEnabled()) return false;
   const MeshRenderer* main = main_.get();

@@ -22,8 +22,8 @@ class MeshRenderer : public Component {
   void setMesh(MeshPtr mesh) { variants_[current_].mesh = std::move(mesh); }
   void setMaterial(Material* material) { variants_[current_].material = material; }
 
-  // Material slots as a model's parts list them: slot 0 is the current variant's material, the one
-  // drawn; our meshes are one part each, so later slots are kept for the game to read and swap.
+  // Material slots as a model's parts list them: slot 0 is the current variant's material. A mesh of
+  // several sub-meshes draws sub-mesh k with the slot its part k takes (see partMaterial).
   std::vector<Material*> sharedMaterials() const;
   void setSharedMaterials(const std::vector<Material*>& materials);
 
@@ -53,6 +53,9 @@ class MeshRenderer : public Component {
   bool drawn() const;
   // What it is drawn with: the main renderer's material for its part, else its own.
   Material* drawnMaterial() const;
+  // What sub-mesh k of its mesh is drawn with: the slot part k takes when the mesh has several, else
+  // (or where that slot is empty) drawnMaterial().
+  Material* subMeshMaterial(int k) const;
 
   // Whether a camera drew this renderer in the last rendered frame.
   bool wasVisible() const { return wasVisible_; }

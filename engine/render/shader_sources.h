@@ -3,7 +3,10 @@
 
 namespace engine::render::shaders {
 
-// Lit meshes, one draw per mesh and material with a model and normal matrix per instance.
+// Lit meshes, one draw per mesh and material with a model and normal matrix per instance. Made with
+// kShadowsDefine too, for the sun's shadows: the program without it does no shadow work at all.
+inline constexpr const char* kShadowsDefine = "#define SHADOWS\n";
+
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,13 +17,36 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world to the sun's depth map
+uniform float uShadowNormalOffset;
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = iNormal * aNormal;
   vUv = aUv;
+#ifdef SHADOWS
+  // Looked up a little off the surface, so that a face does not shade itself where the map's texels
+  // are coarser than its slope.
+  vec3 off = vNormal * (uShadowNormalOffset * inversesqrt(max(dot(vNormal, vNormal), 1e-12)));
+  vShadow = (uShadowMatrix * vec4(world.xyz + off, 1.0)).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
+)";
+
+// The sun's depth map: the instances' depth alone, seen from the sun.
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Outline hulls: the mesh pushed out along its world normals, drawn one colour with its front faces
@@ -77,13 +103,33 @@ float fogVisibility(float d) {
   return 1.0;
 }
 
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowBias;
+uniform vec2 uShadowFade;  // the distance shadows start to fade at, and one over the fade's length
+in vec3 vShadow;
+
+// How much of the sun reaches the pixel: 0 in a shadow, fading to 1 towards the shadows' reach.
+float sunVisibility(float distanceToCamera) {
+  float fade = clamp((distanceToCamera - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
+  if (fade >= 1.0) return 1.0;
+  float lit = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - uShadowBias, 1.0)));
+  return mix(lit, 1.0, fade);
+}
+#endif
+
 void main() {
   vec4 base = uTextured != 0 ? uColour * texture(uTexture, vUv) : uColour;
   vec3 colour = base.rgb;
+  float distanceToCamera = length(vWorld - uCameraPosition);
   if (uUnlit == 0) {
     vec3 n = normalize(vNormal);
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientSide, uAmbientUp, n.y) : mix(uAmbientSide, uAmbientDown, -n.y);
-    vec3 light = ambient + uSunColour * max(dot(n, -uSunDirection), 0.0);
+    float sun = max(dot(n, -uSunDirection), 0.0);
+#ifdef SHADOWS
+    if (sun > 0.0) sun *= sunVisibility(distanceToCamera);
+#endif
+    vec3 light = ambient + uSunColour * sun;
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float dist = length(toLight);
@@ -92,7 +138,7 @@ void main() {
     }
     colour *= light;
   }
-  colour = mix(uFogColour, colour, fogVisibility(length(vWorld - uCameraPosition)));
+  colour = mix(uFogColour, colour, fogVisibility(distanceToCamera));
   fragColour = vec4(colour, base.a);
 }
 )";

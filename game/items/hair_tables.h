@@ -21,6 +21,9 @@ struct Placement {
 // Hair 1 gives "hairs/Hair001", hair 18 "hairs/Hair0018".
 inline std::string femaleHairTemplate(int hairNo) { return "hairs/Hair00" + std::to_string(hairNo); }
 
+// Girls' styles 7 to 13 wear two layers on one renderer: the inner colour in slot 0, the outer in slot 1.
+inline bool twoLayerFemaleHair(int hairNo) { return hairNo >= 7 && hairNo <= 13; }
+
 // Glasses 1 "hairs/megane", 2 to 5 "hairs/megane2" to "hairs/megane5".
 inline std::string glassesTemplate(int megane) {
   return megane == 1 ? "hairs/megane" : "hairs/megane" + std::to_string(megane);

@@ -44,14 +44,18 @@ Mat4 poseMatrix(const Vec3& position, const Vec3& eulerDegrees, const Vec3& scal
 }
 
 // The blobs merged into one mesh in the frame of an object placed at `placedAt` under the head, made
-// once per name so everyone wearing a style shares its mesh.
-MeshPtr bake(const std::string& name, const std::vector<Blob>& blobs, const Mat4& placedAt) {
+// once per name so everyone wearing a style shares its mesh. With `secondPartFrom`, the blobs from
+// that one on make the mesh's second part, which wears the renderer's second material slot.
+MeshPtr bake(const std::string& name, const std::vector<Blob>& blobs, const Mat4& placedAt, size_t secondPartFrom = 0) {
   static std::map<std::string, MeshPtr> baked;
   if (auto it = baked.find(name); it != baked.end()) return it->second;
   const Mat4 intoObject = glm::inverse(placedAt);
   std::vector<Vec3> positions, normals;
   std::vector<uint32_t> indices;
-  for (const Blob& b : blobs) {
+  auto split = static_cast<uint32_t>(0);
+  for (size_t k = 0; k < blobs.size(); ++k) {
+    const Blob& b = blobs[k];
+    if (k == secondPartFrom) split = static_cast<uint32_t>(indices.size());
     const auto& source = *engine::render::primitive(b.kind);
     const Mat4 m = intoObject * poseMatrix(b.at, b.turn, b.size);
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
@@ -62,7 +66,10 @@ MeshPtr bake(const std::string& name, const std::vector<Blob>& blobs, const Mat4
     }
     for (uint32_t i : source.indices()) indices.push_back(base + i);
   }
-  return baked[name] = engine::render::makeMesh(name, std::move(positions), std::move(normals), std::move(indices));
+  const auto total = static_cast<uint32_t>(indices.size());
+  MeshPtr mesh = engine::render::makeMesh(name, std::move(positions), std::move(normals), std::move(indices));
+  if (split > 0 && split < total) mesh->setSubMeshes({{0, split}, {split, total - split}});
+  return baked[name] = mesh;
 }
 
 // The crown every style starts from, fuller or flatter by style.
@@ -116,6 +123,13 @@ engine::Ref<SceneObject> femaleHair(engine::Scene& scene, int n) {
   const Makeup makeup = femaleMakeup(n);
   std::vector<Blob> whole{crown(n)};
   for (const Blob& b : femaleExtras(n)) whole.push_back(b);
+  if (looks::twoLayerFemaleHair(n)) {
+    // The hair under the crown (the back, tails, a fringe) is the inner layer, the crown the outer.
+    std::vector<Blob> layered = femaleExtras(n);
+    layered.push_back(crown(n));
+    root->addComponent<MeshRenderer>(bake(name, layered, placed, layered.size() - 1), own);
+    return root;
+  }
   if (makeup.own && !makeup.hair) {
     root->addComponent<MeshRenderer>(bake(name, whole, placed), own);
     return root;

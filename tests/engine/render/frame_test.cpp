@@ -251,6 +251,47 @@ TEST_F(RenderFrame, MaterialSlotsKeepLaterSlotsAndDrawTheFirst) {
   EXPECT_TRUE(test::near(frame().atScreen(camera->worldToScreen(Vec3(0, 0, 5))), Vec3(0, 1, 0)));
 }
 
+TEST_F(RenderFrame, SubMeshesWearTheSlotsTheirPartsTake) {
+  Camera* camera = addCamera();
+  camera->setClearMode(ClearMode::SolidColour);
+  camera->setBackground(Vec4(0, 0, 0, 1));
+  // Two quads facing the camera, a metre either side of the middle, one part each.
+  std::vector<Vec3> positions;
+  std::vector<uint32_t> indices;
+  for (float x : {-1.0f, 1.0f}) {
+    const auto base = static_cast<uint32_t>(positions.size());
+    for (const Vec3& p : primitive(Primitive::Quad)->positions()) positions.push_back(p + Vec3(x, 0, 0));
+    for (uint32_t i : primitive(Primitive::Quad)->indices()) indices.push_back(base + i);
+  }
+  const MeshPtr pair = makeMesh("Pair", positions, {}, indices);
+  const auto half = static_cast<uint32_t>(indices.size() / 2);
+  pair->setSubMeshes({{0, half}, {half, half}});
+  Material* red = unlit("Red", kRed);
+  Material* blue = unlit("Blue", Vec3(0, 0, 1));
+  auto* r = world.scene.create("Pair", Vec3(0, 0, 5))->addComponent<MeshRenderer>(pair, red);
+  const int turned = r->addVariant("turned", pair, red, {1, 0});
+  const Vec3 left = camera->worldToScreen(Vec3(-1, 0, 5)), right = camera->worldToScreen(Vec3(1, 0, 5));
+  struct Case {
+    const char* what;
+    std::vector<Material*> slots;
+    int variant;
+    Vec3 left, right;
+  };
+  const Case cases[] = {
+      {"a slot each", {red, blue}, 0, kRed, Vec3(0, 0, 1)},
+      {"the second slot empty: the first", {red}, 0, kRed, kRed},
+      {"parts taking the slots the other way round", {red, blue}, turned, Vec3(0, 0, 1), kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r->setMeshVariant(c.variant);
+    r->setSharedMaterials(c.slots);
+    const test::Image image = frame();
+    EXPECT_TRUE(test::near(image.atScreen(left), c.left));
+    EXPECT_TRUE(test::near(image.atScreen(right), c.right));
+  }
+}
+
 TEST_F(RenderFrame, OutlinedShaderDrawsADarkRimAroundTheMesh) {
   Camera* camera = addCamera();
   camera->setClearMode(ClearMode::SolidColour);

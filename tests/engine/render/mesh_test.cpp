@@ -60,4 +60,21 @@ TEST(RenderMesh, GeneratedMeshesFillMissingDataAndRefuseBadIndices) {
   }
 }
 
+TEST(RenderMesh, SubMeshesAreWholeTrianglesWithinTheIndices) {
+  engine::log::setQuiet(true);
+  const std::vector<Vec3> square{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  const MeshPtr mesh = makeMesh("Parts", square, {}, {0, 1, 2, 0, 2, 3});
+  EXPECT_EQ(mesh->subMeshes(), (std::vector<SubMesh>{{0, 6}}));  // one part of it all
+  const std::vector<SubMesh> halves{{0, 3}, {3, 3}};
+  mesh->setSubMeshes(halves);
+  EXPECT_EQ(mesh->subMeshes(), halves);
+  const std::vector<SubMesh> bad[] = {{}, {{0, 4}}, {{1, 3}}, {{3, 6}}, {{0, 3}, {6, 3}}};
+  for (const std::vector<SubMesh>& parts : bad) {
+    engine::log::clear();
+    mesh->setSubMeshes(parts);
+    EXPECT_EQ(mesh->subMeshes(), halves);
+    EXPECT_TRUE(engine::log::contains("'Parts'"));
+  }
+}
+
 }  // namespace

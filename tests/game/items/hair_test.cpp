@@ -130,6 +130,10 @@ TEST_F(HairTest, ColoursComeFromEachStylesTable) {
   ASSERT_EQ(slots.size(), 2u);
   EXPECT_EQ(slots[0], main->NakahairMaterials[2]);
   EXPECT_EQ(slots[1], main->hairMaterials[2]);
+  // Its mesh has a part for each layer, so both colours show.
+  ASSERT_EQ(c.myHair->mesh()->subMeshes().size(), 2u);
+  EXPECT_EQ(c.myHair->subMeshMaterial(0), main->NakahairMaterials[2]);
+  EXPECT_EQ(c.myHair->subMeshMaterial(1), main->hairMaterials[2]);
   // These styles keep their template's colour whatever colour is asked for.
   for (int style : {19, 39, 40, 48}) {
     Material* own = nullptr;
