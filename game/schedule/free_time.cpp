@@ -24,6 +24,7 @@ constexpr int kCafeBelow = 1000;
 constexpr float kSettleMin = 1, kSettleMax = 4;
 constexpr float kPoliceStopMin = 5, kPoliceStopMax = 10;
 constexpr float kCrowdStopMin = 5, kCrowdStopMax = 15, kCrowdStuckMin = 3, kCrowdStuckMax = 5;
+constexpr int kCrowdTries = 3;  // walks to one target that end short before another is drawn
 constexpr float kPoliceRoam = 3, kCrowdRoam = 10;
 constexpr int kPolicePostBelow = 100;  // of 1000: a police officer checks one of the two posts
 constexpr size_t kShopPoint = 0, kPolicePostA = 23, kPolicePostB = 20;
@@ -160,15 +161,19 @@ engine::Routine Character::freeTimeCrowdWander() {
     const engine::Vec3 target = getEscapePos(kCrowdRoam);
     goalPos = target;
     planWalk(*this);
-    while (!isGoal) {
+    // A target whose every walk ends short (across a wall from the mesh it was drawn on) would hold
+    // the walker there for good: after a few tries it draws another.
+    int triesLeft = kCrowdTries;
+    while (!isGoal && triesLeft > 0) {
       if (isGoal2) {
         co_await engine::waitSeconds(speedDivided(engine::Random::range(kCrowdStuckMin, kCrowdStuckMax)));
+        if (--triesLeft == 0) break;
         goalPos = target;
         planWalk(*this);
       } else {
         co_await engine::nextFrame();
       }
     }
-    co_await engine::waitSeconds(speedDivided(engine::Random::range(kCrowdStopMin, kCrowdStopMax)));
+    if (isGoal) co_await engine::waitSeconds(speedDivided(engine::Random::range(kCrowdStopMin, kCrowdStopMax)));
   }
 }

@@ -64,6 +64,27 @@ TEST_F(FreeTimeRoutine, HandOversBySituationAndKind) {
   }
 }
 
+// A passer-by whose walks to its target all end short tries three times, then draws another target
+// instead of standing at the end of the walk for good.
+TEST_F(FreeTimeRoutine, APasserByGivesUpATargetItNeverReaches) {
+  director.datetime = at(10);
+  Character* c = person(60, kind::crowd);
+  c->money = 0;  // no cafe
+  dispatch(c, st::freetime);
+  world->step();
+  const engine::Vec3 first = c->goalPos;
+  int shortEnds = 0;
+  for (int frame = 0; frame < 30 * 30 && c->goalPos == first; ++frame) {
+    if (!c->isGoal2 && !c->isGoal) {
+      c->isGoal2 = true;  // every walk to this target ends short
+      ++shortEnds;
+    }
+    world->step();
+  }
+  EXPECT_NE(c->goalPos, first) << "a new target after the third short end";
+  EXPECT_EQ(shortEnds, 3);
+}
+
 TEST_F(FreeTimeRoutine, StudentsGoOutInTheEveningAndNeverToTheCafeWithoutMoney) {
   director.day = 2;
   director.datetime = at(18);
