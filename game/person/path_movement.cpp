@@ -105,10 +105,12 @@ void Character::followPath() {
       isPoseDanceAnime = false;
     }
   } else if (anim) {
-    // A disabled animator still holds the seat flags of the pose it stopped in.
+    // A disabled animator (someone far from the camera) still holds the seat flags of the pose it
+    // stopped in, and the level of detail turns it off again every frame, so no stand-up would ever
+    // play: the walker gets up at once.
     anim->setEnabled(true);
-    const bool seated = anim->getBool("SitDown") || anim->getBool("SitDown2");
-    if (seated) return;
+    anim->setBool("SitDown", false);
+    anim->setBool("SitDown2", false);
     anim->setEnabled(false);
   }
 

@@ -107,6 +107,21 @@ TEST_F(PathMovement, ASeatedPersonWaitsForTheAnimation) {
   EXPECT_EQ(at(), ground);
 }
 
+// Far from the camera the level of detail keeps the animator off, so no stand-up can play: a seated
+// walker gets up and walks at once instead of sitting on for good.
+TEST_F(PathMovement, AFarSeatedWalkerGetsUpAndWalks) {
+  w->path = {ground, ground + engine::Vec3(10, 0, 0)};
+  for (const char* seat : {"SitDown", "SitDown2"}) {
+    w->transform().setPosition(ground);
+    w->anim->setBool(seat, true);
+    w->anim->setEnabled(false);
+    w->followPath();
+    w->anim->setEnabled(true);
+    EXPECT_FALSE(w->anim->getBool(seat)) << seat;
+    EXPECT_GT(at().x, ground.x) << seat << ": a step along the path";
+  }
+}
+
 TEST_F(PathMovement, AChaserRunsStraightAtAPlayerOnTheGroundButNotAtAJumpingOne) {
   Character& p = person(people::player);
   w->state = Character::st::gotoCapture;
