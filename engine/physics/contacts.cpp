@@ -132,8 +132,10 @@ void ContactTracker::update(btDispatcher& dispatcher) {
   if (!kept_.empty())
     for (const auto& old : pairs_)
       if (std::binary_search(kept_.begin(), kept_.end(), old.objects) &&
-          index.try_emplace(old.key, current.size()).second)
+          index.try_emplace(old.key, current.size()).second) {
         current.push_back(old);
+        current.back().resting = true;
+      }
 
   // What to tell, taken before any callback can change the pairs.
   struct Event {
@@ -145,6 +147,8 @@ void ContactTracker::update(btDispatcher& dispatcher) {
   std::vector<Event> events;
   events.reserve(current.size());
   for (const auto& pair : current) {
+    // Two bodies asleep against each other have nothing to tell; a trigger still holds what lies in it.
+    if (pair.resting && !pair.trigger) continue;
     const bool known = index_.count(pair.key) > 0;
     Event e{known ? Event::Stay : Event::Enter, pair.key, pair.trigger};
     if (!pair.trigger) {

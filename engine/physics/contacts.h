@@ -48,6 +48,7 @@ class ContactTracker {
     bool trigger = false;
     std::vector<ContactPoint> points;  // normals from b towards a
     Objects objects;
+    bool resting = false;  // kept from the last step, its manifold untouched
   };
   static Objects objectsOf(const btCollisionObject* a, const btCollisionObject* b);
   void read(const btPersistentManifold& manifold, std::vector<Pair>& current,

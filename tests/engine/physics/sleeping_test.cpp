@@ -1,5 +1,5 @@
-// Bodies at rest fall asleep and wake when something meets or moves them; what a sleeping body
-// touches is still told; bodies of one family do not collide.
+// Bodies at rest fall asleep and wake when something meets or moves them; the triggers a sleeping body
+// lies in still hold it; bodies of one family do not collide.
 #include "engine/core/log.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -48,15 +48,25 @@ TEST_F(PhysicsSleeping, ASettledBodyMovedByCodeWakesAndFalls) {
   EXPECT_NEAR(crate->transform().position().x, 2.0f, 0.05f);
 }
 
-TEST_F(PhysicsSleeping, ASleepingBodyIsStillToldWhatItTouches) {
+// Asleep on the ground it hears no stays, as nothing moves; the trigger it lies in still holds it.
+TEST_F(PhysicsSleeping, ASleepingBodyHearsNoStaysButStaysInItsTrigger) {
   settleCrate();
   auto* log = crate->addComponent<test::EventLog>();
-  steps(1);  // the log starts
+  box("Zone", Vec3(0, 0.5f, 0), Vec3(3))->getComponent<engine::Collider>()->setTrigger(true);
+  steps(3);
+  ASSERT_EQ(log->count("enter:Zone"), 1);
   log->events.clear();
   steps(10);
   EXPECT_TRUE(crateBody->isSleeping());
-  EXPECT_EQ(log->count("contactstay:Ground"), 10);
+  EXPECT_EQ(log->count("contactstay:Ground"), 0);
+  EXPECT_EQ(log->count("stay:Zone"), 10);
+  EXPECT_EQ(log->count("exit:Zone"), 0);
+  // Woken, it goes on touching the ground: no new contact.
+  crateBody->wakeUp();
+  steps(3);
+  EXPECT_GT(log->count("contactstay:Ground"), 0);
   EXPECT_EQ(log->count("contact:Ground"), 0);
+  EXPECT_EQ(log->count("enter:Zone"), 0);
 }
 
 TEST_F(PhysicsSleeping, AStaticColliderMovedOntoASleepingBodyIsMet) {
