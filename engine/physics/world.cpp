@@ -36,6 +36,16 @@ void placeObject(const RigidBody& b, const btTransform& pose, Transform& t) {
   t.setPositionAndRotation(bt::vec(pose.getOrigin()) - offset, rotation);
 }
 
+// Closer than this the poses are one: the round trip through the Transform is not exact.
+constexpr float kSamePlace = 1e-5f;  // metres, and the cosines of the axes' turn
+
+bool samePose(const btTransform& a, const btTransform& b) {
+  if ((a.getOrigin() - b.getOrigin()).length2() > kSamePlace * kSamePlace) return false;
+  for (int i = 0; i < 3; ++i)
+    if ((a.getBasis().getColumn(i) - b.getBasis().getColumn(i)).length2() > kSamePlace * kSamePlace) return false;
+  return true;
+}
+
 bool sameFamily(const RigidBody* a, const RigidBody* b) {
   return a && b && a->collisionFamily() && a->collisionFamily() == b->collisionFamily();
 }
@@ -447,13 +457,16 @@ void PhysicsWorld::followTransforms() {
     const Transform& t = b->transform();
     const uint64_t v = t.version();
     if (v == b->syncedVersion_) continue;
-    // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to.
+    b->syncedVersion_ = v;
+    // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to. A pose
+    // written again unchanged moves nothing, so it wakes neither the body nor what lies against it.
     btRigidBody& rb = *b->body_;
-    rb.setWorldTransform(bodyPose(*b));
+    const btTransform pose = bodyPose(*b);
+    if (samePose(pose, rb.getWorldTransform())) continue;
+    rb.setWorldTransform(pose);
     if (b->dynamic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
     rb.activate(true);
     world_->updateSingleAabb(&rb);
-    b->syncedVersion_ = v;
   }
 }
 

@@ -48,6 +48,15 @@ TEST_F(PhysicsSleeping, ASettledBodyMovedByCodeWakesAndFalls) {
   EXPECT_NEAR(crate->transform().position().x, 2.0f, 0.05f);
 }
 
+TEST_F(PhysicsSleeping, APoseWrittenAgainUnchangedWakesNothing) {
+  settleCrate();
+  for (int i = 0; i < 5; ++i) {
+    crate->transform().setPosition(crate->transform().position());
+    steps(1);
+  }
+  EXPECT_TRUE(crateBody->isSleeping());
+}
+
 // Asleep on the ground it hears no stays, as nothing moves; the trigger it lies in still holds it.
 TEST_F(PhysicsSleeping, ASleepingBodyHearsNoStaysButStaysInItsTrigger) {
   settleCrate();
