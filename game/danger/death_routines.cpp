@@ -37,21 +37,6 @@ void throwBody(Character& p, engine::Vec3 push, float power) {
     if (rb) rb->addForce(impulse, engine::ForceMode::Impulse);
 }
 
-// A body lying on the floor keeps trembling at its joints, a limb turning a little back and forth;
-// turning slower than this it counts as still, so the body falls asleep once it has settled.
-constexpr float kStillSpeed = 0.8f;  // metres a second
-constexpr float kStillTurn = 2.5f;   // radians a second
-
-// The new ragdoll's bones (and the person's own body, tied to its hips) are one family that does not
-// collide with itself, and they sleep once settled, until something touches or moves them.
-void layToRest(Character& p) {
-  for (engine::RigidBody* rb : p.object().getComponentsInChildren<engine::RigidBody>()) {
-    if (rb->isKinematic()) continue;
-    rb->setCollisionFamily(&p.object());
-    rb->setSleepThresholds(kStillSpeed, kStillTurn);
-  }
-}
-
 void hideBalloon(Character& p) {
   if (!kind::isSpawnedZombie(p.type) && p.Baloon) p.Baloon->setActive(false);
 }
@@ -78,7 +63,6 @@ engine::Routine Character::stateBlood(engine::Vec3 push, float attackPower, floa
   const bool bleeds = Main::BloodOk && !kind::isSpawnedZombie(type);
   if (bleeds && !isIced && !isRocked) engine::Templates::create(kBloodPool, bloodPlace);
   restoreRagDoll(no, false, false);
-  layToRest(*this);
   co_await engine::nextFrame();
 
   throwBody(*this, push, attackPower);
@@ -96,7 +80,6 @@ engine::Routine Character::stateNoBlood(engine::Vec3 push, float attackPower, fl
   forgetAll(*this);
   dropAll(*this);
   restoreRagDoll(no, false, false);
-  layToRest(*this);
   co_await engine::nextFrame();
   throwBody(*this, push, attackPower);
 }
