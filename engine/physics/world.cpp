@@ -422,11 +422,13 @@ void PhysicsWorld::followTransforms() {
       rebuild(*c);
       continue;
     }
+    c->syncedVersion_ = v;
     btCollisionObject& o = *c->standalone_;
-    o.setWorldTransform(colliderPose(*c, c->localCentre()));
+    const btTransform pose = colliderPose(*c, c->localCentre());
+    if (samePose(pose, o.getWorldTransform())) continue;
+    o.setWorldTransform(pose);
     world_->updateSingleAabb(&o);
     if (o.isStaticObject()) wakeForAStep(*c);
-    c->syncedVersion_ = v;
   }
   for (auto* b : bodies_) {
     if (!b->inWorld_) continue;
