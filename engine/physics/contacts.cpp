@@ -42,10 +42,6 @@ Collision describe(Collider& self, Collider& other, const std::vector<ContactPoi
   return c;
 }
 
-}  // namespace
-
-namespace {
-
 // The objects whose behaviours hear of the collider's events.
 std::array<SceneObject*, 2> receiverObjects(Collider& collider) {
   std::array<SceneObject*, 2> targets{&collider.object(), nullptr};
@@ -68,7 +64,7 @@ bool hasReceiver(Collider& collider) {
 
 void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& fn) {
   for (SceneObject* o : receiverObjects(collider)) {
-    if (!o || !o->alive() || !o->activeInHierarchy()) continue;
+    if (!o) continue;
     // A callback may add parts to the object; hold the behaviours by Ref and skip the ones that go.
     std::vector<Ref<Behaviour>> behaviours;
     for (auto* b : o->getComponents<Behaviour>()) behaviours.emplace_back(b);
