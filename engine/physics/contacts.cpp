@@ -1,5 +1,8 @@
 #include "engine/physics/contacts.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -39,13 +42,29 @@ Collision describe(Collider& self, Collider& other, const std::vector<ContactPoi
   return c;
 }
 
+// The objects whose behaviours hear of the collider's events.
+std::array<SceneObject*, 2> receiverObjects(Collider& collider) {
+  std::array<SceneObject*, 2> targets{&collider.object(), nullptr};
+  if (RigidBody* b = collider.attachedRigidBody(); b && &b->object() != targets[0]) targets[1] = &b->object();
+  for (auto*& o : targets)
+    if (o && (!o->alive() || !o->activeInHierarchy())) o = nullptr;
+  return targets;
+}
+
+// Most colliders (a ragdoll's bones, the floors) have no behaviour to tell; they cost no more than this.
+bool hasReceiver(Collider& collider) {
+  for (SceneObject* o : receiverObjects(collider))
+    if (o)
+      for (const auto& c : o->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive() && b->started()) return true;
+  return false;
+}
+
 }  // namespace
 
 void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& fn) {
-  SceneObject* targets[2] = {&collider.object(), nullptr};
-  if (RigidBody* b = collider.attachedRigidBody(); b && &b->object() != targets[0]) targets[1] = &b->object();
-  for (SceneObject* o : targets) {
-    if (!o || !o->alive() || !o->activeInHierarchy()) continue;
+  for (SceneObject* o : receiverObjects(collider)) {
+    if (!o) continue;
     // A callback may add parts to the object; hold the behaviours by Ref and skip the ones that go.
     std::vector<Ref<Behaviour>> behaviours;
     for (auto* b : o->getComponents<Behaviour>()) behaviours.emplace_back(b);
@@ -54,42 +73,80 @@ void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& 
   }
 }
 
+ContactTracker::Objects ContactTracker::objectsOf(const btCollisionObject* a, const btCollisionObject* b) {
+  return a < b ? Objects{a, b} : Objects{b, a};
+}
+
+// Adds the touching points of one manifold to the step's pairs.
+void ContactTracker::read(const btPersistentManifold& manifold, std::vector<Pair>& current,
+                          std::unordered_map<Key, size_t, KeyHash>& index) const {
+  const btCollisionObject* o0 = manifold.getBody0();
+  const btCollisionObject* o1 = manifold.getBody1();
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& pt = manifold.getContactPoint(p);
+    if (pt.getDistance() > kTouchDistance) continue;
+    Collider* c0 = PhysicsWorld::colliderOf(o0, pt.m_index0);
+    Collider* c1 = PhysicsWorld::colliderOf(o1, pt.m_index1);
+    if (!c0 || !c1 || c0 == c1) continue;
+    const bool trigger = c0->isTrigger() || c1->isTrigger();
+    if (!trigger && !dynamicSide(*c0) && !dynamicSide(*c1)) continue;
+    // Bullet's normal points from body1 to body0; keep it pointing from key.b to key.a.
+    Vec3 normal = bt::vec(pt.m_normalWorldOnB);
+    Key key{c0, c1};
+    if (c1 < c0) {
+      key = {c1, c0};
+      normal = -normal;
+    }
+    auto [it, fresh] = index.try_emplace(key, current.size());
+    if (fresh) current.push_back({key, trigger, {}, objectsOf(o0, o1)});
+    current[it->second].points.push_back({bt::vec(pt.getPositionWorldOnB()), normal, pt.getDistance()});
+  }
+}
+
 void ContactTracker::update(btDispatcher& dispatcher) {
   std::vector<Pair> current;
   std::unordered_map<Key, size_t, KeyHash> index;
+  // Manifolds with neither object awake now and at the last update were not touched by the step.
+  resting_.swap(wasResting_);
+  resting_.clear();
+  kept_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
-    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-    for (int p = 0; p < manifold->getNumContacts(); ++p) {
-      const btManifoldPoint& pt = manifold->getContactPoint(p);
-      if (pt.getDistance() > kTouchDistance) continue;
-      Collider* c0 = PhysicsWorld::colliderOf(manifold->getBody0(), pt.m_index0);
-      Collider* c1 = PhysicsWorld::colliderOf(manifold->getBody1(), pt.m_index1);
-      if (!c0 || !c1 || c0 == c1) continue;
-      const bool trigger = c0->isTrigger() || c1->isTrigger();
-      if (!trigger && !dynamicSide(*c0) && !dynamicSide(*c1)) continue;
-      // Bullet's normal points from body1 to body0; keep it pointing from key.b to key.a.
-      Vec3 normal = bt::vec(pt.m_normalWorldOnB);
-      Key key{c0, c1};
-      if (c1 < c0) {
-        key = {c1, c0};
-        normal = -normal;
-      }
-      auto [it, fresh] = index.try_emplace(key, current.size());
-      if (fresh) current.push_back({key, trigger, {}});
-      current[it->second].points.push_back({bt::vec(pt.getPositionWorldOnB()), normal, pt.getDistance()});
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    if (manifold.getBody0()->isActive() || manifold.getBody1()->isActive()) {
+      read(manifold, current, index);
+      continue;
     }
+    const Objects objects = objectsOf(manifold.getBody0(), manifold.getBody1());
+    resting_.push_back(objects);
+    if (std::binary_search(wasResting_.begin(), wasResting_.end(), objects)) kept_.push_back(objects);
+    else
+      read(manifold, current, index);
   }
+  std::sort(resting_.begin(), resting_.end());
+  std::sort(kept_.begin(), kept_.end());
+  if (!kept_.empty())
+    for (const auto& old : pairs_)
+      if (std::binary_search(kept_.begin(), kept_.end(), old.objects) &&
+          index.try_emplace(old.key, current.size()).second) {
+        current.push_back(old);
+        current.back().resting = true;
+      }
 
+  // What to tell, taken before any callback can change the pairs.
   struct Event {
     enum Kind { Enter, Stay, Exit } kind;
-    Pair pair;
+    Key key;
+    bool trigger;
     Vec3 velocityA{0}, velocityB{0};
   };
   std::vector<Event> events;
-  for (auto& pair : current) {
+  events.reserve(current.size());
+  for (const auto& pair : current) {
+    // Two bodies asleep against each other have nothing to tell; a trigger still holds what lies in it.
+    if (pair.resting && !pair.trigger) continue;
     const bool known = index_.count(pair.key) > 0;
-    Event e{known ? Event::Stay : Event::Enter, pair};
+    Event e{known ? Event::Stay : Event::Enter, pair.key, pair.trigger};
     if (!pair.trigger) {
       // Entering uses the speeds from before the step's impulses stopped the bodies.
       auto before = [](Collider* c) {
@@ -99,19 +156,20 @@ void ContactTracker::update(btDispatcher& dispatcher) {
       e.velocityA = known ? velocityOf(*pair.key.a) : before(pair.key.a);
       e.velocityB = known ? velocityOf(*pair.key.b) : before(pair.key.b);
     }
-    events.push_back(std::move(e));
+    events.push_back(e);
   }
-  for (auto& old : pairs_)
-    if (old.trigger && !index.count(old.key)) events.push_back({Event::Exit, old});
+  for (const auto& old : pairs_)
+    if (old.trigger && !index.count(old.key)) events.push_back({Event::Exit, old.key, true});
   pairs_ = std::move(current);
   index_ = std::move(index);
 
-  for (auto& e : events) {
-    Ref<Collider> a = e.pair.key.a, b = e.pair.key.b;
-    if (e.pair.trigger) {
+  for (const auto& e : events) {
+    Ref<Collider> a = e.key.a, b = e.key.b;
+    if (e.trigger) {
       auto send = [&](Ref<Collider>& self, Ref<Collider>& other) {
         if (!self || !other || (e.kind != Event::Exit && (!self->isActiveAndEnabled() || !other->isActiveAndEnabled())))
           return;
+        if (!hasReceiver(*self)) return;
         forEachReceiver(*self, [&](Behaviour& beh) {
           if (!other) return;
           if (e.kind == Event::Enter) beh.onTriggerEnter(*other);
@@ -127,7 +185,11 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     }
     auto send = [&](Ref<Collider>& self, Ref<Collider>& other, float sign, const Vec3& relative) {
       if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
-      const Collision c = describe(*self, *other, e.pair.points, sign, relative);
+      if (!hasReceiver(*self)) return;
+      // An earlier callback may have dropped the pair.
+      auto at = index_.find(e.key);
+      if (at == index_.end()) return;
+      const Collision c = describe(*self, *other, pairs_[at->second].points, sign, relative);
       forEachReceiver(*self, [&](Behaviour& beh) {
         if (e.kind == Event::Enter) beh.onContactEnter(c);
         else

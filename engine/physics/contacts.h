@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collision.h"
 
 class btDispatcher;
+class btPersistentManifold;
+class btCollisionObject;
 
 namespace engine {
 
@@ -23,6 +26,8 @@ class ContactTracker {
   void clear() {
     pairs_.clear();
     index_.clear();
+    resting_.clear();
+    wasResting_.clear();
   }
 
  private:
@@ -36,14 +41,24 @@ class ContactTracker {
       return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
     }
   };
+  // Two collision objects, the lower address first.
+  using Objects = std::pair<const void*, const void*>;
   struct Pair {
     Key key;
     bool trigger = false;
     std::vector<ContactPoint> points;  // normals from b towards a
+    Objects objects;
+    bool resting = false;  // kept from the last step, its manifold untouched
   };
+  static Objects objectsOf(const btCollisionObject* a, const btCollisionObject* b);
+  void read(const btPersistentManifold& manifold, std::vector<Pair>& current,
+            std::unordered_map<Key, size_t, KeyHash>& index) const;
   // The last step's touching pairs in the order they were found, and where each one is.
   std::vector<Pair> pairs_;
   std::unordered_map<Key, size_t, KeyHash> index_;
+  // The object pairs whose manifolds had neither object awake at the last update, sorted. Bullet does
+  // not touch such a manifold while both stay asleep, so its pairs are kept without reading it again.
+  std::vector<Objects> resting_, wasResting_, kept_;
 };
 
 // Calls fn on every started behaviour of the collider's object and, when the collider belongs to a

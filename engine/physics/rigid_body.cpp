@@ -206,4 +206,19 @@ void RigidBody::wakeUp() {
   if (!kinematic_) body_->activate(true);
 }
 
+void RigidBody::setSleepThresholds(float linear, float angular) {
+  if (!(linear >= 0) || !(angular >= 0)) {
+    log::warn("RigidBody on \"" + name() + "\": sleep thresholds must not be below zero; kept");
+    return;
+  }
+  body_->setSleepingThresholds(linear, angular);
+}
+
+// The pairs the body has already are made anew, without the ones the family rules out.
+void RigidBody::setCollisionFamily(const void* family) {
+  if (family == family_) return;
+  family_ = family;
+  if (world_) world_->changed(*this);
+}
+
 }  // namespace engine

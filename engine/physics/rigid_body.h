@@ -75,6 +75,12 @@ class RigidBody : public Component {
   bool isSleeping() const;
   void sleep();
   void wakeUp();
+  // Below these speeds (metres and radians per second) the body counts as at rest; bodies that touch
+  // or are joined fall asleep together once all of them have been at rest for two seconds.
+  void setSleepThresholds(float linear, float angular);
+  // Solid bodies of one family (a ragdoll's bones) never collide with each other; null: no family.
+  const void* collisionFamily() const { return family_; }
+  void setCollisionFamily(const void* family);
 
   void attached() override;
   void detached() override;
@@ -105,6 +111,7 @@ class RigidBody : public Component {
   float maxAngularVelocity_ = 7;
   int constraints_ = kFreezeNone;
   Vec3 centreOfMass_{0};
+  const void* family_ = nullptr;
   bool inWorld_ = false;
   bool queued_ = false;
   uint64_t syncedVersion_ = ~0ull;

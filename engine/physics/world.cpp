@@ -36,9 +36,24 @@ void placeObject(const RigidBody& b, const btTransform& pose, Transform& t) {
   t.setPositionAndRotation(bt::vec(pose.getOrigin()) - offset, rotation);
 }
 
+// Closer than this the poses are one: the round trip through the Transform is not exact.
+constexpr float kSamePlace = 1e-5f;  // metres, and the cosines of the axes' turn
+
+bool samePose(const btTransform& a, const btTransform& b) {
+  if ((a.getOrigin() - b.getOrigin()).length2() > kSamePlace * kSamePlace) return false;
+  for (int i = 0; i < 3; ++i)
+    if ((a.getBasis().getColumn(i) - b.getBasis().getColumn(i)).length2() > kSamePlace * kSamePlace) return false;
+  return true;
+}
+
+bool sameFamily(const RigidBody* a, const RigidBody* b) {
+  return a && b && a->collisionFamily() && a->collisionFamily() == b->collisionFamily();
+}
+
 // Which broadphase pairs get a narrow-phase test: layers that collide, never two static colliders,
-// never two parts of one body, and between non-dynamic objects only where a trigger is involved (that
-// is how kinematic-to-static and kinematic-to-kinematic trigger pairs are found).
+// never two parts of one body nor two solid bodies of one family, and between non-dynamic objects only
+// where a trigger is involved (that is how kinematic-to-static and kinematic-to-kinematic trigger pairs
+// are found).
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -49,6 +64,7 @@ struct PairFilter : btOverlapFilterCallback {
     if (o0->isStaticObject() && o1->isStaticObject()) return false;
     RigidBody* b0 = PhysicsWorld::bodyOf(o0);
     if (b0 && b0 == PhysicsWorld::bodyOf(o1)) return false;
+    if (sameFamily(b0, PhysicsWorld::bodyOf(o1)) && o0->hasContactResponse() && o1->hasContactResponse()) return false;
     if (!o0->isStaticOrKinematicObject() || !o1->isStaticOrKinematicObject()) return true;
     return !o0->hasContactResponse() || !o1->hasContactResponse();
   }
@@ -139,6 +155,7 @@ void PhysicsWorld::remove(Collider& c) {
   }
   eraseFrom(colliders_, &c);
   eraseFrom(dirtyColliders_, &c);
+  eraseFrom(wokenStatics_, &c);
   c.queued_ = false;
 }
 
@@ -283,9 +300,17 @@ void PhysicsWorld::rebuild(Collider& c) {
   if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   o.forceActivationState(moves ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  if (!moves) wakeForAStep(c);
   o.setWorldTransform(colliderPose(c, c.localCentre()));
   world_->addCollisionObject(&o, bt::layerBit(layer), Layers::collisionMask(layer));
   c.inWorld_ = true;
+}
+
+// A static collider counts as asleep, so that Bullet skips its pairs with sleeping bodies; it is awake
+// for the step in which it is made or moved, so that what it now touches finds it.
+void PhysicsWorld::wakeForAStep(Collider& c) {
+  c.standalone_->setActivationState(ACTIVE_TAG);
+  if (std::find(wokenStatics_.begin(), wokenStatics_.end(), &c) == wokenStatics_.end()) wokenStatics_.push_back(&c);
 }
 
 void PhysicsWorld::takeOut(RigidBody& b) {
@@ -397,9 +422,13 @@ void PhysicsWorld::followTransforms() {
       rebuild(*c);
       continue;
     }
-    c->standalone_->setWorldTransform(colliderPose(*c, c->localCentre()));
-    world_->updateSingleAabb(c->standalone_.get());
     c->syncedVersion_ = v;
+    btCollisionObject& o = *c->standalone_;
+    const btTransform pose = colliderPose(*c, c->localCentre());
+    if (samePose(pose, o.getWorldTransform())) continue;
+    o.setWorldTransform(pose);
+    world_->updateSingleAabb(&o);
+    if (o.isStaticObject()) wakeForAStep(*c);
   }
   for (auto* b : bodies_) {
     if (!b->inWorld_) continue;
@@ -430,13 +459,16 @@ void PhysicsWorld::followTransforms() {
     const Transform& t = b->transform();
     const uint64_t v = t.version();
     if (v == b->syncedVersion_) continue;
-    // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to.
+    b->syncedVersion_ = v;
+    // Kinematic bodies follow; a dynamic one moved by the game is put where it was moved to. A pose
+    // written again unchanged moves nothing, so it wakes neither the body nor what lies against it.
     btRigidBody& rb = *b->body_;
-    rb.setWorldTransform(bodyPose(*b));
+    const btTransform pose = bodyPose(*b);
+    if (samePose(pose, rb.getWorldTransform())) continue;
+    rb.setWorldTransform(pose);
     if (b->dynamic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
     rb.activate(true);
     world_->updateSingleAabb(&rb);
-    b->syncedVersion_ = v;
   }
 }
 
@@ -465,7 +497,11 @@ void PhysicsWorld::physicsStep(float dt) {
   // One step of exactly dt: the frame loop already keeps the fixed rate.
   world_->stepSimulation(dt, 0, dt);
   writeBack();
+  // The contacts see the statics woken for this step as awake: their manifolds were read anew.
   contacts_.update(*dispatcher_);
+  for (auto* c : wokenStatics_)
+    if (c->inWorld_ && c->standalone_->isStaticObject()) c->standalone_->setActivationState(ISLAND_SLEEPING);
+  wokenStatics_.clear();
 }
 
 void PhysicsWorld::moved(Collider& c) {

@@ -59,6 +59,7 @@ class PhysicsWorld : public SceneService {
   void rebuild(Collider& c);
   void rebuild(RigidBody& b);
   void rebuild(Joint& j);
+  void wakeForAStep(Collider& c);
   void takeOut(RigidBody& b);
   void release(Joint& j);
   void assignBody(Collider& c, RigidBody* except);
@@ -82,6 +83,8 @@ class PhysicsWorld : public SceneService {
   std::vector<Collider*> dirtyColliders_;
   std::vector<RigidBody*> dirtyBodies_;
   std::vector<Joint*> dirtyJoints_;
+  // Static colliders made or moved since the last step: awake for the next one only.
+  std::vector<Collider*> wokenStatics_;
   ContactTracker contacts_;
 };
 

@@ -172,6 +172,21 @@ void switchInPlace(Character& v, int n, bool animated, bool triggers) {
   ragdoll::switchHipsRig(body, animated, triggers, v.ragDrag);
 }
 
+// A body lying on the floor keeps trembling at its joints, a limb turning a little back and forth;
+// turning slower than this it counts as still, so the body falls asleep once it has settled.
+constexpr float kStillSpeed = 0.8f;  // metres a second
+constexpr float kStillTurn = 2.5f;   // radians a second
+
+// A dead person's ragdoll bones and its own body, tied to the hips, are one family that does not
+// collide with itself, and they sleep once settled, until something touches or moves them.
+void layToRest(Character& v) {
+  for (engine::RigidBody* rb : v.object().getComponentsInChildren<engine::RigidBody>()) {
+    if (rb->isKinematic()) continue;
+    rb->setCollisionFamily(&v.object());
+    rb->setSleepThresholds(kStillSpeed, kStillTurn);
+  }
+}
+
 }  // namespace
 
 void Character::restoreRagDoll(int no2, bool flag, bool flag2) {
@@ -183,14 +198,15 @@ void Character::restoreRagDoll(int no2, bool flag, bool flag2) {
     if (mark) mark->setEnabled(false);
   if (!v.mecanim) {
     switchInPlace(v, no2, flag, flag2);
-    return;
+  } else {
+    const std::string current = v.mecanim->name();
+    if (const auto pair = pairOf(v, current)) {
+      if (!flag && named(pair->animatedNames, current)) toRagdoll(v, no2, *pair);
+      else if (flag && named(pair->ragdollNames, current))
+        toAnimated(v, no2, *pair);
+    }
   }
-  const std::string current = v.mecanim->name();
-  const auto pair = pairOf(v, current);
-  if (!pair) return;
-  if (!flag && named(pair->animatedNames, current)) toRagdoll(v, no2, *pair);
-  else if (flag && named(pair->ragdollNames, current))
-    toAnimated(v, no2, *pair);
+  if (!flag && v.isDead) layToRest(v);
 }
 
 engine::Routine Character::DelaySetup(ObjectRef model, int no2) {
