@@ -68,6 +68,11 @@ class PlayingWorld {
 
   bool ready() const { return ready_ && main; }
   void frame() { app.frame(kFrameMicros); }
+  // Zombies on, and `count` of them arriving where the hourly wave comes in.
+  void addZombies(int count) {
+    Main::noZombie = false;
+    main->spawnZombies(count, main->SpawnZ ? main->SpawnZ->transform().position() : engine::Vec3(0));
+  }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
   engine::Scene scene;

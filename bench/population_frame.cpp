@@ -79,9 +79,7 @@ void BM_PopulationFrameWithZombies(benchmark::State& state) {
     state.SkipWithError("play did not start");
     return;
   }
-  Main::noZombie = false;
-  const auto at = world.main->SpawnZ ? world.main->SpawnZ->transform().position() : engine::Vec3(0);
-  world.main->spawnZombies(static_cast<int>(state.range(0)), at);
+  world.addZombies(static_cast<int>(state.range(0)));
   runFrames(state, world, kHuntingWarmUpFrames);
   state.counters["chasing"] = chasing();
 }

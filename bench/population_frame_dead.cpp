@@ -48,9 +48,7 @@ void BM_PopulationFrameWithZombiesAndTheDead(benchmark::State& state) {
     state.SkipWithError("play did not start");
     return;
   }
-  Main::noZombie = false;
-  const auto at = world.main->SpawnZ ? world.main->SpawnZ->transform().position() : engine::Vec3(0);
-  world.main->spawnZombies(kZombies, at);
+  world.addZombies(kZombies);
   killPeople(kDead, world.main->playerNo);
   auto frame = [&] { world.app.frame(kWeekFrameMicros); };
   for (int i = 0; i < kSettlingFrames; ++i) frame();
