@@ -48,8 +48,10 @@ void hideMark(const engine::Ref<engine::render::MeshRenderer>& mark) {
 }
 
 // A person switched away while seated (at a cafe table, at home, on the lift) gets up: a walk waits
-// while its walker sits, so the next state's walk would never start.
+// while its walker sits, so the next state's walk would never start. A body lying as a ragdoll walks
+// nowhere and keeps its pose.
 void standUp(Character& person) {
+  if (!person.isNoRagDoll) return;
   person.isSitdown = false;
   school_day::standUpAnimator(person);
 }
