@@ -33,6 +33,7 @@ constexpr int kTuesday = 1, kWednesday = 2, kThursday = 3, kSaturday = 5;
 constexpr int kNineOClock = 3, kTenOClock = 4;  // the timetable's periods that may draw the events
 constexpr float kGameHour = 3600;
 constexpr float kMovedMetres = 1;
+constexpr float kClockSkip = 60;  // game seconds in one frame: far more than a frame at speed 7
 constexpr int kSlot = 2;  // saved under "p2" and "p2b"
 
 // The states a person may keep without end, standing where it is: the posts of those who serve (the
@@ -136,6 +137,7 @@ class SchoolWeek : public test::SchoolDayWorld {
     // A week at 70 game seconds a real second is some 86,400 frames of a tenth of a second; a stuck
     // clock ends it.
     int dayShown = -1;
+    float lastTime = weekTime();
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
       frame();
@@ -143,6 +145,10 @@ class SchoolWeek : public test::SchoolDayWorld {
         dayShown = main->day;
         showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
       }
+      // Where the clock is set ahead to a timetable row (as on a holiday evening), nobody had the time to
+      // move.
+      if (weekTime() - lastTime > kClockSkip) watches.clear();
+      lastTime = weekTime();
       watchForStuck(watches, stuck);
       if (i % 1000 == 0) gatherErrors(errors);
       const int weekday = main->day % kDaysInWeek;
