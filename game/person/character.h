@@ -818,6 +818,10 @@ class Character : public engine::Behaviour {
   void mobileRide(int no2);
   void heliFire();                // one shot of the selected helicopter weapon; the caller checks the stock
   void onPhysicsStep() override;  // the ski board under the player
+  // Stands the person on a ski board with its feet at `feet` in the board's frame. The board no longer
+  // collides with the person or anything it carries: a carried thing touching the board would push it
+  // along for ever, and with it the rider.
+  void standOnBoard(engine::SceneObject& board, const engine::Vec3& feet);
   void driveVehicle();            // the movement control's branch while riding
   void vehicleGravity();  // every frame: the last vehicle ridden settles to the ground, ridden or parked
   // While riding: the helicopter's weapons, the riding line and getting off with A.

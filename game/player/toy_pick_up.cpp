@@ -150,9 +150,7 @@ bool Character::toyPickUpLine(ActionFrame& f) {
       playSound(m.se22);
       animFloat(anim, "speed", 0);
       ob->transform().setRotation(transform().rotation());
-      transform().setParent(&ob->transform(), false);
-      transform().setLocalPosition(Vec3(0));
-      transform().setLocalRotation(engine::kIdentity);
+      standOnBoard(*ob, Vec3(0));
       skiRb = rb;
       isSki = true;
       return true;

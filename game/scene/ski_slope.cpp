@@ -60,7 +60,8 @@ void alongSlope(engine::Scene& scene, const char* name, SceneObject* parent, flo
 
 void registerSkiBoardTemplates() {
   engine::Layers::setName(kSkiBoardLayer, "SkiBoard");
-  for (int layer : {kPersonLayer, kItemSensorLayer, kZoneSensorLayer})
+  // Every run starts from the same spot, so boards pass through one another.
+  for (int layer : {kPersonLayer, kItemSensorLayer, kZoneSensorLayer, kSkiBoardLayer})
     engine::Layers::setCollision(kSkiBoardLayer, layer, false);
   for (const Board& b : kBoards) engine::Templates::add(b.name, [&b](engine::Scene& scene) { return board(scene, b); });
 }

@@ -66,9 +66,7 @@ engine::Routine Character::stateSki() {
   // A board left sliding at the bottom starts the next run from rest.
   if (body) body->setVelocity(engine::Vec3(0));
   wait = true;
-  transform().setParent(&board->transform(), false);
-  transform().setLocalPosition(kRiderOnBoard);
-  transform().setLocalRotation(engine::kIdentity);
+  standOnBoard(*board, kRiderOnBoard);
   const float brake = engine::Random::range(kBrakeLeast, kBrakeMost);
   if (body) body->addForce(kFirstPush * brake, engine::ForceMode::Impulse);
   say("Yeah!", "嗨！");

@@ -1,5 +1,6 @@
-// The ski board under the player: the player stands fixed on it, the stick turns it toward where it
-// points as seen from the camera and pushes it along, hard from a slow start and gently at speed.
+// Standing on a ski board, and the board under the player: the player stands fixed on it, the stick
+// turns it toward where it points as seen from the camera and pushes it along, hard from a slow start
+// and gently at speed.
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -17,6 +18,13 @@ constexpr float kTopFrom = 3;
 constexpr float kSlowBelow = 5;  // board speed in m/s
 constexpr float kSlowPush = 16, kFastPush = 3.5f;
 }  // namespace
+
+void Character::standOnBoard(engine::SceneObject& board, const Vec3& feet) {
+  transform().setParent(&board.transform(), false);
+  transform().setLocalPosition(feet);
+  transform().setLocalRotation(engine::kIdentity);
+  for (engine::RigidBody* rb : board.getComponentsInChildren<engine::RigidBody>()) rb->setCollisionFamily(&object());
+}
 
 void Character::onPhysicsStep() {
   if (no != people::player || !isSki || freeze || !skiRb || isDead) return;

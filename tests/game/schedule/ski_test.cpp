@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigid_body.h"
 #include "game/director/main2.h"
+#include "game/scene/templates/templates.h"
 #include "tests/game/schedule/routine_world.h"
 
 namespace {
@@ -84,6 +86,39 @@ TEST_F(SkiRun, ARideDownTheSlopeEndsAtTheBottomAndGoesBackToTheLift) {
   EXPECT_LT(at.z, scene::kSkiSlopeFoot.z + 10);
   EXPECT_LT(std::abs(at.x - scene::kSkiSlopeFoot.x), scene::kSkiSlopeWidth / 2);
   EXPECT_GT(frames, 30 * 2) << "a run takes a while";
+}
+
+// Everybody's run starts at the same spot, and a skier may carry something down the slope that
+// touches the board: no board is flung off the slope, and every run ends at the slope's foot.
+TEST_F(SkiRun, SkiersStartingTogetherAndCarryingThingsAllRideDownTheSlope) {
+  std::vector<Character*> skiers;
+  for (int no : {5, 6, 7, 8}) {
+    skiers.push_back(person(no, kind::student, wayPoint(ski::kRunStart)));
+    giveAnimator(skiers.back());
+    dispatch(skiers.back(), st::ski);
+  }
+  // A cake held low, down by the board.
+  auto cake = engine::Templates::create("Cake");
+  ASSERT_TRUE(cake);
+  cake->getComponent<engine::RigidBody>()->setKinematic(true);
+  cake->transform().setParent(&skiers[0]->transform(), false);
+  cake->transform().setLocalPosition(Vec3(0, 0.2f, 0.2f));
+  for (Character* c : skiers) arrive(c);
+  for (int f = 0; f < 30 * 90; ++f) {
+    world->step();
+    for (Character* c : skiers)
+      if (c->state == st::ski && c->skiBall) {
+        const Vec3 board = c->skiBall->transform().position();
+        ASSERT_LE(board.y, scene::kSkiStart.y + 0.5f) << c->no << " thrown up";
+        ASSERT_LE(board.z, scene::kSkiStart.z + 1) << c->no << " thrown over the top";
+      }
+  }
+  for (Character* c : skiers) {
+    EXPECT_EQ(c->state, st::liftStop1) << c->no;
+    const Vec3 at = c->transform().position();
+    EXPECT_LT(at.z, scene::kSkiSlopeFoot.z + 10) << c->no;
+    EXPECT_LT(std::abs(at.x - scene::kSkiSlopeFoot.x), scene::kSkiSlopeWidth / 2) << c->no;
+  }
 }
 
 TEST_F(SkiRun, ABoardStartingLowEndsTheRunAtOnceWithItsCheer) {
