@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/director/main.h"
+#include "game/items/hair_tables.h"
 #include "game/person/character.h"
 
 namespace {
@@ -43,8 +44,8 @@ Material* ownMaterial(MeshRenderer& r, int slot, const std::string& name) {
 // Which of the player's hair renderers is the editor's material slot 1, 2 or 3.
 const std::array<const char*, 3> kOwnNames{"PlayerHair", "PlayerHair2", "PlayerHair3"};
 
-// A girl with hair 7 to 13 wears two layers on one renderer; both take the colour.
-bool innerLayered(const Character& p) { return p.sex == 0 && p.hairNo >= 7 && p.hairNo <= 13; }
+// A girl in a two-layer style: both layers take the colour.
+bool innerLayered(const Character& p) { return p.sex == 0 && looks::twoLayerFemaleHair(p.hairNo); }
 
 // Both layers of an inner-layered hair, each as the renderer's own copy.
 void paintLayers(MeshRenderer& r, const Vec4& main, const Vec4& shade) {

@@ -88,12 +88,6 @@ class CafeServing : public PlayerWorld {
     p->distCamera = 0;
     p->pointTimer = 0;
   }
-  std::string pointTexts() {
-    std::string texts;
-    for (const auto& o : world->scene.objects())
-      if (auto* pt = o->getComponent<point>()) texts += pt->text;
-    return texts;
-  }
   static std::string balloonOf(const Character& c) { return c.fukidasi ? c.fukidasi->text() : "(no balloon)"; }
   std::string who(const Character& c) { return "\n#" + std::to_string(c.no + 1) + " " + p->getName(c.no); }
 

@@ -86,17 +86,6 @@ class PetsAndBodies : public PlayerWorld {
     ASSERT_TRUE(trigger) << path;
     p->triggerItemObj = trigger;
   }
-  bool played(const std::string& clip) {
-    for (const auto& play : engine::Audio::plays())
-      if (play.clip == clip) return true;
-    return false;
-  }
-  std::string pointTexts() {
-    std::string texts;
-    for (const auto& o : world->scene.objects())
-      if (auto* pt = o->getComponent<point>()) texts += pt->text;
-    return texts;
-  }
   static std::string balloonOf(const Character& c) { return c.fukidasi ? c.fukidasi->text() : "(no balloon)"; }
 
   Character* p = nullptr;

@@ -57,17 +57,6 @@ class PlacesInReach : public PlayerWorld {
   engine::SceneObject* wayPoint(size_t i) const { return main->main2->wayPoints.at(i).get(); }
   std::string balloon() const { return p->fukidasi ? p->fukidasi->text() : "(no balloon)"; }
   static std::string balloonOf(const Character& c) { return c.fukidasi ? c.fukidasi->text() : "(no balloon)"; }
-  std::string pointTexts() {
-    std::string texts;
-    for (const auto& o : world->scene.objects())
-      if (auto* pt = o->getComponent<point>()) texts += pt->text;
-    return texts;
-  }
-  bool played(const std::string& clip) {
-    for (const auto& play : engine::Audio::plays())
-      if (play.clip == clip) return true;
-    return false;
-  }
   // A gun of that kind in the player's hand.
   weapon& holdGun(const char* name, int maxBullets, int bullets, int magazine) {
     auto gun = world->scene.create(name);

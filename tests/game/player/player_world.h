@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect.h"
+#include "game/world/point.h"
 #include "tests/game/person/person_world.h"
 
 namespace test {
@@ -33,6 +35,19 @@ class PlayerWorld : public PersonWorld {
   }
   static engine::Vec2 screenCentre(engine::SceneObject* o) {
     return o->getComponent<engine::ui::UiRect>()->screenRect().center();
+  }
+
+  static bool played(const std::string& clip) {
+    for (const auto& play : engine::Audio::plays())
+      if (play.clip == clip) return true;
+    return false;
+  }
+  // The texts of the floating points shown (money paid, a reload), run together.
+  std::string pointTexts() {
+    std::string texts;
+    for (const auto& o : world->scene.objects())
+      if (auto* pt = o->getComponent<point>()) texts += pt->text;
+    return texts;
   }
 
   // The player in the open, idle and free to move, in the third-person view.

@@ -46,11 +46,6 @@ class RideExits : public PlayerWorld {
     return withClicks(*main, {&Main::_joypadL}, [&] { return me().rideExitLine(f); });
   }
   static Vec3 at(const engine::Ref<engine::SceneObject>& o) { return o->transform().position(); }
-  static bool played(const std::string& clip) {
-    for (const auto& play : engine::Audio::plays())
-      if (play.clip == clip) return true;
-    return false;
-  }
   // On the ride of that name, as a child of `deck`.
   void ride(Character& p, const std::string& name, engine::SceneObject& deck) {
     p.transform().setParent(&deck.transform(), false);

@@ -49,17 +49,6 @@ class ToiletsAndSeats : public PlayerWorld {
       if (l[i] && l[i]->name() == name) return static_cast<int>(i);
     return -1;
   }
-  bool played(const std::string& clip) {
-    for (const auto& play : engine::Audio::plays())
-      if (play.clip == clip) return true;
-    return false;
-  }
-  std::string pointTexts() {
-    std::string texts;
-    for (const auto& o : world->scene.objects())
-      if (auto* pt = o->getComponent<point>()) texts += pt->text;
-    return texts;
-  }
   int puddles() {
     int n = 0;
     for (const auto& o : world->scene.objects()) n += o->name() == "Urine(Clone)";

@@ -35,12 +35,6 @@ class VendingMachine : public PlayerWorld {
       if (o->name() == name) found.push_back(o.get());
     return found;
   }
-  std::string pointTexts() {
-    std::string texts;
-    for (const auto& o : world->scene.objects())
-      if (auto* pt = o->getComponent<point>()) texts += pt->text;
-    return texts;
-  }
 };
 
 TEST_F(VendingMachine, TheLastDollarTwentyBuysAColaAboveTheMachine) {
