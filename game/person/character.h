@@ -161,6 +161,7 @@ class Character : public engine::Behaviour {
   engine::Routine move(ObjectRef target);            // takes the target's pose on arrival
   engine::Routine move(engine::Vec3 target, engine::Quat rotation);
   void calcPath();
+  void setBackOnWalkableGround();  // off the nav mesh and free to walk: back onto it, with a log line
   void updateBiasPath();  // kept for the animations that name it; does nothing
   void takeGoalPerson();  // goal = the goal person's object, when there is none yet
   engine::Vec3 getEscapePos(float distance);

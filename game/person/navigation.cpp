@@ -7,18 +7,44 @@
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/person/nav_snap.h"
 #include "game/vocab/vehicles.h"
 
 namespace {
+
+constexpr float kStrayReach = 100;  // metres: how far off the walkable ground it is looked for
+
 std::vector<engine::Vec3> plan(const engine::Vec3& from, const engine::Vec3& to) {
   engine::NavPath planned;
   engine::NavMesh::calculatePath(from, to, engine::kNavAllAreas, planned);
   return std::move(planned.corners);
 }
+
+std::string at(const engine::Vec3& p) {
+  return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ", " +
+         std::to_string(static_cast<int>(p.z)) + ")";
+}
+
 }  // namespace
+
+// A person thrown off the walkable ground (over the edge of the world, onto a rail, with a body flung
+// far by a blast) has no walk to plan from there: it is set back on the nearest walkable ground, or
+// where it was walking to when there is none near.
+void Character::setBackOnWalkableGround() {
+  const engine::Vec3 here = transform().position();
+  engine::NavHit hit;
+  if (isMobile || transform().parent() || !engine::Scene::current().service<engine::NavMesh>().isBuilt() ||
+      engine::NavMesh::samplePosition(here, nav_snap::kSnapMax, engine::kNavAllAreas, hit))
+    return;
+  const engine::Vec3 back =
+      engine::NavMesh::samplePosition(here, kStrayReach, engine::kNavAllAreas, hit) ? hit.position : goalPos;
+  engine::log::warn("#" + std::to_string(no) + " was off the walkable ground at " + at(here) + ": set back at " +
+                    at(back));
+  transform().setPosition(back);
+}
 
 void Character::takeGoalPerson() {
   if (goal || goalNo < 0) return;
@@ -55,6 +81,7 @@ void Character::calcPath() {
   goalPos += goalBias;
   goalPos = nav_snap::onNavMesh(goalPos);
 
+  setBackOnWalkableGround();
   const engine::Vec3 here = transform().position();
   path = plan(here, goalPos);
   if (goalNo >= 0 && path.empty()) {

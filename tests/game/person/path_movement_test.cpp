@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
 #include "game/vocab/vehicles.h"
 #include "tests/game/director/population_fixture.h"
 
@@ -182,6 +184,42 @@ TEST_F(NavigationPaths, ASpreadOffsetWithNoGoalObjectAddsUpCallByCall) {
   w->calcPath();
   w->calcPath();
   EXPECT_NEAR(w->goalPos.x - ground.x, 1.6f, 0.05f);
+}
+
+// Thrown off the walkable ground, a walker is set back on it (the nearest, or its goal when none is
+// near) and its walk is planned from there; on the ground, or riding, it stays where it is.
+TEST_F(NavigationPaths, AWalkerOffTheWalkableGroundIsSetBackOnIt) {
+  struct Case {
+    const char* where;
+    engine::Vec3 at;
+    bool setBack, atGoal;
+  };
+  const engine::Vec3 goal = ground + engine::Vec3(0, 0, 4);
+  for (const Case& k : {Case{"on the ground", ground, false, false},
+                        Case{"in the air beyond the world's edge", engine::Vec3(-250, 20, 40), true, false},
+                        Case{"far below the world", engine::Vec3(-480, -260, -380), true, true}}) {
+    SCOPED_TRACE(k.where);
+    engine::log::clear();
+    w->transform().setPosition(k.at);
+    w->goalPos = goal;
+    w->calcPath();
+    const engine::Vec3 now = w->transform().position();
+    if (!k.setBack) {
+      EXPECT_EQ(now, k.at);
+      continue;
+    }
+    engine::NavHit hit;
+    EXPECT_TRUE(engine::NavMesh::samplePosition(now, 0.5f, engine::kNavAllAreas, hit)) << now.x << " " << now.z;
+    if (k.atGoal) EXPECT_LT(engine::distance(now, goal), 0.5f);
+    else
+      EXPECT_LT(engine::distance(now, k.at), 40);
+    EXPECT_GE(w->length, k.atGoal ? 1 : 2) << "planned from where it was set back";
+    EXPECT_TRUE(engine::log::contains("was off the walkable ground"));
+  }
+  w->transform().setPosition(engine::Vec3(-250, 20, 40));
+  w->isMobile = true;
+  w->calcPath();
+  EXPECT_EQ(w->transform().position(), engine::Vec3(-250, 20, 40)) << "a driver stays in its vehicle";
 }
 
 TEST_F(NavigationPaths, TheHelicopterPilotPlansNothing) {
