@@ -40,6 +40,15 @@ void planAway(Character& c, float distance) {
   c.goalPos = c.getEscapePos(distance);
 }
 
+// Holds the person still while the guard lasts. A hold cut short, when the person is sent elsewhere
+// meanwhile, lets it go too: the next state's routine would otherwise wait on it for good.
+engine::RoutineGuard holdStill(Character& c) {
+  c.freeze = true;
+  return engine::RoutineGuard([held = engine::Ref<Character>(&c)] {
+    if (held && !held->isDead) held->freeze = false;
+  });
+}
+
 void setOff(Character& c) {
   c.calcPath();
   c.isGoal = false;
@@ -73,9 +82,10 @@ engine::Routine Character::stateEscape2() {
   if (danger && danger->nowSwing) {
     LookAtNow(d);
     say("Be careful!", "危险");
-    freeze = true;
-    co_await engine::waitSeconds(kSwingFreeze / Main::speed4);
-    freeze = false;
+    {
+      const engine::RoutineGuard still = holdStill(*this);
+      co_await engine::waitSeconds(kSwingFreeze / Main::speed4);
+    }
     planAway(*this, kAside);
   } else if (danger && danger->isMobile) {
     say("Be careful!", "危险");
@@ -86,9 +96,10 @@ engine::Routine Character::stateEscape2() {
   } else if (danger && kind::isZombie(danger->type)) {
     LookAtNow(d);
     say("Is that\n a Zombie?!\nRun!", "是僵尸。");
-    freeze = true;
-    co_await engine::waitSeconds(kZombieFreeze / Main::speed4);
-    freeze = false;
+    {
+      const engine::RoutineGuard still = holdStill(*this);
+      co_await engine::waitSeconds(kZombieFreeze / Main::speed4);
+    }
     goal = {};
     goalNo = -1;
     if (type == kind::student) getEscapeGoalPos();

@@ -177,5 +177,29 @@ TEST_F(Flight, AZombieMakesTheWitnessCryOutAndRun) {
   EXPECT_EQ(c.goalNo, -1);
 }
 
+// Sent elsewhere while it stands frozen at the sight of a danger (the lessons end, say), the witness
+// is let go, and its next state gets going.
+TEST_F(Flight, AWitnessSentElsewhereWhileFrozenIsLetGo) {
+  for (bool zombie : {true, false}) {
+    SCOPED_TRACE(zombie);
+    freshWorld();
+    Character& danger = at(zombie ? kind::zombieMan : kind::badBoy, 0, zombie ? 4 : 2, 1);
+    Character& c = at(kind::student, 0, 0);
+    danger.nowSwing = !zombie;
+    danger.timer4 = 10;
+    c.targetNo = danger.no;
+    c.state = st::escape2;
+    c.newGoal();
+    ASSERT_TRUE(c.freeze);
+    c.state = st::freetime;
+    c.newGoal();
+    world->step();
+    EXPECT_FALSE(c.freeze);
+    const engine::Vec3 from = c.transform().position();
+    EXPECT_TRUE(stepUntil([&] { return engine::distance(c.transform().position(), from) > 0.5f; }, 300))
+        << "walks off in free time";
+  }
+}
+
 }  // namespace
 }  // namespace test
