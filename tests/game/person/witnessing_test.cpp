@@ -36,16 +36,16 @@ TEST_F(Witnessing, SwingSeenByKindAndDistance) {
     float distance;
     bool zombieNear;
     int reaction;
-    const char* says;
-    int reason;  // capture reason, -1 none
+    const char* says;  // a capture sets off at once: the capturer's call speaks over its warning
+    int reason;        // capture reason, -1 none
   } cases[] = {
       {"student flees", kind::student, 0, activity::none, 11, false, st::escape2, "Be careful!", -1},
       {"beyond 12 m", kind::student, 0, activity::none, 13, false, st::freetime, "", -1},
       {"zombie near", kind::student, 0, activity::none, 11, true, st::freetime, "", -1},
-      {"teacher captures", kind::classTeacher, 0, activity::none, 11, false, st::gotoCapture, "Watch out!", 3},
-      {"council president captures", kind::student, 0, 100, 11, false, st::gotoCapture, "Watch out!", 3},
+      {"teacher captures", kind::classTeacher, 0, activity::none, 11, false, st::gotoCapture, "Stop right there.", 3},
+      {"council president captures", kind::student, 0, 100, 11, false, st::gotoCapture, "Stop right there.", 3},
       {"Divaz flees", kind::divaz, 1, activity::none, 11, false, st::escape2, "Be careful!", -1},
-      {"delinquent within 5 m", kind::badBoy, 1, activity::none, 4, false, st::gotoCapture, "Watch out!", 3},
+      {"delinquent within 5 m", kind::badBoy, 1, activity::none, 4, false, st::gotoCapture, "Stop right there.", 3},
       {"delinquent beyond 5 m", kind::badBoy, 1, activity::none, 6, false, st::freetime, "", -1},
       {"clerk does nothing", kind::hairdresser, 0, activity::none, 4, false, st::freetime, "", -1},
   };
@@ -62,7 +62,9 @@ TEST_F(Witnessing, SwingSeenByKindAndDistance) {
     Main::isZombie = k.zombieNear;
     const bool ends = c.witnessPlayer();
     EXPECT_EQ(c.state, k.reaction);
-    EXPECT_EQ(balloon(3), k.says);
+    if (k.reason == 3) EXPECT_EQ(balloon(3), k.says + c.getLname(people::player));
+    else
+      EXPECT_EQ(balloon(3), k.says);
     EXPECT_EQ(c.captureReason, k.reason);
     EXPECT_EQ(ends, k.reaction == st::escape2);
     if (k.reason == 3) {
