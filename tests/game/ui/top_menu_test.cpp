@@ -362,7 +362,8 @@ TEST_F(ConfirmWindow, UnlockedItemsApplyAtOnceAndOtherEntriesStaySilent) {
 
 TEST_F(ConfirmWindow, YesToGoingBackStoresTheSettingsAndMakesTheSceneAfresh) {
   start();
-  const Main* before = main;
+  // Held by a reference that reads empty once the director is gone: a new one may take the same address.
+  const engine::Ref<Main> before(main);
   Main::pause = true;
   main->SetActive(main->canvas.get(), "Kakunin", true);
   main->KakuninMode = 1;
@@ -372,7 +373,7 @@ TEST_F(ConfirmWindow, YesToGoingBackStoresTheSettingsAndMakesTheSceneAfresh) {
   EXPECT_EQ(SaveData::GetClass("env1", Main::envData{}).hairNo, 9);
   world->step(2);
   ASSERT_TRUE(world->director());
-  EXPECT_NE(world->director(), before);
+  EXPECT_FALSE(before) << "the scene was not made afresh";
   EXPECT_TRUE(world->find("/Canvas/TopMenu"));
   EXPECT_EQ(world->director()->KakuninMode, 0);
 }
