@@ -79,7 +79,6 @@ void Character::newGoal() {
 }
 
 engine::Routine Character::eventSystem() {
-  if (isBus && state == st::freetime) state = st::mobile;
   if (tempItem) engine::destroy(tempItem.get());
   if (!main)
     engine::log::once(
@@ -89,6 +88,9 @@ engine::Routine Character::eventSystem() {
   if (isIced || isRocked) co_return;
 
   while (true) {
+    // A rider on a deck has no free time of its own: it rides on, also when an activity on board
+    // (a fright, a talk) hands it over to free time, whose walks would lead it off the deck.
+    if (isBus && state == st::freetime) state = st::mobile;
     releaseHolds(*this);
     if (isZombie(*this) && state != st::zombie && state != st::zombie2) co_return;
     if (isDead || isExit) co_return;

@@ -1,4 +1,6 @@
-// Walks a routine yields in the middle of its own steps; each ends only when the person is there.
+// Walks a routine yields in the middle of its own steps; each ends only when the person is there, and
+// is then put exactly on the spot. A rider on a deck walks in the deck's own coordinates and has
+// stopped on its spot already: the world point would pull it off the floor it rides.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -21,7 +23,7 @@ engine::Routine Character::gotoPos(engine::Vec3 target) {
     planWalk(*this);
     while (!isGoal && !isGoal2) co_await engine::nextFrame();
     if (isGoal) {
-      object().transform().setPosition(target);
+      if (!isBus) object().transform().setPosition(target);
       co_return;
     }
     wait = true;
@@ -66,7 +68,8 @@ engine::Routine Character::move(ObjectRef target) {
       co_return;
     }
     if (isGoal) {
-      object().transform().setPositionAndRotation(target->transform().position(), target->transform().rotation());
+      if (!isBus)
+        object().transform().setPositionAndRotation(target->transform().position(), target->transform().rotation());
       co_return;
     }
     if (isGoal2) planMove(*this, target->transform().position());
@@ -78,7 +81,7 @@ engine::Routine Character::move(engine::Vec3 target, engine::Quat rotation) {
   while (true) {
     co_await engine::nextFrame();
     if (isGoal) {
-      object().transform().setPositionAndRotation(target, rotation);
+      if (!isBus) object().transform().setPositionAndRotation(target, rotation);
       co_return;
     }
     if (isGoal2) planMove(*this, target);

@@ -73,7 +73,8 @@ void lift::board() {
   int seated = 0;
   for (int d = 0; d < kDraws && seated < kSeats && people > 0; ++d) {
     Character* c = Main::personAt(engine::Random::range(0, people));
-    if (!c || c->rideLiftNo != -1 || c->state != Character::st::liftStop1 ||
+    // A rider of another deck (the bus passing by) stays where it is.
+    if (!c || c->rideLiftNo != -1 || c->isBus || c->state != Character::st::liftStop1 ||
         engine::distance(c->transform().position(), transform().position()) >= kBoardingReach)
       continue;
     c->rideLiftNo = no;

@@ -1,5 +1,6 @@
 // Riding a deck: the rider is kept on the deck's floor, never aims past its edges, and is pulled back
-// onto the edge when the deck set it down beyond it.
+// onto the edge when the deck set it down beyond it; neither free time nor a walk to a place of the
+// world takes it off.
 #include <gtest/gtest.h>
 
 #include "tests/game/schedule/routine_world.h"
@@ -96,6 +97,25 @@ TEST_F(DeckRiding, FreeTimeAboardADeckIsDeckRiding) {
   EXPECT_EQ(c->state, st::mobile);
   EXPECT_TRUE(c->routine.running());
   EXPECT_TRUE(onDeck(c->goalPos));
+}
+
+TEST_F(DeckRiding, ARiderHandedOverToFreeTimeRidesOn) {
+  Character* c = rider(Vec3(0, kFloor, 0));
+  c->money = 0;  // the shop sends the penniless back to free time at once
+  dispatch(c, st::gotoShop);
+  world->step(3);
+  EXPECT_EQ(c->state, st::mobile);
+  EXPECT_EQ(c->transform().parent(), &deck->transform());
+}
+
+TEST_F(DeckRiding, AWalkToAPlaceOfTheWorldEndsOnTheDeck) {
+  Character* c = rider(Vec3(0, kFloor, 0));
+  const auto walk = c->startRoutine(c->gotoPos(Vec3(-50, 0, -50)));
+  for (int frame = 0; frame < 30 * 20 && walk.running(); ++frame) world->step();
+  EXPECT_FALSE(walk.running()) << "the walk on the deck never ended";
+  EXPECT_EQ(c->transform().parent(), &deck->transform());
+  EXPECT_TRUE(onDeck(c->transform().localPosition()));
+  EXPECT_FLOAT_EQ(c->transform().localPosition().y, kFloor);
 }
 
 }  // namespace

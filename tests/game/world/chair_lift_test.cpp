@@ -134,6 +134,16 @@ TEST_F(ChairLift, SixOfSevenWaitingBoardAndAreSetDownAtTheSkiAreaToSki) {
   }
 }
 
+TEST_F(ChairLift, APersonRidingADeckByTheStationIsNotSeated) {
+  const Vec3 ground = wayPoint(33) - Vec3(0, wayPoint(33).y, 0);
+  waitFor(0, ground + Vec3(0, 0, -1));
+  person(0).isBus = true;  // aboard the bus as it passes, with the walk to the lift on its mind
+  nearStation(0);
+  world->step();
+  EXPECT_EQ(person(0).rideLiftNo, -1);
+  EXPECT_EQ(object(0).transform().parent(), nullptr);
+}
+
 TEST_F(ChairLift, ARiderSwitchedAwayDuringTheRideIsNotSentSkiing) {
   const Vec3 ground = wayPoint(33) - Vec3(0, wayPoint(33).y, 0);
   waitFor(0, ground + Vec3(0, 0, -1));
