@@ -8,6 +8,7 @@
 
 #include "engine/input/scripted.h"
 #include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "game/director/main2.h"
 #include "game/vocab/vehicles.h"
@@ -138,8 +139,11 @@ TEST_F(PlayersDay, AMorningWithTheKeysTheStickAndTheMouse) {
   const int money = me().money;
   ASSERT_TRUE(click("/Canvas/Game/Button1"));
   ASSERT_TRUE(click("/Canvas/SetupMenu/Button1"));
+  // The slot is written in the background and "保存游戏" shows once it is on disk; the message of the
+  // errand just done (the lunch bought) may come first.
+  engine::Prefs::flush();
   std::string said;
-  for (int i = 0; i < 5 * kSecond && said.empty(); ++i) {
+  for (int i = 0; i < 5 * kSecond && said != "保存游戏"; ++i) {
     world->step();
     said = me().gameMessage ? me().gameMessage->text() : "";
   }
