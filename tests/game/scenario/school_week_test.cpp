@@ -63,8 +63,13 @@ class SchoolWeek : public test::SchoolDayWorld {
   void watchForStuck(std::map<int, Watch>& watches, std::map<int, std::string>& stuck) const {
     const float now = weekTime();
     for (const auto& c : Main::chcc) {
-      if (!c || c->no == main->playerNo || c->isDead || c->isExit || main->isLeftOut(*c) || !kind::isHuman(c->type))
+      if (!c) continue;
+      // One not watched meanwhile (dead, a zombie, away) is watched afresh once back: revived or cured
+      // where it fell, in the state it had, it has not stood there all that time.
+      if (c->no == main->playerNo || c->isDead || c->isExit || main->isLeftOut(*c) || !kind::isHuman(c->type)) {
+        watches.erase(c->no);
         continue;
+      }
       Watch& w = watches[c->no];
       const engine::Vec3 p = c->transform().position();
       if (c->isGoal || c->wait || kKeptWithoutEnd.count(c->state) || w.state != c->state ||
