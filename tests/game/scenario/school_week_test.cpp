@@ -2,8 +2,8 @@
 // with the hourly zombie wave on and once without: the weekdays' lessons with the assembly and the
 // measurement among them, nobody stuck on a walk, no routine failing, and the save slot written
 // midweek and read back with nothing lost; in the quiet week, the weekend's outings to the sea and the
-// ski slope. A week takes minutes in an optimised build: scripts/test plays the quiet one there with
-// three seeds, and WYRD_WEEK_SEED picks the seed.
+// ski slope. A week takes minutes in an optimised build: scripts/test plays both there with three
+// seeds, and WYRD_WEEK_SEED picks the seed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
