@@ -7,7 +7,7 @@
 #include <string>
 
 #include "service/query.h"
-#include "service/share_rooms.h"
+#include "service/reply.h"
 
 namespace service {
 

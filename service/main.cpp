@@ -3,7 +3,9 @@
 //   wyrdhaven-service [--port N] [--host ADDRESS] [--seed N]
 // Port 0 (the default) takes a free port; the host defaults to this machine only.
 #include <pthread.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,16 @@
 #include "service/server.h"
 
 namespace {
+
+// Each connection may hold two open files for a moment (its request, and the last of its answer), and
+// the usual soft limit of 1024 would lower the service's cap on connections.
+void raiseOpenFileLimit() {
+  constexpr rlim_t kWanted = 4096;
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kWanted) return;
+  files.rlim_cur = files.rlim_max == RLIM_INFINITY ? kWanted : std::min(kWanted, files.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &files);
+}
 
 int usage() {
   std::fprintf(stderr, "usage: wyrdhaven-service [--port N] [--host ADDRESS] [--seed N]\n");
@@ -46,6 +58,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  raiseOpenFileLimit();
   service::Server server(static_cast<uint32_t>(seed));
   const int bound = server.start(host, static_cast<int>(port));
   if (bound < 0) {

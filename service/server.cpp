@@ -1,72 +1,59 @@
 #include "service/server.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <mutex>
-#include <thread>
 
+#include "service/http_front.h"
 #include "service/lottery.h"
 #include "service/query.h"
 #include "service/share_rooms.h"
 
 namespace service {
 
+namespace {
+
+// Whether the target's path is the script under any folder: "/share.cgi", "/game/share.cgi".
+bool isScript(std::string_view target, std::string_view script) {
+  const std::string_view path = target.substr(0, target.find('?'));
+  return path.size() > script.size() && path.ends_with(script) && path[path.size() - script.size() - 1] == '/';
+}
+
+}  // namespace
+
 struct Server::State {
-  explicit State(uint32_t seed) : lottery(seed) {}
-  httplib::Server http;
-  std::thread thread;
-  std::mutex lock;
+  State(uint32_t seed, Limits limits) : lottery(seed), front(limits, [this](const RequestHead& r) { return answer(r); }) {}
+
+  // The front answers on its one thread; the lock is for the tests that read the draw meanwhile.
+  mutable std::mutex lock;
   ShareRooms rooms;
   Lottery lottery;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  HttpFront front;  // last, so that it stops before the state it answers from goes
 
   double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
-  void send(httplib::Response& res, const Reply& reply) {
-    res.status = reply.status;
-    res.set_content(reply.body, "text/plain; charset=utf-8");
+
+  Reply answer(const RequestHead& request) {
+    // The raw target keeps the "<>" between the parts of a value apart from an escaped one inside a part.
+    const bool share = isScript(request.target, "share.cgi");
+    if (!share && !isScript(request.target, "kuji.cgi")) return {404, ""};
+    const Query q = Query::parse(request.target);
+    std::lock_guard guard(lock);
+    return share ? rooms.answer(q, now()) : lottery.answer(q);
   }
 };
 
-Server::Server(uint32_t seed) : state_(std::make_unique<State>(seed)) {
-  State& s = *state_;
-  // The library's default also shares the port (SO_REUSEPORT): a second service on a port in use would
-  // take half of the first one's requests. Reusing a closed port's address is all we want.
-  s.http.set_socket_options([](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  // The raw target keeps the "<>" between the parts of a value apart from an escaped one inside a part.
-  s.http.Get(R"((/.*)?/share\.cgi)", [&s](const httplib::Request& req, httplib::Response& res) {
-    const Query q = Query::parse(req.target);
-    std::lock_guard guard(s.lock);
-    s.send(res, s.rooms.answer(q, s.now()));
-  });
-  s.http.Get(R"((/.*)?/kuji\.cgi)", [&s](const httplib::Request& req, httplib::Response& res) {
-    const Query q = Query::parse(req.target);
-    std::lock_guard guard(s.lock);
-    s.send(res, s.lottery.answer(q));
-  });
-}
+Server::Server(uint32_t seed, Limits limits) : state_(std::make_unique<State>(seed, limits)) {}
 
 Server::~Server() { stop(); }
 
 int Server::start(const std::string& host, int port) {
-  State& s = *state_;
-  if (port == 0) port_ = s.http.bind_to_any_port(host);
-  else
-    port_ = s.http.bind_to_port(host, port) ? port : -1;
-  if (port_ < 0) return -1;
-  s.thread = std::thread([&s] { s.http.listen_after_bind(); });
-  // A stop that came before the accept loop began would be missed, so start returns once it runs.
-  for (int i = 0; i < 2000 && !s.http.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = state_->front.start(host, port);
   return port_;
 }
 
-void Server::stop() {
-  state_->http.stop();
-  if (state_->thread.joinable()) state_->thread.join();
-}
+void Server::stop() { state_->front.stop(); }
+
+size_t Server::connectionCap() const { return state_->front.connectionCap(); }
 
 int Server::winningNumber() const {
   std::lock_guard guard(state_->lock);

@@ -1,15 +1,18 @@
 #pragma once
-// The service on a local port: "share.cgi" and "kuji.cgi" under any path, each answered from its own
-// state under one lock (the HTTP server answers on a pool of threads).
+// The service on a port: "share.cgi" and "kuji.cgi" under any path, each answered from its own state.
+// Everything lives in memory: a restart forgets every room, player and draw.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "service/http_front.h"
 
 namespace service {
 
 class Server {
  public:
-  explicit Server(uint32_t seed);
+  explicit Server(uint32_t seed, Limits limits = {});
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -19,6 +22,7 @@ class Server {
   int start(const std::string& host, int port);
   void stop();
   int port() const { return port_; }
+  size_t connectionCap() const;
   // What the service keeps, for tests that prepare a draw.
   int winningNumber() const;
 

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "service/query.h"
+#include "service/reply.h"
 
 namespace service {
-
-struct Reply {
-  int status = 200;
-  std::string body;
-};
 
 class ShareRooms {
  public:

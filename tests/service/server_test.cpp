@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/service/loopback.h"
 
 namespace {
 
@@ -45,28 +44,10 @@ TEST(ServiceServer, AnAddressInUseIsRefused) {
 
 // The program a player runs: it prints where it listens and answers there until it is told to stop.
 TEST(ServiceProgram, PrintsItsPortAndServesUntilInterrupted) {
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    execl(WYRD_SERVICE_BINARY, WYRD_SERVICE_BINARY, "--port", "0", "--seed", "9", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  FILE* printed = fdopen(out[0], "r");
-  char line[200] = {};
-  ASSERT_NE(fgets(line, sizeof line, printed), nullptr);
-  int port = 0;
-  ASSERT_EQ(std::sscanf(line, "wyrdhaven-service listening on http://127.0.0.1:%d/", &port), 1) << line;
-  EXPECT_EQ(get(port, "/kuji.cgi?act=kuji3"), "0/1");
-  kill(pid, SIGTERM);
-  int status = -1;
-  waitpid(pid, &status, 0);
-  fclose(printed);
+  loopback::ServiceProgram program;
+  ASSERT_GT(program.port(), 0);
+  EXPECT_EQ(get(program.port(), "/kuji.cgi?act=kuji3"), "0/1");
+  const int status = program.stop();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
