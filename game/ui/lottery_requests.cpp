@@ -1,4 +1,5 @@
 // The lottery's two requests to the service: the draw's state when the window opens, and a ticket.
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/net/http_get.h"
 #include "engine/scene/scene.h"
@@ -25,7 +26,7 @@ engine::Routine Main::HttpGetKuji2(std::string query) {
     co_return;
   }
   if (!engine::find("/Canvas/Kuji/Text")) co_return;
-  if (showKujiState(request->text())) engine::log::info("webApi success:" + request->text());
+  if (showKujiState(request->text())) engine::log::info("webApi success:" + engine::text::excerpt(request->text()));
 }
 
 engine::Routine Main::HttpGetKuji(std::string query) {
@@ -46,5 +47,6 @@ engine::Routine Main::HttpGetKuji(std::string query) {
   releaseKujiPlayer();
   co_await engine::waitSeconds(kSellerHeldAfter);
   releaseKujiSeller();
-  engine::log::info("webApi success:" + reply);
+  // The reply is the service's, whatever it sent: the log shows a short, printable excerpt.
+  engine::log::info("webApi success:" + engine::text::excerpt(reply));
 }

@@ -122,4 +122,33 @@ TEST_F(LotteryService, ATicketUnansweredAfterFiveSecondsFailsWithNoCharge) {
   EXPECT_EQ(player()->money, 1000) << "the late answer is never read";
 }
 
+// Whatever the service sends back to a ticket, the log keeps its words and a short, printable excerpt.
+TEST_F(LotteryService, ATicketsReplyIsLoggedShortAndPrintable) {
+  const std::string page =
+      "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body>" + std::string(4000, 'x') + "</body>";
+  const struct {
+    std::string reply, line;
+  } cases[] = {
+      {page, "webApi success:" + page.substr(0, 64) + "... (" + std::to_string(page.size()) + " bytes)"},
+      {"nan/1", "webApi success:nan/1"},
+      {"good\r\n\x1b[2J\xff\xfe\xc0\xaf\xc2\x85 \xe6\xad\xa3", R"(webApi success:good\x0D\x0A\x1B[2J\xFF\xFE\xC0\xAF\xC2\x85 正)"},
+  };
+  for (const auto& c : cases) {
+    engine::log::clear();
+    test::LocalServer hostile;
+    hostile.server.Get("/kuji.cgi", [&c](const httplib::Request&, httplib::Response& res) {
+      res.set_content(c.reply, "text/plain");
+    });
+    main->env1.serviceUrl = hostile.start();
+    openAtSeller();
+    main->webBuyKuji(42);
+    answered();
+    world->step(250);  // the player's and the seller's holds, after which the reply is logged
+    std::vector<std::string> lines;
+    for (const auto& e : engine::log::entries())
+      if (e.text.starts_with("webApi success:")) lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>{c.line});
+  }
+}
+
 }  // namespace
