@@ -13,10 +13,12 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/store/background_writer.h"
 #include "engine/store/folder_lock.h"
+#include "engine/store/json_failure.h"
 #include "engine/store/json_limits.h"
 #include "engine/store/record.h"
 #include "engine/store/safe_file.h"
@@ -33,6 +35,7 @@ constexpr const char* kBackupName = "prefs.json.bak";
 // One limit for a value and for the file: a value that a load accepted can always be saved again.
 constexpr size_t kMaxValueBytes = json::kMaxTextBytes;
 constexpr size_t kMaxKeyBytes = 1024;
+constexpr size_t kShownNameBytes = 40;
 
 using Value = std::variant<std::string, int, float>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -92,15 +95,18 @@ std::string decode(const std::string& text, Values& values) {
   try {
     root = Json::parse(text);
   } catch (const Json::exception& e) {  // syntax, and numbers past a double (1e400) too
-    return e.what();
+    return json::describeFailure(e);
   }
   if (!root.is_object()) return "it is not a JSON object";
   Values out;
   for (const auto& [group, members] : root.items()) {
-    if (group != kFloats && group != kInts && group != kStrings) return "it has an unknown member \"" + group + "\"";
+    // Names from the file are shown short and printable; its values never.
+    if (group != kFloats && group != kInts && group != kStrings) {
+      return "it has an unknown member \"" + text::excerpt(group, kShownNameBytes) + "\"";
+    }
     if (!members.is_object()) return "\"" + group + "\" is not an object";
     for (const auto& [key, v] : members.items()) {
-      const std::string bad = "the value of \"" + key + "\" in \"" + group + "\" is not ";
+      const std::string bad = "the value of \"" + text::excerpt(key, kShownNameBytes) + "\" in \"" + group + "\" is not ";
       if (group == kStrings) {
         if (!v.is_string()) return bad + "a string";
         out[key] = v.get<std::string>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/store/json_failure.h"
 #include "engine/store/json_limits.h"
 
 namespace engine::json {
@@ -200,7 +201,7 @@ ReadResult parse(std::string_view text, void (*fn)(Node root, void* ctx), void* 
   try {
     root = Doc::parse(text);
   } catch (const Doc::exception& e) {  // syntax, and numbers past a double (1e400) too
-    return {false, e.what(), {}};
+    return {false, describeFailure(e), {}};
   }
   fn(Node(&root), ctx);
   return {};

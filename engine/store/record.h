@@ -32,7 +32,9 @@ namespace engine::json {
 
 struct ReadResult {
   bool ok = true;
-  std::string error;  // why the text was refused (depth, size, syntax, a number past a double, not an object)
+  // Why the text was refused (depth, size, the byte and kind of a syntax error, a number past a double,
+  // not an object); never a piece of the text, which may hold what must stay out of a log.
+  std::string error;
   // Members the text held as another kind of value than the field's, each left as it was:
   // "playCount, email[3]"; empty when every member present was read.
   std::string lost;

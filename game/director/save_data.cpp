@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "game/director/prefs_store.h"
@@ -40,7 +41,7 @@ void readPairs(engine::json::Node root, void* out) {
     bool repeated =
         std::any_of(parsed.pairs.begin(), parsed.pairs.end(), [&](const auto& p) { return p.first == key; });
     if (repeated) {
-      parsed.problem = "the key \"" + key + "\" appears twice; its first text is used";
+      parsed.problem = "the key \"" + engine::text::excerpt(key) + "\" appears twice; its first text is used";
       continue;
     }
     parsed.pairs.emplace_back(std::move(key), std::move(value));

@@ -195,6 +195,30 @@ TEST_F(PrefsStore, DamagedBackupTooStartsEmptyAndKeepsBoth) {
   EXPECT_TRUE(engine::log::contains("backup is damaged too"));
 }
 
+// The line that says a file is damaged names the file, the byte and the kind of damage, and never
+// quotes the file: one cut inside a string would give the reader's message all of its rest.
+TEST_F(PrefsStore, TheDamageLineNamesWhereAndWhatButQuotesNothing) {
+  const std::string identity = R"({\"uuid\":\"0b6f6e3c-77aa-4c1e-9a51-1f3c8e2d4b7a\",\"uniqueStr\":\"Qx83kPz0\"})";
+  const std::string cut = R"({"strings":{"GameData":")" + identity + std::string(40'000, ' ');
+  fs::create_directories(dir_);
+  put(file(), cut);
+  put(file("prefs.json.bak"), cut + R"(","\u0000 key":5)");
+  reopen();
+  ASSERT_EQ(engine::log::entries().size(), 1u);
+  const std::string& line = engine::log::entries()[0].text;
+  for (const char* secret : {"0b6f6e3c", "Qx83kPz0", "uuid"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  EXPECT_LT(line.size(), 1000u) << line.substr(0, 2000);
+  EXPECT_NE(line.find(file().string() + " is damaged (byte " + std::to_string(cut.size() + 1) +
+                      ": syntax error while parsing value - invalid string: missing closing quote)"),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find("the backup is damaged too (byte "), std::string::npos) << line;
+  // A name from the file is shown, short and printable.
+  put(file(), R"({"strings":{},"\u0001)" + std::string(100, 'n') + R"(":{}})");
+  reopen();
+  EXPECT_TRUE(engine::log::contains("it has an unknown member \"\\x01" + std::string(36, 'n') + "... (101 bytes)\""));
+}
+
 TEST_F(PrefsStore, InterruptedWriteLeavesTheOldFileReadable) {
   const std::string leftovers[] = {"", "{\"strings\":{\"k\":\"hal",
                                    R"({"strings":{"k":"complete but never renamed"}})"};
@@ -260,7 +284,7 @@ TEST_F(PrefsStore, ANumberPastADoubleInBothFilesStartsEmptyAndKeepsBoth) {
   EXPECT_FALSE(Prefs::has("k"));
   EXPECT_EQ(damagedFiles().size(), 2u);
   EXPECT_EQ(engine::log::entries().size(), 1u);
-  EXPECT_TRUE(engine::log::contains("out_of_range"));
+  EXPECT_TRUE(engine::log::contains("a number is past the range of a double"));
 }
 
 TEST_F(PrefsStore, AFolderThatCannotBeReachedStartsEmptyAndSavesNothing) {

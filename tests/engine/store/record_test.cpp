@@ -192,11 +192,11 @@ TEST_F(JsonRecord, BadTextsAreRefusedAndLeaveTheRecordAlone) {
     const char* why;
   };
   const Case cases[] = {
-      {R"({"a":2,"c":[3,)", "parse error"},  // truncated
-      {"", "parse error"},
-      {R"({"a":2} x)", "parse error"},
-      {R"({"a":1e400})", "out_of_range"},  // past a double
-      {R"({"c":[1,-1e400]})", "out_of_range"},
+      {R"({"a":2,"c":[3,)", "byte 15: syntax error while parsing value - unexpected end of input"},  // truncated
+      {"", "byte 1: syntax error"},
+      {R"({"a":2} x)", "byte 9: syntax error while parsing value - invalid literal"},
+      {R"({"a":1e400})", "past the range of a double"},
+      {R"({"c":[1,-1e400]})", "past the range of a double"},
       {"[1,2]", "not a JSON object"},
       {"\"text\"", "not a JSON object"},
       {"null", "not a JSON object"},
@@ -214,6 +214,32 @@ TEST_F(JsonRecord, BadTextsAreRefusedAndLeaveTheRecordAlone) {
     EXPECT_EQ(s.a, 42);
     EXPECT_EQ(s.c, (std::vector<int>{1, 2}));
   }
+}
+
+// The reader's own message quotes the token it stopped in: for a text cut inside a string, all of its
+// rest. The error names the byte and the kind of damage and quotes nothing.
+TEST_F(JsonRecord, AnErrorNeverQuotesTheText) {
+  const std::string secret = "5f0c1a2e-identity-" + std::string(40'000, 'k');
+  const std::string cases[] = {
+      R"({"s":")" + secret,                    // cut inside a string
+      R"({"s":")" + secret + R"(\x"})",        // a bad escape after it
+      R"({"s":")" + secret + R"(\u12"})",      // a short \u escape
+      R"({"s":")" + secret + "\x01\"}",         // a control character
+      R"({"s":")" + secret + R"(", nul)",       // a broken literal
+      R"({"s":")" + secret + R"(", "n":-)",     // a broken number
+  };
+  for (const std::string& text : cases) {
+    Small s;
+    const engine::json::ReadResult r = engine::json::read(text, s);
+    ASSERT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.starts_with("byte ")) << r.error.substr(0, 200);
+    EXPECT_EQ(r.error.find("identity"), std::string::npos) << r.error.substr(0, 200);
+    EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
+  }
+  Small s;
+  EXPECT_EQ(engine::json::read(cases[0], s).error,
+            "byte " + std::to_string(cases[0].size() + 1) +
+                ": syntax error while parsing value - invalid string: missing closing quote");
 }
 
 TEST_F(JsonRecord, BracketsInsideStringsDoNotCountAsDepth) {
