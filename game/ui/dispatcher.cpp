@@ -9,6 +9,12 @@
 void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
   engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+  // The chat and ghost windows' buttons act before the click; only the chat's send goes on to it.
+  if (a == window::chat && b >= 1 && b <= 3) {
+    chatWindowButtonClick(b);
+    if (b != 1) return;
+  }
+  if (a == window::ghost && b >= 1 && b <= 3) return ghostWindowButtonClick(b);
   // The hair-colour editor and the talk window sound their own clicks.
   if (a == window::hairColor) return hairColorEditWindowButtonClick(b);
   if (a == window::talk) return talkWindowButtonClick(b);
@@ -37,6 +43,4 @@ void Main::onButtonClick(int a, int b) {
   if (a == window::mission) missionButtonClick(b);
   if (a == window::smartPhone) smartPhoneButtonClick(b);
   if (a == window::move) moveButtonClick(b);
-  if (a == window::chat) chatWindowButtonClick(b);
-  if (a == window::ghost) ghostWindowButtonClick(b);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/net/http_get.h"
 #include "engine/ui/input_field.h"
@@ -210,6 +211,35 @@ TEST_F(OnlineChatTest, TheOnlineWindowsHaveEveryField) {
   auto* text = world->find("/Canvas/Chat/Text");
   ASSERT_TRUE(text && text->getComponent<engine::ui::Text>());
   EXPECT_FALSE(text->getComponent<engine::ui::Text>()->richText);
+}
+
+// The online windows' close, room and position buttons are silent; sending a chat line clicks.
+TEST_F(OnlineChatTest, OnlySendingAChatLineClicks) {
+  const auto clicks = [this] {
+    int n = 0;
+    for (const auto& p : engine::Audio::plays()) n += p.clip == main->se22;
+    return n;
+  };
+  const struct {
+    int window, button, opener;
+    bool staysShown;
+    int clicks;
+  } cases[] = {
+      {window::chat, 3, 8, true, 0},    // next room
+      {window::chat, 2, 8, false, 0},   // close
+      {window::ghost, 1, 9, true, 0},   // send the position
+      {window::ghost, 2, 9, true, 0},   // next room
+      {window::ghost, 3, 9, false, 0},  // close
+      {window::chat, 1, 8, true, 1},    // send the line
+  };
+  for (const auto& c : cases) {
+    press(window::game, c.opener);
+    main->ChatTextField->setText("hello " + std::to_string(c.button));
+    engine::Audio::clearPlays();
+    press(c.window, c.button);
+    EXPECT_EQ(clicks(), c.clicks) << c.window << ", " << c.button;
+    EXPECT_EQ(windowShown(c.window == window::chat ? "Chat" : "Ghost"), c.staysShown) << c.window << ", " << c.button;
+  }
 }
 
 }  // namespace
