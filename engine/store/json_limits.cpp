@@ -33,9 +33,9 @@ int bracketDepth(std::string_view text) {
 
 }  // namespace
 
-std::string limitError(std::string_view text) {
-  if (text.size() > kMaxTextBytes) {
-    return text::format("the text is {0} bytes, over the limit of {1}", text.size(), kMaxTextBytes);
+std::string limitError(std::string_view text, size_t maxBytes) {
+  if (text.size() > maxBytes) {
+    return text::format("the text is {0} bytes, over the limit of {1}", text.size(), maxBytes);
   }
   if (bracketDepth(text) > kMaxDepth) {
     return text::format("the text nests deeper than {0} levels", kMaxDepth);

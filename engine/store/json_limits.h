@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/record.h"
+
 namespace engine::json {
 
-// Why the text breaks the size or depth limits of record.h, or empty when it keeps to them.
-std::string limitError(std::string_view text);
+// Why the text breaks the depth limit of record.h or is longer than maxBytes, or empty when it keeps
+// to them.
+std::string limitError(std::string_view text, size_t maxBytes = kMaxTextBytes);
 
 }  // namespace engine::json

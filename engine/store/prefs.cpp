@@ -32,8 +32,11 @@ namespace {
 
 constexpr const char* kFileName = "prefs.json";
 constexpr const char* kBackupName = "prefs.json.bak";
-// One limit for a value and for the file: a value that a load accepted can always be saved again.
+// A value holds what a record read accepts. The file holds more: the save data at that limit with
+// every byte of it escaped, and a MiB for the other settings, so that a store made of accepted values
+// is always saved again; one limit for a load and a save, so that what is saved is always read.
 constexpr size_t kMaxValueBytes = json::kMaxTextBytes;
+constexpr size_t kMaxFileBytes = 2 * json::kMaxTextBytes + (1u << 20);
 constexpr size_t kMaxKeyBytes = 1024;
 constexpr size_t kShownNameBytes = 40;
 
@@ -90,7 +93,7 @@ std::optional<int> asInt(const Json& v) {
 
 // Why the text is not a store file, or empty when values now holds its contents.
 std::string decode(const std::string& text, Values& values) {
-  if (std::string why = json::limitError(text); !why.empty()) return why;
+  if (std::string why = json::limitError(text, kMaxFileBytes); !why.empty()) return why;
   Json root;
   try {
     root = Json::parse(text);
@@ -179,7 +182,7 @@ struct LoadOutcome {
 LoadOutcome loadFile(const fs::path& file, Values& values) {
   LoadOutcome out;
   std::string text;
-  store::ReadStatus status = store::readFile(file, json::kMaxTextBytes, text, out.why);
+  store::ReadStatus status = store::readFile(file, kMaxFileBytes, text, out.why);
   if (status == store::ReadStatus::Missing) return out;
   if (status == store::ReadStatus::Ok) out.why = decode(text, values);
   out.loaded = out.why.empty() ? Loaded::Ok : Loaded::Damaged;
@@ -341,9 +344,9 @@ Prefs::Write Prefs::saveInBackground() {
   reportFailedWrites(store);
   if (!store.cannotSave.empty()) return {};  // the line that set it said already that this run saves nothing
   std::string text = encode(store.values);
-  if (text.size() > json::kMaxTextBytes) {
+  if (text.size() > kMaxFileBytes) {
     log::error(text::format("prefs: the settings are {0} bytes, over the {1} a load accepts; not saved", text.size(),
-                            json::kMaxTextBytes));
+                            kMaxFileBytes));
     return {};
   }
   if (!takeLock(store)) return {};

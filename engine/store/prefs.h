@@ -7,9 +7,10 @@
 //
 // Each value keeps the type it was set with: a getter of another type gives its fallback (getInt on a
 // float gives the fallback, not a rounded float). Changes stay in memory until a save; nothing saves on
-// its own. A string, like the whole file, holds up to the size a load accepts (json::kMaxTextBytes) and
-// keys up to 1 KiB; a longer one, or a NaN or infinite float, is refused with a log line and the old
-// value stays. Main thread only: the one other thread is the store's own writer, which touches nothing
+// its own. A string holds up to the size a record read accepts (json::kMaxTextBytes) and a key up to
+// 1 KiB; a longer one, or a NaN or infinite float, is refused with a log line and the old value stays.
+// The file may be twice that and a MiB more, so that a store the game filled with accepted values, and
+// loaded, is always saved again. Main thread only: the one other thread is the store's own writer, which touches nothing
 // but the files.
 #include <cstdint>
 #include <filesystem>

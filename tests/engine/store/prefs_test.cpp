@@ -125,6 +125,30 @@ TEST_F(PrefsStore, RefusedValuesLeaveTheOldOne) {
   EXPECT_TRUE(engine::log::contains("NaN"));
 }
 
+// A file as large as a record read takes, and one past that made of escapes: each loads, takes a
+// change of a byte and is saved again, and the next run reads the change.
+TEST_F(PrefsStore, AStoreThatLoadedIsSavedAgain) {
+  fs::create_directories(dir_);
+  const std::string frame = R"({"floats":{},"ints":{"n":9},"strings":{"big":""}})";
+  const std::string values[] = {std::string(engine::json::kMaxTextBytes - frame.size(), 'x'),
+                                std::string(9u << 20, '"')};
+  for (const std::string& value : values) {
+    std::string written;
+    for (const char ch : value) written += ch == '"' ? "\\\"" : std::string(1, ch);
+    std::string file = frame;
+    file.insert(file.size() - 3, written);
+    put(this->file(), file);
+    reopen();
+    ASSERT_EQ(Prefs::getInt("n"), 9) << file.size();
+    Prefs::setInt("n", 10);
+    EXPECT_TRUE(Prefs::save()) << file.size();
+    reopen();
+    EXPECT_EQ(Prefs::getInt("n"), 10) << file.size();
+    EXPECT_EQ(Prefs::getString("big"), value) << file.size();
+  }
+  EXPECT_FALSE(engine::log::contains("not saved"));
+}
+
 TEST_F(PrefsStore, RemoveAndRemoveAllLastAcrossRuns) {
   Prefs::setInt("a", 1);
   Prefs::setInt("b", 2);
