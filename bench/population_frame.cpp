@@ -1,8 +1,10 @@
-// One frame of the game in play, simulation only (no drawing): the full population at the place play
-// starts the player and its camera, with the default count of active students (the rest are parked)
-// and with every student live, and the same with a hundred and with four hundred zombies more around
-// the school, timed once they hunt; and the frame at the beach with the traffic, the sea creatures and a
-// fight running: four students with pistols against ten zombies.
+// One frame of the game in play, simulation only (no drawing), timed by the wall clock and by the
+// thread's CPU clock: the full population at the place play starts the player and its camera, with the
+// default count of active students (the rest are parked) and with every student live; the same with a
+// hundred and with four hundred zombies more, spread among the people over the town and timed for 5 s
+// of their hunt (the counters give the share of the zombies walking to a human over the timed frames,
+// which must be nine in ten at least, and the CPU time a zombie adds to a frame); and the frame at the beach with the traffic,
+// the sea creatures and a fight running: four students with pistols against ten zombies.
 #include <benchmark/benchmark.h>
 
 #include "bench/median.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int kWarmUpFrames = 90;
 // A zombie stands 4 s before its first search.
 constexpr int kHuntingWarmUpFrames = 150;
+// Zombies put among the people search a frame or two later; then their walks are planned.
+constexpr int kFirstSearchFrames = 10;
 
 int present() {
   int n = 0;
@@ -28,10 +32,9 @@ int present() {
 }
 
 // Students that live their day rather than stand parked, as the person's frame step decides it.
-int liveStudents(const Main& main) {
+int liveStudents(const bench::PlayingWorld& world) {
   int n = 0;
-  for (const auto& c : Main::chcc)
-    n += c && c->type == 0 && (main.env1.studentMax == -1 || c->no <= main.env1.studentMax || c->no == main.playerNo);
+  for (const auto& c : Main::chcc) n += c && c->type == kind::student && world.lives(*c);
   return n;
 }
 
@@ -50,7 +53,7 @@ void runFrames(benchmark::State& state, bench::PlayingWorld& world, int warmUpFr
   for (int i = 0; i < warmUpFrames; ++i) world.frame();
   bench::timeEachCall(state, [&] { world.frame(); });
   state.counters["people"] = present();
-  state.counters["live_students"] = liveStudents(*world.main);
+  state.counters["live_students"] = liveStudents(world);
 }
 
 void BM_PopulationFrame(benchmark::State& state) {
@@ -73,17 +76,34 @@ void BM_PopulationFrameEveryStudentLive(benchmark::State& state) {
 }
 BENCHMARK(BM_PopulationFrameEveryStudentLive)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
+constexpr double kHuntingAtLeast = 0.9;
+
 void BM_PopulationFrameWithZombies(benchmark::State& state) {
   bench::PlayingWorld world;
   if (!world.ready()) {
     state.SkipWithError("play did not start");
     return;
   }
-  world.addZombies(static_cast<int>(state.range(0)));
-  runFrames(state, world, kHuntingWarmUpFrames);
-  state.counters["chasing"] = chasing();
+  const int zombies = static_cast<int>(state.range(0));
+  for (int i = 0; i < kWarmUpFrames; ++i) world.frame();
+  // The same world's frame before the zombies come, for what each zombie adds.
+  const bench::Medians without = bench::timeCalls(kWarmUpFrames, [&] { world.frame(); });
+  world.addHuntingZombies(zombies);
+  for (int i = 0; i < kFirstSearchFrames; ++i) world.frame();
+  double shares = 0;
+  int frames = 0;
+  const bench::Medians with = bench::timeEachCall(state, [&] { world.frame(); }, [&] {
+    shares += bench::huntingShare();
+    ++frames;
+  });
+  const double share = frames ? shares / frames : 0;
+  state.counters["people"] = present();
+  state.counters["live_students"] = liveStudents(world);
+  state.counters["hunting_share"] = share;
+  state.counters["cpu_us_per_zombie"] = (with.cpuMicros - without.cpuMicros) / zombies;
+  if (share < kHuntingAtLeast) state.SkipWithError("fewer than nine in ten zombies hunted: not the frame of a hunt");
 }
-BENCHMARK(BM_PopulationFrameWithZombies)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_PopulationFrameWithZombies)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(150);
 
 template <class T>
 int count() {

@@ -32,7 +32,8 @@ constexpr float kResearch = 2;           // seconds between paths to a moving ow
 constexpr float kAtItem = 0.3f;          // metres: the pet has the item
 constexpr float kAtOwner = 1.5f;         // metres: the pet is back with its owner
 constexpr float kAtWanderPoint = 0.6f;   // metres
-constexpr float kAtCorner = 0.6f;        // metres
+constexpr float kAtCorner = 0.6f;        // metres: a corner on the way is passed
+constexpr float kOnCorner = 0.01f;       // metres: on the path's last corner
 constexpr float kFar = 10, kMiddle = 5;  // metres to the target
 constexpr float kRunFar = 3, kRunMiddle = 2.5f, kRunNear = 2;
 const Vec3 kInMouth{0, 0.35f, 0};
@@ -196,12 +197,16 @@ void animal::walkPath() {
     return;
   }
   const Vec3 here = transform().position();
-  if (engine::distance(here, path[index]) < kAtCorner) {
-    if (++index >= corners) {
-      calcPath();
-      return;
-    }
+  const bool lastCorner = index == corners - 1;
+  if (lastCorner && engine::distance(here, path[index]) < kOnCorner) {
+    // On the last corner short of the goal the walk is over: it is as near as the mesh reaches
+    // (planning again from there gives the same path, frame after frame), or the owner walked on and
+    // is planned for after the rest.
+    isGoal2 = true;
+    return;
   }
+  // The corners on the way are cut; the last is walked onto.
+  if (!lastCorner && engine::distance(here, path[index]) < kAtCorner) ++index;
   showWalk();
   const Vec3 corner = path[index];
   Vec3 flat = corner - here;

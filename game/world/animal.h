@@ -30,7 +30,7 @@ class animal : public engine::Behaviour {
   int index = 0;                        // the corner walked to
   engine::Vec3 goalPos{0};
   bool isGoal = false;                   // arrived, or told to stop
-  bool isGoal2 = false;                  // the path ran out of corners
+  bool isGoal2 = false;                  // the path ran out of corners short of the goal
   int goalNo = -1;                       // the owner it follows; -1 none
   float speed = 1;                       // metres per second
   engine::Ref<engine::SceneObject> obj;  // the visible model

@@ -5,6 +5,7 @@
 // ski slope. A week takes minutes in an optimised build: scripts/test plays both there with three
 // seeds, and WYRD_WEEK_SEED picks the seed.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,13 @@ constexpr int kSlot = 2;  // saved under "p2" and "p2b"
 const std::set<int> kKeptWithoutEnd{st::cafeMaid, st::waitShop, st::waitShop2, st::barber, st::clothes,
                                     st::vuruzu,   st::divaz,    st::bad,       st::cafe,   st::mobile,
                                     st::zombie,   st::zombie2,  st::inBox,     st::attack};
+
+// The CPU this thread has used, which another program on the same core does not add to.
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 uint32_t weekSeed() {
   const char* s = std::getenv("WYRD_WEEK_SEED");
@@ -144,8 +152,11 @@ class SchoolWeek : public test::SchoolDayWorld {
     int dayShown = -1;
     float lastTime = weekTime();
     const auto started = std::chrono::steady_clock::now();
+    const double cpuStarted = threadCpuSeconds();
+    int frames = 0;
     for (int i = 0; i < 120000 && !(main->day == kDaysInWeek && main->datetime >= at(7)); ++i) {
       frame();
+      ++frames;
       if (main->day != dayShown && main->datetime >= at(12)) {  // at noon, the day's outings are on
         dayShown = main->day;
         showDay(i, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -192,8 +203,9 @@ class SchoolWeek : public test::SchoolDayWorld {
     EXPECT_EQ(main->day, kDaysInWeek) << "the clock stopped";
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpuSeconds = threadCpuSeconds() - cpuStarted;
     std::cout << "Seed " << seed << (zombieWave ? ", with the zombie wave" : ", without zombies") << ": a week in "
-              << seconds << " s; lessons on " << lessonDays.size() << " days; at the sea " << outings.toSea.size()
+              << seconds << " s (" << cpuSeconds << " s of the thread's CPU), " << frames << " frames; lessons on " << lessonDays.size() << " days; at the sea " << outings.toSea.size()
               << ", skiing " << outings.toSki.size() << std::endl;
     EXPECT_TRUE(savedAndLoaded);
     EXPECT_GE(lessonDays.size(), 5u) << "a weekday without lessons";

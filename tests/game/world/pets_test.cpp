@@ -176,6 +176,31 @@ TEST_F(Pets, AWanderingPetWalksAboutItsSpot) {
   EXPECT_FALSE(dog->anim->getBool("IsWalking"));
 }
 
+// A wander point the mesh does not connect to the pet's ground (beyond the pasture fence) ends the
+// walk where the mesh comes nearest; the pet stands there with the path it walked, and after its rest
+// wanders on.
+TEST_F(Pets, AWanderPointOutOfReachEndsTheWalkAtTheNearestReachablePoint) {
+  const Vec3 start{-48.1f, 0.05f, -40.2f}, outOfReach{-43.4f, 0.05f, -42.4f};
+  ASSERT_TRUE(stepUntil(8, [&] { return !dog->isGoal && !dog->isGoal2; })) << "it sets out on a wander";
+  dog->transform().setPosition(start);
+  dog->goalPos = outOfReach;
+  dog->calcPath();
+  ASSERT_GE(dog->path.size(), 2u);
+  const Vec3 nearest = dog->path.back();
+  ASSERT_GT(engine::distance(nearest, outOfReach), 1) << "the point lies out of reach";
+
+  ASSERT_TRUE(stepUntil(15, [&] { return dog->isGoal2; })) << "the walk ends";
+  EXPECT_LT(engine::distance(dog->transform().position(), nearest), 0.6f);
+  const std::vector<Vec3> walked = dog->path;
+  for (int i = 0; i < 20; ++i) {  // shorter than the shortest rest
+    world->step();
+    ASSERT_EQ(dog->path, walked) << "planned again from where the mesh ends, frame " << i;
+    ASSERT_TRUE(dog->isGoal2);
+  }
+  EXPECT_TRUE(stepUntil(12, [&] { return engine::distance(dog->transform().position(), nearest) > 1; }))
+      << "it wanders on";
+}
+
 TEST_F(Pets, NoWanderPointOffTheMeshLeavesThePetWhereItIs) {
   dog->transform().setPosition(Vec3(0, 200, 0));
   EXPECT_EQ(dog->getRandomPos(5), Vec3(0, 200, 0));
