@@ -13,7 +13,29 @@ namespace {
 uint64_t lastChange = 0;
 }  // namespace
 
-void Transform::changed() { ownVersion_ = ++lastChange; }
+void Transform::changed() {
+  ownVersion_ = ++lastChange;
+  markStale();
+}
+
+void Transform::markStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (auto* ch : owner_.children_) ch->transform_.markStale();
+}
+
+void Transform::refresh() const {
+  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+  uint64_t v = ownVersion_;
+  if (const Transform* p = parent()) {
+    if (p->stale_) p->refresh();
+    m = p->worldCache_ * m;
+    v = std::max(v, p->worldVersion_);
+  }
+  worldCache_ = m;
+  worldVersion_ = v;
+  stale_ = false;
+}
 
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
@@ -31,19 +53,13 @@ void Transform::setLocalScale(const Vec3& s) {
 Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
 
 uint64_t Transform::version() const {
-  uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent()) v = std::max(v, t->ownVersion_);
-  return v;
+  if (stale_) refresh();
+  return worldVersion_;
 }
 
 Mat4 Transform::localToWorld() const {
-  const uint64_t v = version();
-  if (cachedFor_ == v) return worldCache_;
-  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-  if (const Transform* p = parent()) m = p->localToWorld() * m;
-  worldCache_ = m;
-  cachedFor_ = v;
-  return m;
+  if (stale_) refresh();
+  return worldCache_;
 }
 
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
