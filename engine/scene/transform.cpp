@@ -143,6 +143,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     }
   }
   changed();
+  owner_.updateActivity();
   owner_.notifyActivity();
 }
 
