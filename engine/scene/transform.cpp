@@ -25,14 +25,21 @@ void Transform::markStale() {
 }
 
 void Transform::refresh() const {
-  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+  // translate · rotate · scale, and the parent's matrix times that, written out without the terms
+  // that are products with the zeros of affine matrices: the sums left are the same, in the same order.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const Vec3 axes[3] = {r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z};
   uint64_t v = ownVersion_;
   if (const Transform* p = parent()) {
     if (p->stale_) p->refresh();
-    m = p->worldCache_ * m;
+    const Mat4& pm = p->worldCache_;
+    for (int j = 0; j < 3; ++j) worldCache_[j] = pm[0] * axes[j].x + pm[1] * axes[j].y + pm[2] * axes[j].z;
+    worldCache_[3] = pm[0] * localPosition_.x + pm[1] * localPosition_.y + pm[2] * localPosition_.z + pm[3];
     v = std::max(v, p->worldVersion_);
+  } else {
+    for (int j = 0; j < 3; ++j) worldCache_[j] = Vec4(axes[j], 0);
+    worldCache_[3] = Vec4(localPosition_, 1);
   }
-  worldCache_ = m;
   worldVersion_ = v;
   stale_ = false;
 }
