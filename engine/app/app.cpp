@@ -33,11 +33,11 @@ void App::frame(int64_t frameMicros) {
     if (inputPoll_) inputPoll_();
     for (auto* s : scene_.services()) s->inputStep();
     ui::beginGuiPass();
-    scene_.forEachBehaviour([](Behaviour& b) { b.onGui(); });
+    scene_.forEachBehaviour(Behaviour::Hook::gui, &Behaviour::onGui);
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Frame);
-    scene_.forEachBehaviour([](Behaviour& b) { b.onFrame(); });
+    scene_.forEachBehaviour(Behaviour::Hook::frame, &Behaviour::onFrame);
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Routines);
@@ -50,7 +50,7 @@ void App::frame(int64_t frameMicros) {
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::AfterAnimation);
-    scene_.forEachBehaviour([](Behaviour& b) { b.onAfterAnimation(); });
+    scene_.forEachBehaviour(Behaviour::Hook::afterAnimation, &Behaviour::onAfterAnimation);
   }
   {
     ScopedPhase t(phaseTimes_, FramePhase::Removals);
@@ -74,7 +74,7 @@ void App::stepPhysics(int64_t frameMicros) {
   physicsAccumulator_ += frameMicros;
   int steps = 0;
   while (physicsAccumulator_ >= step && steps < kMaxPhysicsStepsPerFrame) {
-    scene_.forEachBehaviour([](Behaviour& b) { b.onPhysicsStep(); });
+    scene_.forEachBehaviour(Behaviour::Hook::physicsStep, &Behaviour::onPhysicsStep);
     for (auto* s : scene_.services()) s->physicsStep(Time::physicsStep());
     physicsAccumulator_ -= step;
     ++steps;

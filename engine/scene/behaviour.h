@@ -1,6 +1,8 @@
 #pragma once
 // Behaviour: the game's classes derive from it and override the hooks they need. The frame loop is the
 // only caller of the hooks, in the order of engine/app/app.h.
+#include <cstdint>
+
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
@@ -13,11 +15,16 @@ class Behaviour : public Component {
  public:
   ~Behaviour() override;
 
+  // The hooks the frame loop calls on every behaviour. A class that leaves one as it is here is
+  // dropped from that hook's list the first time the loop calls it, so it costs nothing after that.
+  enum class Hook : uint8_t { physicsStep, gui, frame, afterAnimation };
+  static constexpr int kHookCount = 4;
+
   virtual void onCreate() {}
   virtual void onStart() {}
-  virtual void onFrame() {}
-  virtual void onPhysicsStep() {}
-  virtual void onAfterAnimation() {}
+  virtual void onFrame() { skip(Hook::frame); }
+  virtual void onPhysicsStep() { skip(Hook::physicsStep); }
+  virtual void onAfterAnimation() { skip(Hook::afterAnimation); }
   virtual void onTriggerEnter(Collider& other) {}
   virtual void onTriggerStay(Collider& other) {}
   virtual void onTriggerExit(Collider& other) {}
@@ -26,7 +33,7 @@ class Behaviour : public Component {
   virtual void onIK(int layer) {}
   virtual void onWillRender() {}
   // The button panel's pass (engine/ui/immediate_gui.h), once a frame after input.
-  virtual void onGui() {}
+  virtual void onGui() { skip(Hook::gui); }
   virtual void onDestroy() {}
   // Each time the behaviour becomes active and enabled (at creation, right after onCreate, when its
   // object is active), and each time it stops being so.
@@ -63,6 +70,8 @@ class Behaviour : public Component {
   }
 
   bool started() const { return started_; }
+  // The class leaves this hook as it is here (known once the hook has been called).
+  bool skips(Hook h) const { return (skipped_ & bit(h)) != 0; }
 
   void activityChanged() override;
 
@@ -73,7 +82,10 @@ class Behaviour : public Component {
     Scheduler::instance().callLater(
         this, memberKey(member), [self, member] { (self->*member)(); }, delay, period);
   }
+  static constexpr uint8_t bit(Hook h) { return static_cast<uint8_t>(1u << static_cast<unsigned>(h)); }
+  void skip(Hook h) { skipped_ |= bit(h); }
   bool started_ = false;
+  uint8_t skipped_ = 0;
   bool enabledNow_ = false;  // what onEnable and onDisable last said
   void noteEnabled();
   friend class Scene;

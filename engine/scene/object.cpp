@@ -11,17 +11,17 @@ SceneObject::~SceneObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
-}
-
 void SceneObject::setActive(bool on) {
   if (active_ == on) return;
-  const bool before = activeInHierarchy();
+  const bool before = activeInHierarchy_;
   active_ = on;
-  if (before != activeInHierarchy()) notifyActivity();
+  updateActivity();
+  if (before != activeInHierarchy_) notifyActivity();
+}
+
+void SceneObject::updateActivity() {
+  activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto* ch : children_) ch->updateActivity();
 }
 
 void SceneObject::notifyActivity() {

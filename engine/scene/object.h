@@ -25,7 +25,7 @@ class SceneObject : public Object {
   void setLayer(int l) { layer_ = l; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Deactivating ends the routines of every behaviour below.
   void setActive(bool on);
 
@@ -96,12 +96,16 @@ class SceneObject : public Object {
   }
   void attach(std::unique_ptr<Component> c);
   void notifyActivity();
+  // Works out activeInHierarchy again for this object and those below it (after setActive or a new
+  // parent).
+  void updateActivity();
 
   Scene& scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // active, and every ancestor too
   bool survivesLoads_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

@@ -61,6 +61,7 @@ void Scene::registerComponent(Component* c) {
   c->attached();
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     behaviours_.push_back(b);
+    for (auto& list : hooked_) list.push_back(b);
     b->onCreate();
     if (b->alive()) b->noteEnabled();
   }
@@ -139,12 +140,18 @@ void Scene::runStarts() {
   }
 }
 
-void Scene::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->alive() && b->isActiveAndEnabled()) fn(*b);
+void Scene::forEachBehaviour(Behaviour::Hook hook, void (Behaviour::*call)()) {
+  auto& list = hooked_[static_cast<size_t>(hook)];
+  const size_t count = list.size();
+  bool dropped = false;
+  // The size is read again after every call: a hook may clear the scene.
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (!b->started_ || !b->alive() || !b->isActiveAndEnabled()) continue;
+    (b->*call)();
+    if (i < list.size() && b->skips(hook)) dropped = true;
   }
+  if (dropped) std::erase_if(list, [hook](Behaviour* b) { return b->skips(hook); });
 }
 
 void Scene::collectDue(SceneObject* o, std::vector<SceneObject*>& out, std::unordered_set<SceneObject*>& seen) {
@@ -187,9 +194,9 @@ void Scene::removeDue() {
     c->markDead();
     if (auto* b = dynamic_cast<Behaviour*>(c)) Scheduler::instance().forget(b);
   }
-  behaviours_.erase(
-      std::remove_if(behaviours_.begin(), behaviours_.end(), [&](Behaviour* b) { return goneParts.count(b) > 0; }),
-      behaviours_.end());
+  const auto gone = [&](Behaviour* b) { return goneParts.count(b) > 0; };
+  std::erase_if(behaviours_, gone);
+  for (auto& list : hooked_) std::erase_if(list, gone);
   // Lone parts leave their objects.
   for (auto* c : dueParts) {
     SceneObject& o = c->object();
@@ -224,6 +231,7 @@ void Scene::clear(bool keepSurvivors) {
     pending_.clear();
     objects_.clear();
     behaviours_.clear();
+    for (auto& list : hooked_) list.clear();
   }
   services_.clear();
   sortedServices_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 // The scene owns every object. Lookups see active objects only; removal happens at the end of the frame.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,8 +86,9 @@ class Scene {
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   void runStarts();
   void removeDue();
-  // Calls fn for every active, enabled behaviour, in creation order (new ones made meanwhile wait).
-  void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  // Calls a hook on every started, active, enabled behaviour whose class has it, in creation order
+  // (new ones made meanwhile wait for the next call).
+  void forEachBehaviour(Behaviour::Hook hook, void (Behaviour::*call)());
   // Removes every object, those that survive loads included.
   void clear();
 
@@ -98,6 +100,8 @@ class Scene {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Per hook, the behaviours not yet known to leave it as it is, in creation order.
+  std::array<std::vector<Behaviour*>, Behaviour::kHookCount> hooked_;
   struct Pending {
     Ref<SceneObject> object;
     Ref<Component> part;

@@ -13,7 +13,36 @@ namespace {
 uint64_t lastChange = 0;
 }  // namespace
 
-void Transform::changed() { ownVersion_ = ++lastChange; }
+void Transform::changed() {
+  ownVersion_ = ++lastChange;
+  markStale();
+}
+
+void Transform::markStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (auto* ch : owner_.children_) ch->transform_.markStale();
+}
+
+void Transform::refresh() const {
+  // translate · rotate · scale, and the parent's matrix times that, written out without the terms
+  // that are products with the zeros of affine matrices: the sums left are the same, in the same order.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const Vec3 axes[3] = {r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z};
+  uint64_t v = ownVersion_;
+  if (const Transform* p = parent()) {
+    if (p->stale_) p->refresh();
+    const Mat4& pm = p->worldCache_;
+    for (int j = 0; j < 3; ++j) worldCache_[j] = pm[0] * axes[j].x + pm[1] * axes[j].y + pm[2] * axes[j].z;
+    worldCache_[3] = pm[0] * localPosition_.x + pm[1] * localPosition_.y + pm[2] * localPosition_.z + pm[3];
+    v = std::max(v, p->worldVersion_);
+  } else {
+    for (int j = 0; j < 3; ++j) worldCache_[j] = Vec4(axes[j], 0);
+    worldCache_[3] = Vec4(localPosition_, 1);
+  }
+  worldVersion_ = v;
+  stale_ = false;
+}
 
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
@@ -31,19 +60,13 @@ void Transform::setLocalScale(const Vec3& s) {
 Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
 
 uint64_t Transform::version() const {
-  uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent()) v = std::max(v, t->ownVersion_);
-  return v;
+  if (stale_) refresh();
+  return worldVersion_;
 }
 
 Mat4 Transform::localToWorld() const {
-  const uint64_t v = version();
-  if (cachedFor_ == v) return worldCache_;
-  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-  if (const Transform* p = parent()) m = p->localToWorld() * m;
-  worldCache_ = m;
-  cachedFor_ = v;
-  return m;
+  if (stale_) refresh();
+  return worldCache_;
 }
 
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
@@ -127,6 +150,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     }
   }
   changed();
+  owner_.updateActivity();
   owner_.notifyActivity();
 }
 

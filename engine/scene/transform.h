@@ -69,13 +69,19 @@ class Transform {
 
  private:
   void changed();
+  // A change makes the world pose of this transform and of everything below it stale. A stale
+  // transform's descendants are all stale too, so marking stops where it meets one.
+  void markStale();
+  // Brings the world matrix and version up to date, the parent's first.
+  void refresh() const;
   SceneObject& owner_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
-  mutable Mat4 worldCache_{1};
-  mutable uint64_t cachedFor_ = ~0ull;
   uint64_t ownVersion_ = 0;
+  mutable Mat4 worldCache_{1};
+  mutable uint64_t worldVersion_ = 0;  // the newest own version up the chain, while not stale
+  mutable bool stale_ = true;
   friend class SceneObject;
 };
 
