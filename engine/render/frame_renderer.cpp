@@ -496,7 +496,13 @@ bool FrameRenderer::bindFontAtlas() {
 void FrameRenderer::drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
                                    const Mat4& viewProjection) {
   textVertices_.clear();
-  appendWorldTexts(world.texts.items(), camera, viewport, viewProjection, textVertices_);
+  // Window boxes (y up from the bottom) to and from the viewport's (y down from its top).
+  const float top = static_cast<float>(viewport.y + viewport.height), left = static_cast<float>(viewport.x);
+  std::vector<TextBox> clear;
+  for (const auto& b : world.textsKeptClear)
+    clear.push_back({Vec2(b.min.x - left, top - b.max.y), Vec2(b.max.x - left, top - b.min.y)});
+  for (const TextBox& b : appendWorldTexts(world.texts.items(), camera, viewport, viewProjection, clear, textVertices_))
+    world.textsDrawn.push_back({Vec2(b.min.x + left, top - b.max.y), Vec2(b.max.x + left, top - b.min.y)});
   if (textVertices_.empty() || !text_.valid()) return;
   glActiveTexture(GL_TEXTURE0);
   if (!bindFontAtlas()) return;

@@ -43,7 +43,7 @@ SceneObject* button(engine::Scene& scene, std::string name, SceneObject* parent,
   auto* text = t->addComponent<Text>(caption);
   text->hAlign = HAlign::Center;
   text->vAlign = VAlign::Middle;
-  text->fontSize = at.h < 40 ? 14 : 16;
+  text->fontSize = kReadable;
   return o;
 }
 
