@@ -214,8 +214,10 @@ void FrameRenderer::drawSky(const Camera& camera, const Mat4& viewProjection) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
   sky_.set("uCameraPosition", camera.transform().position());
-  sky_.set("uZenith", sky->zenith);
-  sky_.set("uHorizon", sky->horizon);
+  const float flash = RenderSettings::flash();
+  const Vec4 white(RenderSettings::kFlashColour, 1);
+  sky_.set("uZenith", glm::mix(sky->zenith, white, flash));
+  sky_.set("uHorizon", glm::mix(sky->horizon, white, flash));
   sky_.set("uGround", sky->ground);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -329,7 +331,9 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const 
     colours[i] = rgb(l.colour()) * l.intensity();
   }
 
-  const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  const Vec3 flash = RenderSettings::kFlashColour * RenderSettings::flash();
+  ambient = {ambient.up + flash, ambient.side + flash, ambient.down + flash * 0.5f};
   lit_->set("uAmbientUp", ambient.up);
   lit_->set("uAmbientSide", ambient.side);
   lit_->set("uAmbientDown", ambient.down);
