@@ -333,7 +333,7 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const 
 
   AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
   const Vec3 flash = RenderSettings::kFlashColour * RenderSettings::flash();
-  ambient = {ambient.up + flash, ambient.side + flash, ambient.down + flash * 0.5f};
+  ambient = {ambient.up + flash * 0.7f, ambient.side + flash * 0.7f, ambient.down + flash * 0.35f};
   lit_->set("uAmbientUp", ambient.up);
   lit_->set("uAmbientSide", ambient.side);
   lit_->set("uAmbientDown", ambient.down);

@@ -68,7 +68,11 @@ void talk(engine::Scene& scene, SceneObject* root) {
               {11, "剪刀"},
               {10, "布"},
               {8, "再见"}},
-             {150, 644, 78, 62}, 12, {82, 0});
+             {142, 644, 81, 62}, 12, {83, 0});
+  // One line each: the longest caption reaches a few units past its narrow button's padding.
+  for (int n = 1; n <= 12; ++n)
+    if (SceneObject* b = w->child("Button" + std::to_string(n)))
+      if (auto* caption = b->getComponentInChildren<engine::ui::Text>()) caption->wrap = false;
 }
 
 void hairColour(engine::Scene& scene, SceneObject* root) {
