@@ -141,8 +141,9 @@ std::vector<TextBox> appendWorldTexts(const std::vector<WorldText*>& texts, cons
     const float lead = std::min(kDepthLead, (ahead - camera.nearClip()) * 0.5f) * distance / ahead;
     const Vec4 tested = viewProjection * Vec4(anchor + (eye - anchor) / distance * lead, 1);
     const Vec2 pixel((ndc.x * 0.5f + 0.5f) * viewport.width, (0.5f - ndc.y * 0.5f) * viewport.height);
-    placed.push_back(
-        {text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y), tested.z / tested.w});
+    Placed p{text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y), tested.z / tested.w,
+             Vec2(0), Vec2(0), TextBox{}};
+    placed.push_back(p);
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
