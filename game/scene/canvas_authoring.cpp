@@ -57,7 +57,9 @@ Text* label(engine::Scene& scene, std::string name, SceneObject* parent, Cell at
 
 SceneObject* field(engine::Scene& scene, std::string name, SceneObject* parent, Cell at, std::string_view placeholder) {
   SceneObject* o = panel(scene, std::move(name), parent, at, Vec4(1, 1, 1, 1));
-  o->addComponent<InputField>()->setPlaceholder(placeholder);
+  auto* input = o->addComponent<InputField>();
+  input->setPlaceholder(placeholder);
+  input->fontSize = kReadable;
   return o;
 }
 
