@@ -11,6 +11,10 @@ void appendQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, cons
   out.insert(out.end(), {{a, colourAb}, {b, colourAb}, {c, colourCd}, {a, colourAb}, {c, colourCd}, {d, colourCd}});
 }
 
+void appendTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& colour, std::vector<EffectVertex>& out) {
+  out.insert(out.end(), {{a, colour}, {b, colour}, {c, colour}});
+}
+
 // A strip through the points, turned about each segment to face the eye.
 template <class WidthAt, class ColourAt>
 void appendRibbon(const std::vector<Vec3>& points, const Viewer& viewer, WidthAt widthAt, ColourAt colourAt,
@@ -30,13 +34,33 @@ void appendRibbon(const std::vector<Vec3>& points, const Viewer& viewer, WidthAt
 }  // namespace
 
 void appendParticles(const ParticleEmitter& emitter, const Viewer& viewer, std::vector<EffectVertex>& out) {
-  const Vec3 r = viewer.right * (emitter.size() * 0.5f);
-  const Vec3 u = viewer.up * (emitter.size() * 0.5f);
+  const float half = emitter.size() * 0.5f;
+  const Vec3 r = viewer.right * half;
+  const Vec3 u = viewer.up * half;
   for (const auto& p : emitter.particles()) {
     Vec4 colour = emitter.colour();
     colour.a *= 1 - clamp01(p.age / std::max(emitter.life(), 1e-4f));
     const Vec3& c = p.position;
-    appendQuad(c - r - u, c + r - u, c + r + u, c - r + u, colour, colour, out);
+    switch (emitter.shape()) {
+      case ParticleShape::Square: appendQuad(c - r - u, c + r - u, c + r + u, c - r + u, colour, colour, out); break;
+      case ParticleShape::Streak: {
+        const Vec3 from = c - p.velocity * emitter.streakSeconds();
+        Vec3 side = glm::cross(c - from, viewer.eye - c);
+        if (sqrLength(side) < 1e-10f) break;
+        side = normalized(side) * half;
+        Vec4 tail = colour;  // fainter behind, as a drop's track is
+        tail.a *= 0.25f;
+        appendQuad(c - side, c + side, from + side, from - side, colour, tail, out);
+        break;
+      }
+      case ParticleShape::Flake: {
+        // Two triangles, one pointing up and one down: a six-pointed star.
+        const Vec3 across = r * 0.866f, low = u * 0.5f;
+        appendTriangle(c + u, c + across - low, c - across - low, colour, out);
+        appendTriangle(c - u, c - across + low, c + across + low, colour, out);
+        break;
+      }
+    }
   }
 }
 

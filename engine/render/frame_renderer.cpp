@@ -214,8 +214,10 @@ void FrameRenderer::drawSky(const Camera& camera, const Mat4& viewProjection) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
   sky_.set("uCameraPosition", camera.transform().position());
-  sky_.set("uZenith", sky->zenith);
-  sky_.set("uHorizon", sky->horizon);
+  const float flash = RenderSettings::flash();
+  const Vec4 white(RenderSettings::kFlashColour, 1);
+  sky_.set("uZenith", glm::mix(sky->zenith, white, flash));
+  sky_.set("uHorizon", glm::mix(sky->horizon, white, flash));
   sky_.set("uGround", sky->ground);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -329,7 +331,9 @@ void FrameRenderer::setLighting(RenderWorld& world, const Camera& camera, const 
     colours[i] = rgb(l.colour()) * l.intensity();
   }
 
-  const AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  AmbientLight ambient = RenderSettings::ambientLight(sunColour * std::max(-sunDirection.y, 0.0f));
+  const Vec3 flash = RenderSettings::kFlashColour * RenderSettings::flash();
+  ambient = {ambient.up + flash * 0.7f, ambient.side + flash * 0.7f, ambient.down + flash * 0.35f};
   lit_->set("uAmbientUp", ambient.up);
   lit_->set("uAmbientSide", ambient.side);
   lit_->set("uAmbientDown", ambient.down);
@@ -496,7 +500,13 @@ bool FrameRenderer::bindFontAtlas() {
 void FrameRenderer::drawWorldTexts(RenderWorld& world, const Camera& camera, const PixelRect& viewport,
                                    const Mat4& viewProjection) {
   textVertices_.clear();
-  appendWorldTexts(world.texts.items(), camera, viewport, viewProjection, textVertices_);
+  // Window boxes (y up from the bottom) to and from the viewport's (y down from its top).
+  const float top = static_cast<float>(viewport.y + viewport.height), left = static_cast<float>(viewport.x);
+  std::vector<TextBox> clear;
+  for (const auto& b : world.textsKeptClear)
+    clear.push_back({Vec2(b.min.x - left, top - b.max.y), Vec2(b.max.x - left, top - b.min.y)});
+  for (const TextBox& b : appendWorldTexts(world.texts.items(), camera, viewport, viewProjection, clear, textVertices_))
+    world.textsDrawn.push_back({Vec2(b.min.x + left, top - b.max.y), Vec2(b.max.x + left, top - b.min.y)});
   if (textVertices_.empty() || !text_.valid()) return;
   glActiveTexture(GL_TEXTURE0);
   if (!bindFontAtlas()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Simple particles: emitted from the object along its up axis within a cone, moving in a straight
-// line (with optional gravity), fading out over their life. Drawn as small camera-facing squares.
+// line (with optional gravity), fading out over their life. Drawn facing the camera as small squares,
+// as streaks along their motion (rain), or as six-pointed flakes (snow).
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/component.h"
 
 namespace engine::render {
+
+enum class ParticleShape { Square, Streak, Flake };
 
 class ParticleEmitter : public Component {
  public:
@@ -31,8 +34,13 @@ class ParticleEmitter : public Component {
   void setGravity(float g) { gravity_ = g; }
   const Vec4& colour() const { return colour_; }
   void setColour(const Vec4& c) { colour_ = c; }
-  float size() const { return size_; }  // metres
+  float size() const { return size_; }  // metres; a streak's width
   void setSize(float metres) { size_ = metres; }
+  ParticleShape shape() const { return shape_; }
+  void setShape(ParticleShape s) { shape_ = s; }
+  // A streak reaches back from the particle along the way it came in this many seconds.
+  float streakSeconds() const { return streakSeconds_; }
+  void setStreakSeconds(float seconds) { streakSeconds_ = seconds; }
 
   bool emitting() const { return emitting_; }
   void play() { emitting_ = true; }
@@ -58,6 +66,8 @@ class ParticleEmitter : public Component {
   float gravity_ = 0;
   Vec4 colour_{1, 1, 1, 1};
   float size_ = 0.1f;
+  ParticleShape shape_ = ParticleShape::Square;
+  float streakSeconds_ = 0.04f;
   bool emitting_ = true;
   float owed_ = 0;  // fractional particles carried to the next step
   // Its own generator, so effects never shift the game's random sequence.

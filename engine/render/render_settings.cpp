@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ struct State {
   Fog fog;
   std::map<std::string, Sky, std::less<>> skies;
   std::string skyName;
+  float flash = 0;
 };
 
 State& state() {
@@ -51,6 +53,9 @@ AmbientLight RenderSettings::ambientLight(const Vec3& sunOnGround) {
 
 Fog& RenderSettings::fog() { return state().fog; }
 
+float RenderSettings::flash() { return state().flash; }
+void RenderSettings::setFlash(float amount) { state().flash = std::clamp(amount, 0.0f, 1.0f); }
+
 void RenderSettings::addSky(std::string_view name, const Sky& sky) { state().skies[std::string(name)] = sky; }
 
 bool RenderSettings::setSky(std::string_view name) {
@@ -75,6 +80,7 @@ void RenderSettings::reset() {
   s.ambient = kDefaultAmbient;
   s.fog = Fog{};
   s.skyName.clear();
+  s.flash = 0;
 }
 
 }  // namespace engine::render

@@ -56,7 +56,13 @@ class RenderSettings {
   // The current sky, or null when there is none.
   static const Sky* sky();
 
-  // Back to no sky, no fog and the default ambient (from the sky; the flat colour as at start).
+  // A flash over the whole world, 0 none to 1 full (lightning): it whitens the sky and lights every
+  // face from all sides on top of the ambient light.
+  static float flash();
+  static void setFlash(float amount);
+  static constexpr Vec3 kFlashColour{0.85f, 0.88f, 1.0f};
+
+  // Back to no sky, no flash, no fog and the default ambient (from the sky; the flat colour as at start).
   static void reset();
 };
 

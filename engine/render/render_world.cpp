@@ -35,7 +35,9 @@ void RenderWorld::render() {
   if (w <= 0 || h <= 0) return;  // minimised
   FrameRenderer& renderer = FrameRenderer::forCurrentContext();
   renderer.beginFrame(*this, w, h);
+  textsDrawn.clear();
   for (Camera* camera : drawingCameras()) renderer.drawCamera(*this, *camera);
+  textsKeptClear.clear();
   overlayDraw(scene_, w, h);
   renderer.present(*window);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/scene/scene.h"
 
 namespace engine::render {
@@ -40,6 +41,16 @@ class RenderWorld : public SceneService {
   Registry<ParticleEmitter> emitters;
   Registry<TrailRenderer> trails;
   Registry<LineRenderer> lines;
+
+  // A box on the window in pixels from its bottom-left corner, as the canvas places its widgets.
+  struct WindowBox {
+    Vec2 min{0}, max{0};
+  };
+  // Boxes no world text is drawn over (the screen's status lines); the canvas gives them anew as it
+  // draws, for the next frame.
+  std::vector<WindowBox> textsKeptClear;
+  // The boxes the world texts took in the last frame drawn, every camera's.
+  std::vector<WindowBox> textsDrawn;
 
   // Cameras that draw this frame, in depth order (stable for equal depths).
   std::vector<Camera*> drawingCameras() const;

@@ -133,7 +133,9 @@ void main() {
     for (int i = 0; i < uPointCount; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float dist = length(toLight);
-      float reach = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
+      // Full near the light, easing to nothing at its range: a lamp lights a pool of ground under it.
+      float near = dist / uPointPositionRange[i].w;
+      float reach = clamp(1.0 - near * near, 0.0, 1.0);
       light += uPointColour[i] * reach * reach * max(dot(n, toLight / max(dist, 1e-4)), 0.0);
     }
     colour *= light;

@@ -29,6 +29,9 @@ struct Placed {
   float pixels;
   Vec2 anchor;  // the text's centre
   float depth;  // normalised device depth of the tested point
+  Vec2 topLeft{0};
+  Vec2 extent{0};
+  TextBox box;  // all it covers: the glyphs with their outline and backing
 };
 
 class QuadWriter {
@@ -77,14 +80,26 @@ void appendGlyphs(QuadWriter& writer, const ImFont& font, float pixels, const st
   }
 }
 
+// Where the text's lines land and what they cover; false without a font to measure them.
+bool measure(Placed& placed) {
+  ImFont* font = Fonts::get(placed.pixels);
+  if (!font || !font->ContainerAtlas) return false;
+  const WorldText& text = *placed.text;
+  const ImVec2 size = font->CalcTextSizeA(placed.pixels, FLT_MAX, 0, text.text().c_str());
+  placed.extent = Vec2(size.x, size.y);
+  // Whole pixels keep the glyphs as sharp as they were baked.
+  placed.topLeft = glm::round(placed.anchor - placed.extent * 0.5f);
+  float margin = text.outline().a > 0 ? text.outlineWidth() : 0;
+  if (text.backing().a > 0) margin = std::max(margin, text.backingPadding());
+  placed.box = {placed.topLeft - Vec2(margin), placed.topLeft + placed.extent + Vec2(margin)};
+  return true;
+}
+
 void appendText(const Placed& placed, const PixelRect& viewport, std::vector<TextVertex>& out) {
   ImFont* font = Fonts::get(placed.pixels);
   if (!font || !font->ContainerAtlas) return;
   const WorldText& text = *placed.text;
-  const ImVec2 size = font->CalcTextSizeA(placed.pixels, FLT_MAX, 0, text.text().c_str());
-  const Vec2 extent(size.x, size.y);
-  // Whole pixels keep the glyphs as sharp as they were baked.
-  const Vec2 topLeft = glm::round(placed.anchor - extent * 0.5f);
+  const Vec2 topLeft = placed.topLeft, extent = placed.extent;
   QuadWriter writer(viewport, placed.depth, out);
   const ImVec2 white = font->ContainerAtlas->TexUvWhitePixel;
   if (text.backing().a > 0) {
@@ -99,9 +114,11 @@ void appendText(const Placed& placed, const PixelRect& viewport, std::vector<Tex
 }
 }  // namespace
 
-void appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera, const PixelRect& viewport,
-                      const Mat4& viewProjection, std::vector<TextVertex>& out) {
-  if (viewport.width <= 0 || viewport.height <= 0) return;
+std::vector<TextBox> appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera,
+                                      const PixelRect& viewport, const Mat4& viewProjection,
+                                      const std::vector<TextBox>& keptClear, std::vector<TextVertex>& out) {
+  std::vector<TextBox> drawn;
+  if (viewport.width <= 0 || viewport.height <= 0) return drawn;
   const float pixelsPerMetreAtOne =
       static_cast<float>(viewport.height) / (2 * std::tan(camera.fieldOfView() * 0.5f * kDeg2Rad));
   const Vec3 eye = camera.transform().position();
@@ -124,12 +141,24 @@ void appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera
     const float lead = std::min(kDepthLead, (ahead - camera.nearClip()) * 0.5f) * distance / ahead;
     const Vec4 tested = viewProjection * Vec4(anchor + (eye - anchor) / distance * lead, 1);
     const Vec2 pixel((ndc.x * 0.5f + 0.5f) * viewport.width, (0.5f - ndc.y * 0.5f) * viewport.height);
-    placed.push_back(
-        {text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y), tested.z / tested.w});
+    Placed p{text, distance, pixels, pixel + Vec2(text->screenOffset().x, -text->screenOffset().y), tested.z / tested.w,
+             Vec2(0), Vec2(0), TextBox{}};
+    placed.push_back(p);
   }
   std::stable_sort(placed.begin(), placed.end(),
-                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
-  for (const Placed& p : placed) appendText(p, viewport, out);
+                   [](const Placed& a, const Placed& b) { return a.distance < b.distance; });
+  std::vector<const Placed*> shown;
+  const auto clashes = [](const TextBox& box, const std::vector<TextBox>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return box.overlaps(b); });
+  };
+  for (Placed& p : placed) {
+    if (!measure(p) || clashes(p.box, keptClear) || clashes(p.box, drawn)) continue;
+    drawn.push_back(p.box);
+    shown.push_back(&p);
+  }
+  // Farthest first, so that where a depth test lets two meet the nearer one is on top.
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) appendText(**it, viewport, out);
+  return drawn;
 }
 
 }  // namespace engine::render

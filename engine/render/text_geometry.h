@@ -16,9 +16,19 @@ struct TextVertex {
   Vec4 colour;
 };
 
-// Appends each text's backing box, outline and glyphs, farthest text first so that nearer ones draw
-// over it.
-void appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera, const PixelRect& viewport,
-                      const Mat4& viewProjection, std::vector<TextVertex>& out);
+// A box on the viewport in pixels from its top-left corner, y down.
+struct TextBox {
+  Vec2 min{0}, max{0};
+  bool overlaps(const TextBox& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+
+// Appends each text's backing box, outline and glyphs. Texts never cover one another or the boxes
+// kept clear (the screen's own status lines): where two would overlap the nearer is drawn and the
+// farther waits until there is room. Gives the boxes drawn, nearest first.
+std::vector<TextBox> appendWorldTexts(const std::vector<WorldText*>& texts, const Camera& camera,
+                                      const PixelRect& viewport, const Mat4& viewProjection,
+                                      const std::vector<TextBox>& keptClear, std::vector<TextVertex>& out);
 
 }  // namespace engine::render

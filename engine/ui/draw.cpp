@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_service.h"
 #include "engine/ui/image.h"
@@ -145,9 +146,19 @@ void drawField(Painter& p, const InputField& field, const ScreenRect& r, float u
   }
 }
 
-void drawWidget(Painter& p, const WidgetVisit& v) {
+bool keepsWorldTextsClear(const SceneObject& o) {
+  for (auto* g : o.getComponents<Graphic>()) {
+    if (!g->keepsWorldTextsClear || !g->enabled()) continue;
+    const auto* text = dynamic_cast<const Text*>(g);
+    if (!text || !text->text().empty()) return true;
+  }
+  return false;
+}
+
+void drawWidget(Painter& p, const WidgetVisit& v, render::RenderWorld* world) {
   const ScreenRect r = v.frame.screenRect();
   if (r.size().x <= 0 || r.size().y <= 0) return;  // scaled away, as the sticks hide themselves
+  if (world && keepsWorldTextsClear(v.object)) world->textsKeptClear.push_back({r.min, r.max});
   const float unitPixels = v.frame.scale.y;
   p.clip(v.clip);
   for (auto* image : v.object.getComponents<Image>())
@@ -172,7 +183,8 @@ void drawCanvas(Scene& scene, float screenWidth, float screenHeight) {
     return;
   }
   Painter painter(*ImGui::GetBackgroundDrawList(), screenHeight);
-  walkCanvases(scene, service.screenSize(), [&](const WidgetVisit& v) { drawWidget(painter, v); });
+  render::RenderWorld* world = scene.findService<render::RenderWorld>();
+  walkCanvases(scene, service.screenSize(), [&](const WidgetVisit& v) { drawWidget(painter, v, world); });
   drawImmediateGui(screenHeight);
 }
 

@@ -11,6 +11,8 @@ class Graphic : public Component {
   // Only raycast targets are hit (images by default, texts not); one with no handler above it still
   // blocks what lies beneath.
   bool raycastTarget = true;
+  // No name tag or balloon of the world is drawn over its rect while it shows (a status line).
+  bool keepsWorldTextsClear = false;
 };
 
 }  // namespace engine::ui

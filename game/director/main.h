@@ -495,8 +495,8 @@ class Main : public engine::Behaviour {
   // The effects over the player while it rains or snows: the rain or snow, the lightning.
   engine::Ref<engine::SceneObject> whether1, whether2;
   engine::Ref<engine::render::ParticleEmitter> RainInner, RainOuter;  // whether1's two layers
-  std::vector<std::string> snowMaterials = {"Grass", "Asphalt", "HouseRoof", "FlatRoof",
-                                            "GymRoof"};  // what snow covers
+  std::vector<std::string> snowMaterials = {"Grass",    "Asphalt", "HouseRoof",
+                                            "FlatRoof", "GymRoof", "SchoolRoof"};  // what snow covers
   void turnWeather(float dt);
   void Sunny();
   void Rainny();

@@ -27,7 +27,7 @@ engine::ui::Text* rowText(engine::Scene& scene, engine::SceneObject* r, float bo
   engine::SceneObject* t = scene.create("Text", r).get();
   t->addComponent<engine::ui::UiRect>()->stretch(8, bottom, 8, 4);
   auto* text = t->addComponent<engine::ui::Text>("");
-  text->fontSize = 15;
+  text->fontSize = canvas::kReadable;
   return text;
 }
 

@@ -43,7 +43,7 @@ SceneObject* button(engine::Scene& scene, std::string name, SceneObject* parent,
   auto* text = t->addComponent<Text>(caption);
   text->hAlign = HAlign::Center;
   text->vAlign = VAlign::Middle;
-  text->fontSize = at.h < 40 ? 14 : 16;
+  text->fontSize = kReadable;
   return o;
 }
 
@@ -57,7 +57,9 @@ Text* label(engine::Scene& scene, std::string name, SceneObject* parent, Cell at
 
 SceneObject* field(engine::Scene& scene, std::string name, SceneObject* parent, Cell at, std::string_view placeholder) {
   SceneObject* o = panel(scene, std::move(name), parent, at, Vec4(1, 1, 1, 1));
-  o->addComponent<InputField>()->setPlaceholder(placeholder);
+  auto* input = o->addComponent<InputField>();
+  input->setPlaceholder(placeholder);
+  input->fontSize = kReadable;
   return o;
 }
 

@@ -19,6 +19,12 @@ struct Cell {
   float x, y, w, h;
 };
 
+// The smallest size of a text a player must read: its Chinese glyphs stand 14 pixels high on a
+// 1024 x 576 screen (a font's size spans its whole line, the glyphs about 0.6 of it). Latin capitals
+// and digits alone stand lower and need kReadableLatin.
+inline constexpr float kReadable = 28;
+inline constexpr float kReadableLatin = 36;
+
 // Colours of the windows' faces.
 inline constexpr Vec4 kPanel{0.95f, 0.93f, 0.90f, 0.92f};
 inline constexpr Vec4 kButton{0.82f, 0.86f, 0.95f, 1.0f};
@@ -34,7 +40,7 @@ SceneObject* panel(engine::Scene& scene, std::string name, SceneObject* parent, 
 SceneObject* button(engine::Scene& scene, std::string name, SceneObject* parent, Cell at, std::string_view caption,
                     Vec4 colour = kButton);
 engine::ui::Text* label(engine::Scene& scene, std::string name, SceneObject* parent, Cell at, std::string_view text,
-                        float fontSize = 16, engine::ui::HAlign align = engine::ui::HAlign::Left);
+                        float fontSize = kReadable, engine::ui::HAlign align = engine::ui::HAlign::Left);
 SceneObject* field(engine::Scene& scene, std::string name, SceneObject* parent, Cell at, std::string_view placeholder);
 // A vertical scroll view named "ScrollView" whose "Content" (returned) is contentHeight tall.
 SceneObject* scrollList(engine::Scene& scene, SceneObject* parent, Cell at, float contentHeight);

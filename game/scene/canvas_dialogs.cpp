@@ -20,7 +20,7 @@ void confirm(engine::Scene& scene, SceneObject* root) {
 void missions(engine::Scene& scene, SceneObject* root) {
   SceneObject* w = window(scene, "Mission", root);
   panel(scene, "Panel", w, {140, 40, 1000, 640});
-  label(scene, "Text", w, {160, 50, 800, 50}, "", 18);
+  label(scene, "Text", w, {160, 50, 800, 50}, "");
   scrollList(scene, w, {160, 110, 960, 490}, 490);
   button(scene, "Button1", w, {1000, 615, 120, 50}, "关闭");
 }
@@ -35,7 +35,7 @@ void phone(engine::Scene& scene, SceneObject* root) {
 void lottery(engine::Scene& scene, SceneObject* root) {
   SceneObject* w = window(scene, "Kuji", root);
   panel(scene, "Panel", w, {340, 120, 600, 480});
-  label(scene, "Text", w, {360, 140, 560, 80}, "", 18, HAlign::Center);
+  label(scene, "Text", w, {360, 140, 560, 80}, "", kReadable, HAlign::Center);
   label(scene, "Text (1)", w, {360, 300, 560, 60}, "", 36, HAlign::Center);
   // One raise and one lower button per digit, thousands to units.
   for (int d = 0; d < 4; ++d) {
@@ -49,10 +49,12 @@ void lottery(engine::Scene& scene, SceneObject* root) {
 
 void talk(engine::Scene& scene, SceneObject* root) {
   SceneObject* w = window(scene, "Talk", root);
-  panel(scene, "Panel", w, {140, 470, 1000, 240});
-  label(scene, "Text", w, {160, 474, 960, 22}, "正在对话", 16);
-  label(scene, "Text2", w, {160, 498, 480, 86}, "", 16);
-  label(scene, "Text3", w, {660, 498, 460, 86}, "", 16);
+  // Tall enough for the partner's whole information (fourteen lines) above one row of buttons, and
+  // below the play screen's status lines.
+  panel(scene, "Panel", w, {140, 200, 1000, 515});
+  label(scene, "Text", w, {160, 204, 960, 34}, "正在对话");
+  label(scene, "Text2", w, {160, 240, 480, 396}, "");
+  label(scene, "Text3", w, {660, 240, 460, 396}, "");
   buttonGrid(scene, w,
              {{1, "夸奖"},
               {2, "贬低"},
@@ -66,7 +68,11 @@ void talk(engine::Scene& scene, SceneObject* root) {
               {11, "剪刀"},
               {10, "布"},
               {8, "再见"}},
-             {160, 590, 150, 50}, 6, {160, 56});
+             {142, 644, 81, 62}, 12, {83, 0});
+  // One line each: the longest caption reaches a few units past its narrow button's padding.
+  for (int n = 1; n <= 12; ++n)
+    if (SceneObject* b = w->child("Button" + std::to_string(n)))
+      if (auto* caption = b->getComponentInChildren<engine::ui::Text>()) caption->wrap = false;
 }
 
 void hairColour(engine::Scene& scene, SceneObject* root) {
@@ -79,7 +85,7 @@ void hairColour(engine::Scene& scene, SceneObject* root) {
   } rows[] = {{"Text", 1}, {"Text2", 3}, {"Text3", 5}, {"Text5", 9}, {"Text6", 11}, {"Text7", 13}};
   for (int i = 0; i < 6; ++i) {
     const float y = 100 + i * 70.0f + (i >= 3 ? 20 : 0);
-    label(scene, rows[i].text, w, {370, y + 10, 260, 40}, "", 18)->richText = true;
+    label(scene, rows[i].text, w, {370, y + 10, 260, 40}, "")->richText = true;
     button(scene, "Button" + std::to_string(rows[i].minus), w, {650, y, 110, 50}, "-");
     button(scene, "Button" + std::to_string(rows[i].minus + 1), w, {780, y, 110, 50}, "+");
   }
@@ -103,21 +109,22 @@ void nameField(SceneObject* field) { field->getComponent<engine::ui::InputField>
 }  // namespace
 
 void buildOnlineWindows(engine::Scene& scene, SceneObject* root) {
+  // Both open below the play screen's status lines, which stay in view.
   SceneObject* chat = window(scene, "Chat", root);
-  panel(scene, "Panel", chat, {20, 140, 520, 460});
-  nameField(field(scene, "NameField", chat, {40, 155, 200, 36}, "名字"));
-  label(scene, "Text", chat, {40, 200, 480, 290}, "", 14);
-  field(scene, "TextField", chat, {40, 500, 360, 40}, "...");
-  button(scene, "Button", chat, {410, 500, 110, 40}, "发送");
-  button(scene, "Button (1)", chat, {410, 550, 110, 40}, "关闭");
-  button(scene, "Button (2)", chat, {260, 155, 140, 36}, "");
+  panel(scene, "Panel", chat, {20, 210, 520, 460});
+  nameField(field(scene, "NameField", chat, {40, 225, 200, 36}, "名字"));
+  label(scene, "Text", chat, {40, 270, 480, 290}, "");
+  field(scene, "TextField", chat, {40, 570, 360, 40}, "...");
+  button(scene, "Button", chat, {410, 570, 110, 40}, "发送");
+  button(scene, "Button (1)", chat, {410, 620, 110, 40}, "关闭");
+  button(scene, "Button (2)", chat, {260, 225, 140, 36}, "");
 
   SceneObject* ghost = window(scene, "Ghost", root);
-  panel(scene, "Panel", ghost, {20, 140, 420, 170});
-  nameField(field(scene, "NameField", ghost, {40, 155, 200, 36}, "名字"));
-  button(scene, "Button", ghost, {40, 210, 120, 44}, "");
-  button(scene, "Button (1)", ghost, {170, 210, 120, 44}, "");
-  button(scene, "Button (2)", ghost, {300, 210, 120, 44}, "关闭");
+  panel(scene, "Panel", ghost, {20, 210, 420, 170});
+  nameField(field(scene, "NameField", ghost, {40, 225, 200, 36}, "名字"));
+  button(scene, "Button", ghost, {40, 280, 120, 44}, "");
+  button(scene, "Button (1)", ghost, {170, 280, 120, 44}, "");
+  button(scene, "Button (2)", ghost, {300, 280, 120, 44}, "关闭");
 }
 
 }  // namespace scene::canvas

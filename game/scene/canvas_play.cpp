@@ -27,7 +27,6 @@ void frame(engine::Scene& scene, SceneObject* game, std::string name, Vec4 colou
 constexpr Vec4 kOverWorldText{0.97f, 0.97f, 0.95f, 1};
 constexpr Vec4 kOverWorldOutline{0, 0, 0, 0.85f};
 constexpr Vec4 kOverWorldPanel{0.05f, 0.06f, 0.1f, 0.55f};
-constexpr float kStatusFont = 20;
 
 engine::ui::Text* overWorld(engine::ui::Text* t, bool panel) {
   t->color = kOverWorldText;
@@ -47,17 +46,18 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   frame(scene, game, "SmartPhone", Vec4(0.1f, 0.1f, 0.1f, 0.35f));
   frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
   panel(scene, "Panel", game, {10, 10, 430, 120}, Vec4(1, 1, 1, 0.7f));
-  overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, "", kStatusFont), true);
-  overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
-  overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
-  overWorld(label(scene, "Timer", game, {460, 10, 360, 30}, "", 16, engine::ui::HAlign::Center), false);
+  // The status lines stay clear of the world's name tags and balloons.
+  overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, ""), true)->keepsWorldTextsClear = true;
+  overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", kReadable, engine::ui::HAlign::Center), true);
+  overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", kReadable, engine::ui::HAlign::Center), true);
+  overWorld(label(scene, "Timer", game, {460, 10, 360, 30}, "", kReadable, engine::ui::HAlign::Center), true);
   // The player's prompt lines (what the pad buttons do here) and the status panel's second text.
-  for (auto [name, y] : {std::pair{"ActionText", 300.0f},
-                         {"ActionText (1)", 332.0f},
-                         {"ActionText (2)", 364.0f},
-                         {"ActionStatic", 396.0f}})
-    overWorld(label(scene, name, game, {700, y, 560, 30}, "", 16, engine::ui::HAlign::Right), false);
-  overWorld(label(scene, "StatusText2", game, {20, 130, 560, 64}, "", kStatusFont), true);
+  for (auto [name, y] : {std::pair{"ActionText", 250.0f},
+                         {"ActionText (1)", 292.0f},
+                         {"ActionText (2)", 334.0f},
+                         {"ActionStatic", 376.0f}})
+    overWorld(label(scene, name, game, {700, y, 560, 36}, "", kReadable, engine::ui::HAlign::Right), true);
+  overWorld(label(scene, "StatusText2", game, {20, 130, 560, 64}, ""), true)->keepsWorldTextsClear = true;
   // Aiming marks at the centre of the view, shown only while a weapon is aimed.
   for (const char* mark : {"crosshair", "crosshair2"})
     panel(scene, mark, game, {628, 348, 24, 24}, Vec4(1, 0.2f, 0.2f, 0.8f))
@@ -82,13 +82,16 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
               {"PadY", {110, 30, 80, 80}},  {"PadL", {0, 0, 90, 40}},     {"PadR", {210, 0, 90, 40}}};
   for (const auto& p : pads) {
     SceneObject* o = panel(scene, p.name, pad, p.at, kPad);
-    label(scene, "Text", o, {0, 0, p.at.w, p.at.h}, std::string_view(p.name).substr(3), 20, engine::ui::HAlign::Center)
+    overWorld(label(scene, "Text", o, {0, 0, p.at.w, p.at.h}, std::string_view(p.name).substr(3), kReadableLatin,
+                    engine::ui::HAlign::Center),
+              false)
         ->vAlign = engine::ui::VAlign::Middle;
   }
   stick(scene, game, "JoystickL", 30);
   stick(scene, game, "JoystickR", 700);
 
-  label(scene, "FPS", root, {1180, 4, 100, 24}, "", 14);
+  // Under the play screen's two rows of buttons, clear of their captions.
+  overWorld(label(scene, "FPS", root, {1060, 104, 200, 44}, "", kReadableLatin, engine::ui::HAlign::Right), true);
   SceneObject* loading = window(scene, "LOADING", root);
   panel(scene, "Panel", loading, {0, 0, 1280, 720}, Vec4(0.1f, 0.1f, 0.15f, 1));
   label(scene, "Text", loading, {440, 330, 400, 60}, "LOADING", 32, engine::ui::HAlign::Center)->color =

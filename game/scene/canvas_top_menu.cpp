@@ -9,11 +9,13 @@ namespace scene::canvas {
 namespace {
 
 void lookItemList(engine::Scene& scene, SceneObject* menu) {
-  constexpr int kColumns = 5;
-  constexpr Vec2 kCell{116, 44};
+  constexpr int kColumns = 3;
+  constexpr Vec2 kCell{198, 46};
+  constexpr int kRowsInView = 3;  // the view holds whole rows, so none shows cut off
   const auto& items = lookItems();
   const float rows = static_cast<float>((items.size() + kColumns - 1) / kColumns);
-  SceneObject* content = scrollList(scene, menu, {340, 560, 600, 140}, rows * kCell.y + 8);
+  SceneObject* content =
+      scrollList(scene, menu, {340, 552, 600, kRowsInView * kCell.y + 4}, rows * kCell.y + 4);
   for (size_t i = 0; i < items.size(); ++i) {
     const float x = 4 + static_cast<float>(i % kColumns) * kCell.x, y = 4 + static_cast<float>(i / kColumns) * kCell.y;
     SceneObject* entry = panel(scene, items[i].name, content, {x, y, kCell.x - 4, kCell.y - 4}, Vec4(0, 0, 0, 0));

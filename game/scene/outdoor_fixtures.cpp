@@ -26,8 +26,9 @@ void lamp(engine::Scene& scene, SceneObject* parent, const Vec3& foot, Material*
 
 void buildOutdoorFixtures(engine::Scene& scene) {
   Material* pole = paint("LampPole", Vec4(0.2f, 0.22f, 0.25f, 1));
-  Material* glass = paint("LampGlass", Vec4(1, 0.95f, 0.8f, 1));
-  glass->setUnlit(true);
+  // Frosted glass while the lamp is off; glowing warm while it is lit.
+  Material* glass = paint("LampGlass", Vec4(0.55f, 0.55f, 0.52f, 1));
+  paint("LampGlassLit", Vec4(1, 0.92f, 0.7f, 1))->setUnlit(true);
   SceneObject* lamps = scene.create("StreetLamps").get();
   // The north kerb of the main road, and the east kerb of the avenue.
   for (float x = -200; x <= -20; x += 20) lamp(scene, lamps, Vec3(x, 0, -26), pole, glass);

@@ -1,6 +1,19 @@
-// The street lights tagged "LIGHT", switched as one group at dusk and at dawn.
+// The street lights tagged "LIGHT", switched as one group at dusk and at dawn. A lamp's glass glows
+// while its light is on and is plain dark glass while it is off.
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/director/main.h"
+
+namespace {
+
+void glassOf(engine::SceneObject& lamp, bool lit) {
+  auto* glass = lamp.getComponent<engine::render::MeshRenderer>();
+  if (!glass) return;
+  glass->setMaterial(engine::render::Materials::get(lit ? "LampGlassLit" : "LampGlass"));
+}
+
+}  // namespace
 
 void Main::LightOn() {
   if (env1.quality == 0 || LightFlag) return;  // the lowest quality draws no lamps
@@ -12,6 +25,7 @@ void Main::LightOn() {
     lamp->setEnabled(true);
     lamp->setIntensity(4);
     lamp->setRange(7);
+    glassOf(*o, true);
   }
 }
 
@@ -25,5 +39,6 @@ void Main::LightOff() {
     lamp->setIntensity(0);
     lamp->setRange(0);
     lamp->setEnabled(false);
+    glassOf(*o, false);
   }
 }

@@ -10,7 +10,7 @@ namespace scene {
 
 namespace {
 
-constexpr float kTagMinPixels = 14, kTagMaxPixels = 28, kTagReach = 25;
+constexpr float kTagMinPixels = 23, kTagMaxPixels = 34, kTagReach = 25;  // glyphs 14 pixels high at the least
 const Vec4 kGhostLook{0.75f, 0.85f, 1, 0.45f};
 const Vec4 kTagColour{0.8f, 0.9f, 1, 1};
 const Vec4 kTagOutline{0, 0, 0, 0.8f};

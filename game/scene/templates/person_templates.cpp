@@ -54,8 +54,10 @@ void addZoneSensor(engine::Scene& scene, SceneObject& root) {
 
 // Name tags keep a readable size on screen, stop beyond a street's width and carry a dark outline for
 // walls, roads and the night; a balloon is dark text on a light box fitted to its lines.
-constexpr float kTagMinPixels = 14, kTagMaxPixels = 28, kTagReach = 25;
-constexpr float kBalloonMinPixels = 16, kBalloonMaxPixels = 32, kBalloonPadding = 6;
+// The font's pixel size spans its whole line: Chinese glyphs stand about 0.6 of it, so the smallest
+// tag's glyphs are 14 pixels high.
+constexpr float kTagMinPixels = 23, kTagMaxPixels = 34, kTagReach = 25;
+constexpr float kBalloonMinPixels = 24, kBalloonMaxPixels = 38, kBalloonPadding = 6;
 const Vec4 kTagOutline{0, 0, 0, 0.8f};
 const Vec4 kBalloonText{0.08f, 0.08f, 0.1f, 1};
 const Vec4 kBalloonBox{1, 1, 1, 0.9f};

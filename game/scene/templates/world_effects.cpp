@@ -3,12 +3,14 @@
 // the scenery, the fireworks' rockets and the stone fence's wall piece.
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/shader.h"
 #include "game/scene/authoring.h"
 #include "game/scene/templates/templates.h"
 #include "game/world/blood.h"
 #include "game/world/fire_works.h"
+#include "game/world/lightning.h"
 
 namespace scene {
 
@@ -53,6 +55,7 @@ struct Fall {
   const char* name;
   float height, rate, spread, speed, gravity, size;
   Vec4 colour;
+  engine::render::ParticleShape shape;
 };
 
 // One falling layer, emitting downwards from above the player; the weather starts it.
@@ -68,6 +71,7 @@ void addFall(engine::Scene& scene, SceneObject* parent, const Fall& f) {
   fall->setGravity(f.gravity);
   fall->setColour(f.colour);
   fall->setSize(f.size);
+  fall->setShape(f.shape);
   fall->stop();
 }
 
@@ -81,20 +85,17 @@ engine::Ref<SceneObject> weather(engine::Scene& scene, const char* name, const F
 
 const Vec4 kRain(0.7f, 0.75f, 0.85f, 0.6f);
 const Vec4 kSnow(1, 1, 1, 0.9f);
+constexpr auto kStreak = engine::render::ParticleShape::Streak;
+constexpr auto kFlake = engine::render::ParticleShape::Flake;
 
-// Flashes high over the player, now and then, that light up the storm.
+// Bolts now and then around the player that flash the sky and the scene.
 engine::Ref<SceneObject> lightning(engine::Scene& scene) {
   auto root = scene.create("Lightning Parent Mobile");
-  auto flash = scene.create("Flash", root.get());
-  flash->transform().setLocalPosition(Vec3(0, 40, 0));
-  flash->transform().setLocalRotation(engine::euler(180, 0, 0));
-  auto* bolts = flash->addComponent<engine::render::ParticleEmitter>();
-  bolts->setRate(0.4f);
-  bolts->setLife(0.25f);
-  bolts->setSpeed(120);
-  bolts->setSpread(8);
-  bolts->setColour(Vec4(0.9f, 0.95f, 1, 1));
-  bolts->setSize(2.5f);
+  auto bolt = scene.create("Bolt", root.get());
+  auto* line = bolt->addComponent<engine::render::LineRenderer>();
+  line->setWidth(0.6f);
+  line->setColours(Vec4(1, 1, 1, 1), Vec4(0.8f, 0.85f, 1, 0.9f));
+  root->addComponent<Lightning>();
   return root;
 }
 
@@ -133,12 +134,12 @@ engine::Ref<SceneObject> stoneWall(engine::Scene& scene) {
 
 void registerWorldEffectTemplates() {
   engine::Templates::add("Rain Storm Parent Mobile", [](engine::Scene& s) {
-    return weather(s, "Rain Storm Parent Mobile", {"RainInner", 6, 200, 20, 8, 9.8f, 0.03f, kRain},
-                   {"RainOuter", 10, 300, 60, 8, 9.8f, 0.03f, kRain});
+    return weather(s, "Rain Storm Parent Mobile", {"RainInner", 6, 200, 20, 8, 9.8f, 0.02f, kRain, kStreak},
+                   {"RainOuter", 10, 300, 60, 8, 9.8f, 0.02f, kRain, kStreak});
   });
   engine::Templates::add("Snow Blizzard Parent Mobile", [](engine::Scene& s) {
-    return weather(s, "Snow Blizzard Parent Mobile", {"SnowInner", 6, 150, 30, 1.5f, 0.3f, 0.06f, kSnow},
-                   {"SnowOuter", 10, 250, 70, 1.5f, 0.3f, 0.06f, kSnow});
+    return weather(s, "Snow Blizzard Parent Mobile", {"SnowInner", 6, 150, 30, 1.5f, 0.3f, 0.08f, kSnow, kFlake},
+                   {"SnowOuter", 10, 250, 70, 1.5f, 0.3f, 0.08f, kSnow, kFlake});
   });
   engine::Templates::add("Lightning Parent Mobile", lightning);
   // Snow covers the scenery by each material's "_Snow"; the plain shader gives it back.

@@ -41,6 +41,45 @@ TEST(RenderParticles, EmitAtTheirRateLiveOutTheirLifeAndStayCapped) {
   EXPECT_EQ(emitter->particles().size(), static_cast<size_t>(ParticleEmitter::kMaxParticles));
 }
 
+// How one falling particle is drawn, by shape: a square the size of the particle, a streak as long
+// as the way it came in the streak's time, a six-pointed flake.
+TEST(RenderParticles, ShapesAreSquaresStreaksAlongTheFallAndFlakes) {
+  test::EngineWorld world;
+  auto* emitter = world.scene.create("Fall", Vec3(0, 10, 5))->addComponent<ParticleEmitter>();
+  emitter->setRate(0);
+  emitter->setSpeed(20);
+  emitter->setSpread(0);
+  emitter->setSize(0.1f);
+  emitter->setStreakSeconds(0.05f);
+  emitter->object().transform().setRotation(engine::euler(180, 0, 0));  // emitting downwards
+  emitter->emit(1);
+  const Viewer viewer{Vec3(0), engine::vec3::right, engine::vec3::up};
+  const struct {
+    ParticleShape shape;
+    size_t vertices;
+    float tall, wide;  // of all the vertices together
+  } cases[] = {{ParticleShape::Square, 6, 0.1f, 0.1f},
+               {ParticleShape::Streak, 6, 1.0f, 0.1f},
+               {ParticleShape::Flake, 6, 0.1f, 0.0866f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shape));
+    emitter->setShape(c.shape);
+    std::vector<EffectVertex> out;
+    appendParticles(*emitter, viewer, out);
+    ASSERT_EQ(out.size(), c.vertices);
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (const auto& v : out) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    EXPECT_NEAR(hi.y - lo.y, c.tall, 1e-3f);
+    EXPECT_NEAR(hi.x - lo.x, c.wide, 1e-3f);
+    if (c.shape == ParticleShape::Streak) {
+      EXPECT_NEAR(lo.y, 10, 1e-3f) << "the drop leads; its streak trails above it, the way it came";
+    }
+  }
+}
+
 TEST(RenderTrail, KeepsRecentPositionsForItsTime) {
   test::EngineWorld world;
   world.frameMicros = 100000;

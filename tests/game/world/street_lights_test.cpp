@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/game/director/clock_fixture.h"
 
 namespace test {
@@ -27,6 +28,10 @@ class StreetLights : public ClockTest {
       EXPECT_EQ(l->enabled(), on);
       EXPECT_FLOAT_EQ(l->intensity(), on ? 4 : 0);
       EXPECT_FLOAT_EQ(l->range(), on ? 7 : 0);
+      // The glass glows with its light and is dark without it.
+      const auto* glass = o->getComponent<engine::render::MeshRenderer>();
+      ASSERT_NE(glass, nullptr);
+      EXPECT_EQ(glass->material()->unlit(), on) << glass->material()->name();
     }
   }
   void clockAt(float clock) {

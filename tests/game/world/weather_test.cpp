@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_settings.h"
 #include "tests/game/world/effects_world.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST_F(Weather, AThunderstormBringsLightningThatRainTakesAway) {
   world->step();
   EXPECT_EQ(main->whether, 0);
   EXPECT_FALSE(main->whether1);
+}
+
+// Over half a minute of storm the sky flashes now and then, each flash over within half a second;
+// rain alone and fine weather never flash, and the storm's end leaves no flash behind.
+TEST_F(Weather, AThunderstormFlashesTheSkyNowAndThenAndRainDoesNot) {
+  using engine::render::RenderSettings;
+  const auto flashes = [&](float seconds) {
+    int strikes = 0;
+    bool lit = false;
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+      world->step();
+      const bool now = RenderSettings::flash() > 0.5f;
+      strikes += now && !lit;
+      lit = RenderSettings::flash() > 0;
+    }
+    return strikes;
+  };
+  main->ThunderStorm();
+  const int storm = flashes(30);
+  EXPECT_GE(storm, 3);
+  EXPECT_LE(storm, 8);
+  main->Rainny();
+  world->step();
+  EXPECT_EQ(RenderSettings::flash(), 0);
+  EXPECT_EQ(flashes(20), 0);
+  main->Sunny();
+  EXPECT_EQ(flashes(5), 0);
 }
 
 TEST_F(Weather, SnowAmountsPickTheShader) {
