@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/core/log.h"
 #include "engine/host/host_calls.h"
 #include "engine/input/input.h"
@@ -13,6 +14,7 @@
 #include "game/player/fixed_touch_field.h"
 #include "game/ui/adverts.h"
 #include "game/ui/release_gate.h"
+#include "tests/support/game_world.h"
 #include "tests/support/scratch.h"
 
 namespace test {
@@ -56,6 +58,8 @@ void rememberSharedState() {
 
 void resetSharedState() {
   for (const auto& restore : restorers) restore();
+  // A suite that shares one world would otherwise start each test where the one before left the draws.
+  engine::Random::setRunSeed(GameWorld::kSeed);
   engine::Audio::clearPlays();
   engine::Input::reset();
   engine::host::resetCalls();

@@ -1,15 +1,15 @@
 #pragma once
 // What a game test can change that outlives a world: the director's statics (the person lists, the
-// language, speeds and switches), the settings and save stores, the touch field's reading and the
-// record of sounds played. The game's test program resets it all at the start of every test.
+// language, speeds and switches), the random generator, the settings and save stores, the touch
+// field's reading and the record of sounds played. The game's test program resets it all at the start of every test.
 #include <filesystem>
 
 namespace test {
 
 // Takes the values the program starts with; called once, before any test runs.
 void rememberSharedState();
-// Puts every shared value back to the program's first one, and gives the test a fresh, empty settings
-// and save store.
+// Puts every shared value back to the program's first one, seeds the random generator with the test
+// world's seed, and gives the test a fresh, empty settings and save store.
 void resetSharedState();
 
 // The folder of the current test's settings store.

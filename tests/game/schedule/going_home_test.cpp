@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "tests/game/schedule/routine_world.h"
 
 namespace {
@@ -25,6 +26,8 @@ TEST_F(GoingHome, AStudentInUniformWithItsBagChangesIntoOutdoorShoes) {
   seconds(11);
   EXPECT_EQ(student->shoes, 0);
   EXPECT_EQ(balloon(student), "更换室内鞋");
+  // Free time sends one in twenty to the library at once; these draws send it elsewhere.
+  engine::Random::seed(1);
   seconds(4.5f);
   EXPECT_EQ(student->state, st::freetime);
 }

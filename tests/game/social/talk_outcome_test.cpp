@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/text.h"
 #include "game/scene/areas.h"
@@ -118,6 +119,7 @@ TEST_F(TalkOutcome, AConfessionMakesACoupleOnlyWhenBothThinkHighlyOfEachOther) {
     // The opener confesses in about half of such talks; the rest are chat.
     for (int attempt = 0; attempt < 12 && !confessed; ++attempt) {
       freshWorld();
+      engine::Random::seed(attempt);  // each attempt draws afresh: a fresh world starts every row alike
       meet();
       Character* player = person(people::player, kind::student, scene::kGate + engine::Vec3(0, 0, 8));
       player->gameMessage = player->object().addComponent<engine::ui::Text>();
@@ -150,6 +152,7 @@ TEST_F(TalkOutcome, LoversKissInAboutHalfTheirTalksAndNeverConfess) {
   int kisses = 0, chats = 0;
   for (int attempt = 0; attempt < 16; ++attempt) {
     freshWorld();
+    engine::Random::seed(attempt);  // each attempt draws afresh: a fresh world starts every row alike
     meet();
     a->lover = kB;
     b->lover = kA;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/render/world_text.h"
 #include "game/scene/areas.h"
 #include "tests/game/schedule/schedule_world.h"
@@ -301,6 +302,7 @@ TEST_F(TalkToPlayer, AWishForFoodNamesOneOfTheAskableFoods) {
   int wishes = 0;
   for (int i = 0; i < 60; ++i) {
     freshWorld();
+    engine::Random::seed(i);  // each offer draws afresh: a fresh world starts every row alike
     offer(0, true, kind::student, true);
     if (!a->isWantAny) {
       EXPECT_EQ(balloon(*a), "我来说吧");
