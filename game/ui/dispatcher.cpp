@@ -8,7 +8,7 @@
 
 void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
-  engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+  engine::log::debug("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
   // The hair-colour editor and the talk window sound their own clicks.
   if (a == window::hairColor) return hairColorEditWindowButtonClick(b);
   if (a == window::talk) return talkWindowButtonClick(b);

@@ -17,7 +17,7 @@ void Main::webGetKujiNumber() { startRoutine(HttpGetKuji2(online::lotteryState()
 void Main::webBuyKuji(int number) { startRoutine(HttpGetKuji(online::lotteryTicket(number))); }
 
 engine::Routine Main::HttpGetKuji2(std::string query) {
-  engine::log::info(query);
+  engine::log::debug(query);
   const auto request = webGet(query);
   co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
   if (!request->error().empty()) {
@@ -25,11 +25,11 @@ engine::Routine Main::HttpGetKuji2(std::string query) {
     co_return;
   }
   if (!engine::find("/Canvas/Kuji/Text")) co_return;
-  if (showKujiState(request->text())) engine::log::info("webApi success:" + request->text());
+  if (showKujiState(request->text())) engine::log::debug("webApi success:" + request->text());
 }
 
 engine::Routine Main::HttpGetKuji(std::string query) {
-  engine::log::info(query);
+  engine::log::debug(query);
   const auto request = webGet(query);
   co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
   // A ticket out of time was cancelled and is read as no answer: "failed", with no charge.
@@ -46,5 +46,5 @@ engine::Routine Main::HttpGetKuji(std::string query) {
   releaseKujiPlayer();
   co_await engine::waitSeconds(kSellerHeldAfter);
   releaseKujiSeller();
-  engine::log::info("webApi success:" + reply);
+  engine::log::debug("webApi success:" + reply);
 }

@@ -58,6 +58,19 @@ TEST(ProgramTest, TheFirstStatusLineIsTheOneAtSeven) {
   }
 }
 
+// The game's own trace lines (the timetable's, the spawner's, the caption quality's) are for a
+// developer: a player's run shows them only when asked for.
+TEST(ProgramTest, DebugLinesAreWrittenOnlyWithDebugLog) {
+  const std::string play = "--headless --auto --game-hours 0.2 --speed 7 --dt 0.1 --seed 3";
+  const ProgramRun plain = runProgram(play);
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  for (const char* line : {"main Goto School", "质量", "unique: "})
+    EXPECT_EQ(plain.output.find(line), std::string::npos) << line << " in " << plain.output;
+  const ProgramRun traced = runProgram(play + " --debug-log");
+  ASSERT_EQ(traced.status, 0) << traced.output;
+  EXPECT_NE(traced.output.find("debug: main Goto School"), std::string::npos) << traced.output;
+}
+
 TEST(ProgramTest, TheServiceAddressIsKeptInTheSettings) {
   const auto dir = test::scratchDir() / "service-address";
   const ProgramRun r = runProgram(dir, "--headless --frames 3 --service http://127.0.0.1:8123");
