@@ -29,7 +29,9 @@ class Input {
 
   // Keys ("a", "7", "space", "left shift", "up", "escape", ...) and pad buttons ("joystick button 0" to
   // "joystick button 9": A B X Y L R back start, left and right stick). pressed and released are true on
-  // exactly one frame each. An unknown name logs once and reads false.
+  // exactly one frame each. An unknown name logs once and reads false. "escape" is a phone's back key;
+  // a desktop keyboard's Escape key has a name of its own.
+  static constexpr std::string_view kDesktopEscape = "esc";
   static bool held(std::string_view name);
   static bool pressed(std::string_view name);
   static bool released(std::string_view name);

@@ -10,9 +10,11 @@ namespace engine {
 namespace {
 
 // Keys are named as SDL names them, in lower case ("left shift", "a", "return"); a phone's back key is
-// the escape key, which the game's menus listen for.
+// "escape", which the game's menus listen for, and a desktop's Escape key is Input::kDesktopEscape, so
+// the game binds it to buttons of its own.
 std::string keyName(SDL_Keycode key) {
   if (key == SDLK_AC_BACK) return "escape";
+  if (key == SDLK_ESCAPE) return std::string(Input::kDesktopEscape);
   std::string name = SDL_GetKeyName(key);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;

@@ -227,6 +227,12 @@ TEST_F(InputTest, SdlEventsFeedKeysTouchesAndFocusLoss) {
   EXPECT_FALSE(Input::pressed("j"));
   key(SDL_KEYDOWN, SDLK_AC_BACK);  // a phone's back key
   EXPECT_TRUE(Input::pressed("escape"));
+  key(SDL_KEYDOWN, SDLK_ESCAPE);  // a desktop's Escape key is not the phone's back key
+  EXPECT_TRUE(Input::pressed(Input::kDesktopEscape));
+  key(SDL_KEYUP, SDLK_AC_BACK);
+  Input::beginFrame();
+  key(SDL_KEYDOWN, SDLK_ESCAPE);
+  EXPECT_FALSE(Input::held("escape"));
 
   SDL_Event click{};
   click.type = SDL_MOUSEBUTTONDOWN;
