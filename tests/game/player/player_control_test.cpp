@@ -232,3 +232,22 @@ TEST_F(OrbitCamera, PhotoBoothPutsThePivotInFrontOfThePlayer) {
 
 }  // namespace
 }  // namespace test
+namespace test {
+namespace {
+TEST_F(OrbitCamera, ProbeDeath) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step(2);
+  p.kill(Vec3(0, 0, 1), 10, 0);
+  for (int i = 0; i < 900; ++i) {
+    step();
+    if (i % 30 == 0) {
+      const Vec3 up = camera().transform().up();
+      std::printf("%d up=(%.2f %.2f %.2f) pos=(%.2f %.2f %.2f) player=(%.2f %.2f %.2f) v=%.1f dist=%.2f\n", i, up.x, up.y, up.z,
+        camera().transform().position().x, camera().transform().position().y, camera().transform().position().z,
+        p.transform().position().x, p.transform().position().y, p.transform().position().z, camera().verticalAngle, camera().distance);
+    }
+  }
+}
+}  // namespace
+}  // namespace test
