@@ -55,6 +55,9 @@ class Input {
   static inline bool gyroEnabled = false;
   // The mouse pointer over the window; a window applies it every frame.
   static inline bool cursorVisible = true;
+  // A text field has the keyboard: the keys that type text (letters, digits, space, punctuation) give
+  // only their text and press no key, so nothing else reads them as walking or pad keys.
+  static inline bool typing = false;
   static Quat gyroAttitude();
 
   static Vec2 screenSize();

@@ -20,6 +20,9 @@ std::string keyName(SDL_Keycode key) {
   return name;
 }
 
+// SDL's key codes of the printable keys are their characters.
+bool typesText(SDL_Keycode key) { return key >= SDLK_SPACE && key <= SDLK_z; }
+
 // SDL numbers left, middle, right as 1, 2, 3; Input numbers left, right, middle.
 int mouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -72,7 +75,8 @@ void window(const SDL_WindowEvent& e) {
 void Input::handleSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (!e.key.repeat) input::buttonDown(keyName(e.key.keysym.sym));
+      if (!e.key.repeat && !(Input::typing && typesText(e.key.keysym.sym)))
+        input::buttonDown(keyName(e.key.keysym.sym));
       break;
     case SDL_KEYUP: input::buttonUp(keyName(e.key.keysym.sym)); break;
     case SDL_TEXTINPUT: input::addText(e.text.text); break;

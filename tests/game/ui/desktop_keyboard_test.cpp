@@ -1,9 +1,11 @@
-// The desktop's Escape key presses the back button of what shows: the settings menu's close button,
-// else the play screen's main-menu button, whose confirm asks before the day is given up.
+// The desktop's keyboard: Escape presses the back button of what shows (the settings menu's close
+// button, else the play screen's main-menu button, whose confirm asks before the day is given up), and
+// a focused text field takes the typing keys for itself.
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/input/scripted.h"
+#include "engine/ui/canvas_service.h"
 #include "engine/ui/input_field.h"
 #include "game/director/main.h"
 #include "game/vocab/windows.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-class DesktopEscapeKey : public test::PlayScreenTest {
+class DesktopKeyboard : public test::PlayScreenTest {
  protected:
   void escape() {
     world->scriptInput();
@@ -20,7 +22,7 @@ class DesktopEscapeKey : public test::PlayScreenTest {
   }
 };
 
-TEST_F(DesktopEscapeKey, InPlayItAsksBeforeTheTopMenu) {
+TEST_F(DesktopKeyboard, EscapeInPlayAsksBeforeTheTopMenu) {
   main->day = 2;
   const float clock = main->datetime;
   escape();
@@ -33,7 +35,7 @@ TEST_F(DesktopEscapeKey, InPlayItAsksBeforeTheTopMenu) {
   EXPECT_GE(main->datetime, clock);
 }
 
-TEST_F(DesktopEscapeKey, InTheSettingsMenuItPressesThatMenusClose) {
+TEST_F(DesktopKeyboard, EscapeInTheSettingsMenuPressesThatMenusClose) {
   main->PlayerNameField->setText("");
   press(window::game, 1);
   ASSERT_TRUE(windowShown("SetupMenu"));
@@ -46,7 +48,7 @@ TEST_F(DesktopEscapeKey, InTheSettingsMenuItPressesThatMenusClose) {
   EXPECT_EQ(main->env1.userName, "Aoi") << "closed as its own button closes it, names taken";
 }
 
-TEST_F(DesktopEscapeKey, OnTheTopMenuItDoesNothing) {
+TEST_F(DesktopKeyboard, EscapeOnTheTopMenuDoesNothing) {
   Main::SetActive(main->canvas.get(), "Game", false);
   Main::SetActive(main->canvas.get(), "TopMenu", true);
   main->isTopMenu = true;
@@ -54,6 +56,18 @@ TEST_F(DesktopEscapeKey, OnTheTopMenuItDoesNothing) {
   EXPECT_FALSE(windowShown("Kakunin"));
   EXPECT_TRUE(windowShown("TopMenu"));
   EXPECT_FALSE(Main::pause);
+}
+
+// The player's name field in the settings menu has the keyboard while it is focused, and only then.
+TEST_F(DesktopKeyboard, AFocusedTextFieldTakesTheTypingKeys) {
+  press(window::game, 1);
+  auto& canvas = world->scene.service<engine::ui::CanvasService>();
+  canvas.setFocus(main->PlayerNameField.get());
+  world->step();
+  EXPECT_TRUE(engine::Input::typing);
+  canvas.setFocus(nullptr);
+  world->step();
+  EXPECT_FALSE(engine::Input::typing);
 }
 
 }  // namespace
