@@ -30,9 +30,10 @@ constexpr float kSplitFollowRate = 15;
 constexpr float kMaxPitch = 70;
 constexpr float kCloseToAim = 0.4f;
 constexpr float kAutoTurnRate = 50;
-constexpr int kWalls = 1;          // the default layer: walls, the ground and props, not bodies
-constexpr float kEyeSkin = 0.01f;  // kept between the near plane and a surface it stops at
-constexpr float kGrazing = 0.05f;  // a surface met this nearly along the sight line hides the whole of it
+constexpr int kWalls = 1;           // the default layer: walls, the ground and props, not bodies
+constexpr float kEyeSkin = 0.01f;   // kept between the near plane and a surface it stops at
+constexpr float kGrazing = 0.05f;   // a surface met this nearly along the sight line hides the whole of it
+constexpr float kJumpDistance = 8;  // metres in one frame: more than any vehicle covers
 
 struct Mode {
   float factor, low, high, radius;
@@ -72,6 +73,8 @@ void TPSCamera::onAfterAnimation() {
   if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) return;
 
   chooseMode();
+  const bool startAfresh = playerJumped();
+  if (startAfresh) horizontalAngle = LookAtTarget->transform().eulerAngles().y;
   const float S = main->env1.cameraSpeed;
   ax2 = main->joystickRx();
   ay2 = main->joystickRy();
@@ -100,6 +103,17 @@ void TPSCamera::onAfterAnimation() {
     pullInFrontOfWalls(aim);
   }
   placeCamera(aim);
+  // The eye would otherwise glide in from where it was, through whatever lies between.
+  if (startAfresh && !main->isSniper && !main->env1.Fps && Main::vr != 1 && main->cameraDistance != 0)
+    transform().setPositionAndRotation(pivot.position(), pivot.rotation());
+}
+
+bool TPSCamera::playerJumped() {
+  const Vec3 at = LookAtTarget->transform().position();
+  const bool jumped = !followingPlayer_ || engine::distance(at, lastPlayerAt_) > kJumpDistance;
+  followingPlayer_ = true;
+  lastPlayerAt_ = at;
+  return jumped;
 }
 
 void TPSCamera::chooseMode() {

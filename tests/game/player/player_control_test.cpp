@@ -208,6 +208,28 @@ TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
   EXPECT_FLOAT_EQ(cam.distance, 3);
 }
 
+// After a warp the view starts afresh behind the player, wherever the player now faces, instead of
+// gliding in from the old place through whatever lies between; so does the first frame of play.
+TEST_F(OrbitCamera, AfterAWarpTheEyeStandsBehindThePlayerAtOnce) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step(2);
+  TPSCamera& cam = camera();
+  const auto behindThePlayer = [&] {
+    const Vec3 aim = p.transform().position() + cam.Offset;
+    const Vec3 eye = cam.transform().position();
+    EXPECT_NEAR(engine::distance(eye, aim), 3, 0.05f);
+    EXPECT_GT(glm::dot(p.transform().forward(), engine::normalized(aim - eye)), 0.9f);
+  };
+  behindThePlayer();
+  for (const float yaw : {90.0f, 180.0f, 300.0f}) {
+    SCOPED_TRACE(yaw);
+    p.transform().setPositionAndRotation(p.transform().position() + Vec3(30, 0, 10), engine::euler(0, yaw, 0));
+    step();
+    behindThePlayer();
+  }
+}
+
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
   Character& p = playerInTheOpen();
   enterPlay();
@@ -230,24 +252,5 @@ TEST_F(OrbitCamera, PhotoBoothPutsThePivotInFrontOfThePlayer) {
   main->inPrecra = false;
 }
 
-}  // namespace
-}  // namespace test
-namespace test {
-namespace {
-TEST_F(OrbitCamera, ProbeDeath) {
-  Character& p = playerInTheOpen();
-  enterPlay();
-  step(2);
-  p.kill(Vec3(0, 0, 1), 10, 0);
-  for (int i = 0; i < 900; ++i) {
-    step();
-    if (i % 30 == 0) {
-      const Vec3 up = camera().transform().up();
-      std::printf("%d up=(%.2f %.2f %.2f) pos=(%.2f %.2f %.2f) player=(%.2f %.2f %.2f) v=%.1f dist=%.2f\n", i, up.x, up.y, up.z,
-        camera().transform().position().x, camera().transform().position().y, camera().transform().position().z,
-        p.transform().position().x, p.transform().position().y, p.transform().position().z, camera().verticalAngle, camera().distance);
-    }
-  }
-}
 }  // namespace
 }  // namespace test
