@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/casts.h"
 #include "engine/render/camera.h"
+#include "engine/render/occluder_fade.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/director/main.h"
@@ -70,7 +71,10 @@ void TPSCamera::onAfterAnimation() {
   if (!main || !main->SmartPhoneFrame || !target) return;
   if (!LookAtTarget) LookAtTarget = Main::objectAt(people::player);
   Character* p = player();
-  if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) return;
+  if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) {
+    if (cam) engine::render::occluder_fade::stop(*cam);
+    return;
+  }
 
   chooseMode();
   const bool startAfresh = playerJumped();
@@ -106,6 +110,8 @@ void TPSCamera::onAfterAnimation() {
   // The eye would otherwise glide in from where it was, through whatever lies between.
   if (startAfresh && !main->isSniper && !main->env1.Fps && Main::vr != 1 && main->cameraDistance != 0)
     transform().setPositionAndRotation(pivot.position(), pivot.rotation());
+  // People and props that still stand between the eye and the player are drawn faded.
+  if (cam) engine::render::occluder_fade::follow(*cam, LookAtTarget.get(), aim);
 }
 
 bool TPSCamera::playerJumped() {
