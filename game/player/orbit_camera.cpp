@@ -110,8 +110,18 @@ void TPSCamera::onAfterAnimation() {
   // The eye would otherwise glide in from where it was, through whatever lies between.
   if (startAfresh && !main->isSniper && !main->env1.Fps && Main::vr != 1 && main->cameraDistance != 0)
     transform().setPositionAndRotation(pivot.position(), pivot.rotation());
+  if (Main::vr != 1) keepUpright();
   // People and props that still stand between the eye and the player are drawn faded.
   if (cam) engine::render::occluder_fade::follow(*cam, LookAtTarget.get(), aim);
+}
+
+// The eye looks where it looks but never rolls: a view taken from a body that lies on the ground (a
+// dead player's, seen in first person) would otherwise turn the world upside down.
+void TPSCamera::keepUpright() {
+  const Vec3 forward = transform().forward();
+  if (!std::isfinite(forward.x) || !std::isfinite(forward.y) || !std::isfinite(forward.z)) return;
+  if (std::abs(forward.y) > 0.999f) return;  // straight up or down has no roll to take out
+  transform().setRotation(engine::lookRotation(forward, engine::vec3::up));
 }
 
 bool TPSCamera::playerJumped() {

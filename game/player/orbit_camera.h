@@ -40,6 +40,7 @@ class TPSCamera : public engine::Behaviour {
   // True on the first frame of play and when the player moved farther in one frame than anything
   // runs (a warp, a load): the view then starts afresh behind the player.
   bool playerJumped();
+  void keepUpright();
 
   engine::Vec3 lastPlayerAt_{0, 0, 0};
   bool followingPlayer_ = false;

@@ -230,6 +230,27 @@ TEST_F(OrbitCamera, AfterAWarpTheEyeStandsBehindThePlayerAtOnce) {
   }
 }
 
+// A dead player's body lies on the ground, on its back or face down; the view of it never rolls, in
+// the orbit nor in first person, which takes the body's own turn.
+TEST_F(OrbitCamera, TheCamerasUpStaysUpAfterDeath) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step(2);
+  p.kill(Vec3(0, 0, 1), 10, 0);
+  for (const bool firstPerson : {false, true}) {
+    SCOPED_TRACE(firstPerson ? "first person" : "orbit");
+    main->env1.Fps = firstPerson;
+    for (const Vec3 lying : {Vec3(180, 0, 0), Vec3(90, 30, 0), Vec3(0, 0, 120)}) {
+      p.transform().setRotation(engine::euler(lying));
+      step(30);
+      EXPECT_GT(camera().transform().up().y, 0.0f)
+          << "upside down, lying at " << lying.x << ", " << lying.y << ", " << lying.z;
+      EXPECT_NEAR(glm::dot(camera().transform().right(), engine::vec3::up), 0, 1e-3f) << "the view rolled";
+    }
+  }
+  main->env1.Fps = false;
+}
+
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
   Character& p = playerInTheOpen();
   enterPlay();
