@@ -46,7 +46,9 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   SceneObject* game = window(scene, "Game", root);
   frame(scene, game, "SmartPhone", Vec4(0.1f, 0.1f, 0.1f, 0.35f));
   frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
-  panel(scene, "Panel", game, {10, 10, 430, 120}, Vec4(1, 1, 1, 0.7f));
+  // The window panel: the backing of the menus the player opens in play (the phone menu, the talk
+  // request, the poses, the item window), whose choices are the prompt lines below; hidden otherwise.
+  panel(scene, "Panel", game, {690, 292, 580, 142}, kOverWorldPanel);
   overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, "", kStatusFont), true);
   overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
   overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
