@@ -31,10 +31,9 @@ constexpr float kSplitFollowRate = 15;
 constexpr float kMaxPitch = 70;
 constexpr float kCloseToAim = 0.4f;
 constexpr float kAutoTurnRate = 50;
-constexpr int kWalls = 1;           // the default layer: walls, the ground and props, not bodies
-constexpr float kEyeSkin = 0.01f;   // kept between the near plane and a surface it stops at
-constexpr float kGrazing = 0.05f;   // a surface met this nearly along the sight line hides the whole of it
-constexpr float kJumpDistance = 8;  // metres in one frame: more than any vehicle covers
+constexpr int kWalls = 1;          // the default layer: walls, the ground and props, not bodies
+constexpr float kEyeSkin = 0.01f;  // kept between the near plane and a surface it stops at
+constexpr float kGrazing = 0.05f;  // a surface met this nearly along the sight line hides the whole of it
 
 struct Mode {
   float factor, low, high, radius;
@@ -125,10 +124,8 @@ void TPSCamera::keepUpright() {
 }
 
 bool TPSCamera::playerJumped() {
-  const Vec3 at = LookAtTarget->transform().position();
-  const bool jumped = !followingPlayer_ || engine::distance(at, lastPlayerAt_) > kJumpDistance;
-  followingPlayer_ = true;
-  lastPlayerAt_ = at;
+  const bool jumped = main->playerWarps != warpsSeen_;
+  warpsSeen_ = main->playerWarps;
   return jumped;
 }
 

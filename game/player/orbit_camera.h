@@ -37,11 +37,9 @@ class TPSCamera : public engine::Behaviour {
   float clearDistance(const engine::Vec3& aim, const engine::Vec3& to) const;
   void pullInFrontOfWalls(const engine::Vec3& aim);
   void placeCamera(const engine::Vec3& aim);
-  // True on the first frame of play and when the player moved farther in one frame than anything
-  // runs (a warp, a load): the view then starts afresh behind the player.
+  // True after each warp of the move menu: the view then starts afresh behind the player.
   bool playerJumped();
   void keepUpright();
 
-  engine::Vec3 lastPlayerAt_{0, 0, 0};
-  bool followingPlayer_ = false;
+  int warpsSeen_ = 0;
 };

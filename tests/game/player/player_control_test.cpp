@@ -209,7 +209,7 @@ TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
 }
 
 // After a warp the view starts afresh behind the player, wherever the player now faces, instead of
-// gliding in from the old place through whatever lies between; so does the first frame of play.
+// gliding in from the old place through whatever lies between.
 TEST_F(OrbitCamera, AfterAWarpTheEyeStandsBehindThePlayerAtOnce) {
   Character& p = playerInTheOpen();
   enterPlay();
@@ -221,10 +221,11 @@ TEST_F(OrbitCamera, AfterAWarpTheEyeStandsBehindThePlayerAtOnce) {
     EXPECT_NEAR(engine::distance(eye, aim), 3, 0.05f);
     EXPECT_GT(glm::dot(p.transform().forward(), engine::normalized(aim - eye)), 0.9f);
   };
-  behindThePlayer();
   for (const float yaw : {90.0f, 180.0f, 300.0f}) {
     SCOPED_TRACE(yaw);
-    p.transform().setPositionAndRotation(p.transform().position() + Vec3(30, 0, 10), engine::euler(0, yaw, 0));
+    p.transform().setRotation(engine::euler(0, yaw, 0));
+    main->warp(&p, p.transform().position() + Vec3(30, 0, 10));
+    ++main->playerWarps;  // as the move menu counts its warps
     step();
     behindThePlayer();
   }
