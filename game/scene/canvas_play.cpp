@@ -48,7 +48,8 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
   // The window panel: the backing of the menus the player opens in play (the phone menu, the talk
   // request, the poses, the item window), whose choices are the prompt lines below; hidden otherwise.
-  panel(scene, "Panel", game, {690, 292, 580, 142}, kOverWorldPanel);
+  panel(scene, "Panel", game, {690, 292, 580, 142}, kOverWorldPanel)->getComponent<engine::ui::Image>()->raycastTarget =
+      false;
   overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, "", kStatusFont), true);
   overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
   overWorld(label(scene, "Message", game, {340, 600, 600, 60}, "", 18, engine::ui::HAlign::Center), false);
