@@ -86,6 +86,7 @@ void PlaySession::followClock(const Main& director) {
     printedHour_ = -1;
     hourPending_ = false;
     scheduleSeen_ = director.timeSchedule;
+    phaseSeen_ = director.state;
   }
   // The timetable sets the clock back a little at some boundaries; only new time counts.
   lastClock_ = std::max(lastClock_, clock);
@@ -96,7 +97,9 @@ void PlaySession::printHourlyStatus(const Main& director) {
   const double clock = absoluteClock(director);
   const int hour = static_cast<int>(clock / kHourSeconds);
   const bool rowFired = director.timeSchedule != scheduleSeen_;
+  const bool phaseTurned = director.state != phaseSeen_;
   scheduleSeen_ = director.timeSchedule;
+  phaseSeen_ = director.state;
   if (hour != printedHour_ && !hourPending_) {
     printedHour_ = hour;
     hourTurnClock_ = clock;
@@ -105,18 +108,27 @@ void PlaySession::printHourlyStatus(const Main& director) {
   }
   if (!hourPending_) return;
   // The line is rebuilt once a real second, before the frame's clock step, and again by a timetable
-  // row before its handler runs (the 07:00 row's line has no word for the morning yet). The hour's
-  // line is the first rebuild after the clock has stepped in that hour, timetable included.
+  // row before its handler runs. The hour's line is the first rebuild after the clock has stepped in
+  // that hour, timetable included. A row's own line is that rebuild unless its handler turned the
+  // phase after it (the first 07:00 row's line has no word for the morning yet; the row fires again
+  // next frame, its handler holding, and that line has the word).
+  const bool rowLineCurrent = rowFired && !phaseTurned && clock > hourTurnClock_;
+  if (rowLineCurrent && !status.empty()) {
+    printLine(status);
+    return;
+  }
   if (rowFired || (!hourStepped_ && clock > hourTurnClock_)) {
     hourStepped_ = true;
     statusAtStep_ = status;
     return;
   }
-  if (hourStepped_ && !status.empty() && status != statusAtStep_) {
-    std::printf("%s\n", oneLine(status).c_str());
-    std::fflush(stdout);
-    hourPending_ = false;
-  }
+  if (hourStepped_ && !status.empty() && status != statusAtStep_) printLine(status);
+}
+
+void PlaySession::printLine(const std::string& status) {
+  std::printf("%s\n", oneLine(status).c_str());
+  std::fflush(stdout);
+  hourPending_ = false;
 }
 
 std::string PlaySession::summary() const {

@@ -31,6 +31,7 @@ class PlaySession {
   void enterNewGame();
   void followClock(const Main& director);
   void printHourlyStatus(const Main& director);
+  void printLine(const std::string& status);
 
   GameRunOptions options_;
   engine::Ref<engine::SceneObject> directorHolder_;  // the object "/Main"
@@ -48,4 +49,5 @@ class PlaySession {
   bool hourStepped_ = false;  // the clock has stepped since the hour turned
   std::string statusAtStep_;  // the line as it stood after that step, to see rebuilt
   float scheduleSeen_ = -1;   // the timetable period after the last frame
+  int phaseSeen_ = -1;        // the school's phase after the last frame
 };

@@ -116,6 +116,7 @@ void Input::reset() {
   input::state() = {};
   gyroEnabled = false;
   cursorVisible = true;
+  typing = false;
 }
 
 }  // namespace engine

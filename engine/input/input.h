@@ -29,7 +29,9 @@ class Input {
 
   // Keys ("a", "7", "space", "left shift", "up", "escape", ...) and pad buttons ("joystick button 0" to
   // "joystick button 9": A B X Y L R back start, left and right stick). pressed and released are true on
-  // exactly one frame each. An unknown name logs once and reads false.
+  // exactly one frame each. An unknown name logs once and reads false. "escape" is a phone's back key;
+  // a desktop keyboard's Escape key has a name of its own.
+  static constexpr std::string_view kDesktopEscape = "esc";
   static bool held(std::string_view name);
   static bool pressed(std::string_view name);
   static bool released(std::string_view name);
@@ -53,6 +55,9 @@ class Input {
   static inline bool gyroEnabled = false;
   // The mouse pointer over the window; a window applies it every frame.
   static inline bool cursorVisible = true;
+  // A text field has the keyboard: the keys that type text (letters, digits, space, punctuation) give
+  // only their text and press no key, so nothing else reads them as walking or pad keys.
+  static inline bool typing = false;
   static Quat gyroAttitude();
 
   static Vec2 screenSize();

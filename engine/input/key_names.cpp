@@ -10,12 +10,12 @@ namespace engine::input {
 namespace {
 
 constexpr std::string_view kNamedKeys[] = {
-    "space",       "escape",    "return",     "tab",      "backspace", "delete",    "insert", "home",
-    "end",         "page up",   "page down",  "up",       "down",      "left",      "right",  "left shift",
-    "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "caps lock", "-",      "=",
-    "[",           "]",         ";",          "'",        ",",         ".",         "/",      "\\",
-    "`",           "f1",        "f2",         "f3",       "f4",        "f5",        "f6",     "f7",
-    "f8",          "f9",        "f10",        "f11",      "f12"};
+    "space",      "escape",      "esc",       "return",     "tab",      "backspace", "delete",    "insert",
+    "home",       "end",         "page up",   "page down",  "up",       "down",      "left",      "right",
+    "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "caps lock", "-",
+    "=",          "[",           "]",         ";",          "'",        ",",         ".",         "/",
+    "\\",         "`",           "f1",        "f2",         "f3",       "f4",        "f5",        "f6",
+    "f7",         "f8",          "f9",        "f10",        "f11",      "f12"};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPadStandIns{{
     {"j", "joystick button 0"},

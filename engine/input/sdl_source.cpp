@@ -10,13 +10,18 @@ namespace engine {
 namespace {
 
 // Keys are named as SDL names them, in lower case ("left shift", "a", "return"); a phone's back key is
-// the escape key, which the game's menus listen for.
+// "escape", which the game's menus listen for, and a desktop's Escape key is Input::kDesktopEscape, so
+// the game binds it to buttons of its own.
 std::string keyName(SDL_Keycode key) {
   if (key == SDLK_AC_BACK) return "escape";
+  if (key == SDLK_ESCAPE) return std::string(Input::kDesktopEscape);
   std::string name = SDL_GetKeyName(key);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
+
+// SDL's key codes of the printable keys are their characters.
+bool typesText(SDL_Keycode key) { return key >= SDLK_SPACE && key <= SDLK_z; }
 
 // SDL numbers left, middle, right as 1, 2, 3; Input numbers left, right, middle.
 int mouseButtonIndex(Uint8 sdlButton) {
@@ -70,7 +75,8 @@ void window(const SDL_WindowEvent& e) {
 void Input::handleSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (!e.key.repeat) input::buttonDown(keyName(e.key.keysym.sym));
+      if (!e.key.repeat && !(Input::typing && typesText(e.key.keysym.sym)))
+        input::buttonDown(keyName(e.key.keysym.sym));
       break;
     case SDL_KEYUP: input::buttonUp(keyName(e.key.keysym.sym)); break;
     case SDL_TEXTINPUT: input::addText(e.text.text); break;

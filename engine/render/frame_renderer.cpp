@@ -13,6 +13,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occluder_fade.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_world.h"
@@ -234,9 +235,11 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
   batches_.clear();
   batchIndex_.clear();
   const Frustum frustum(viewProjection);
+  const occluder_fade::Frame fade(camera);
   for (MeshRenderer* r : world.renderers.items()) {
     const std::optional<Placed> p = place(*r, camera);
     if (!p || !frustum.touchesSphere(p->centre, p->radius)) continue;
+    const bool faded = fade.hides(r->object(), p->centre, p->radius);
     Mesh* mesh = p->mesh;
     const Mat4& model = p->model;
     const glm::mat3 linear(model);
@@ -246,6 +249,7 @@ void FrameRenderer::collectBatches(RenderWorld& world, const Camera& camera, con
     const std::vector<SubMesh>& parts = mesh->subMeshes();
     for (int k = 0; k < static_cast<int>(parts.size()); ++k) {
       Material* material = r->subMeshMaterial(k) ? r->subMeshMaterial(k) : Materials::fallback();
+      if (faded) material = occluder_fade::faded(*material);
       auto [it, isNew] = batchIndex_.try_emplace(BatchKey{mesh, k, material, mirrored}, batches_.size());
       if (isNew) batches_.push_back({mesh, parts[k], material, mirrored, {}});
       batches_[it->second].instances.push_back({model, normal});

@@ -18,8 +18,8 @@ namespace {
 OverlayDrawer g_drawer;
 bool g_open = false;
 
-// How the desktop host shows an advert: a band across the top of the screen with the place's
-// name and the seconds left, leaving the game below in view.
+// How the desktop host shows an advert: a band across the top of the screen that tells the player
+// how long it lasts, leaving the game below in view. Which place asked for it is the game's affair.
 void drawAdvert(float width, float height) {
   const std::string& place = host::showingAdvert();
   if (place.empty()) return;
@@ -27,7 +27,7 @@ void drawAdvert(float width, float height) {
   ImDrawList* draw = ImGui::GetForegroundDrawList();
   draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, band), IM_COL32(20, 20, 30, 220));
   const std::string line =
-      "Advert: " + place + "  " + std::to_string(static_cast<int>(std::ceil(host::advertSecondsLeft()))) + " s";
+      "Advert  -  ends in " + std::to_string(static_cast<int>(std::ceil(host::advertSecondsLeft()))) + " s";
   const ImVec2 size = ImGui::CalcTextSize(line.c_str());
   draw->AddText(ImVec2((width - size.x) / 2, (band - size.y) / 2), IM_COL32(255, 255, 255, 255), line.c_str());
 }

@@ -22,7 +22,7 @@ void bullet2::onStart() {
 void bullet2::onTriggerEnter(engine::Collider& other) {
   engine::SceneObject& hit = other.object();
   const std::string& name = hit.name();
-  engine::log::info("b2 other=" + name);
+  engine::log::debug("b2 other=" + name);
   gm = impactSpark(object(), ps, kSparkLife);
   if (shot_names::isCar(name))
     if (auto* car = hit.getComponent<Car>()) car->fire(object().transform().forward(), kCarPower);

@@ -12,7 +12,7 @@
 
 void Character::dragConnect(int no2, const std::string& part) {
   dragPart = part;
-  engine::log::info("drag=" + part);
+  engine::log::debug("drag=" + part);
   Character* body = Main::personAt(no2);
   if (!body || !playerRightHand) return;
   engine::SceneObject* root = body->mecanim ? body->mecanim.get() : &body->object();

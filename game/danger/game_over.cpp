@@ -10,6 +10,7 @@
 #include "game/director/main.h"
 #include "game/person/character.h"
 #include "game/ui/adverts.h"
+#include "game/ui/game_over_line.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void askLosingAdvertOnce(Character& player) {
   player.isDie = true;
 }
 
+// The screen's words on the action line, drawn large while the game is over.
+void showOverLine(Character& player, const std::string& text) {
+  player.showActionText1(text);
+  if (player.ActionText1) game_over_line::showLarge(*player.ActionText1);
+}
+
 void tryAgainOnA(const Main& m) {
   if (m.buttonA()) engine::Scene::current().requestReload();
 }
@@ -59,9 +66,9 @@ void Character::GameOver() {
     cc->move(engine::Vec3(0, -kLanding, 0));
   }
   if (Main::English) {
-    showActionText1("GAME OVER\nYou were Arrested\n(A)Try Again");
+    showOverLine(*this, "GAME OVER\nYou were Arrested\n(A)Try Again");
   } else {
-    showActionText1("游戏结束\n你被抓住了(" + reasonText(captureReason) + ")\n(A)开始");
+    showOverLine(*this, "游戏结束\n你被抓住了(" + reasonText(captureReason) + ")\n(A)开始");
     askLosingAdvertOnce(*this);
   }
   if (m) tryAgainOnA(*m);
@@ -82,9 +89,9 @@ void Character::GameOver2() {
   showActionStatic("");
   showMessage("");
   if (Main::English) {
-    showActionText1("Game over\nYou died\n(A)Try Again");
+    showOverLine(*this, "Game over\nYou died\n(A)Try Again");
   } else {
-    showActionText1("游戏结束\n你死了\n(A)重新开始");
+    showOverLine(*this, "游戏结束\n你死了\n(A)重新开始");
     askLosingAdvertOnce(*this);
   }
   if (m) tryAgainOnA(*m);

@@ -99,7 +99,7 @@ void attack::onTriggerEnter(engine::Collider& other) {
   }
   Character* player = Main::personAt(people::player);
   if (name == "rotor" && v && !s && player && player->isMobile && player->mobileNo == vehicle::helicopter) {
-    engine::log::info("rotoar dead");
+    engine::log::debug("rotoar dead");
     v->getDamage2(people::player, part, at, forward, 50, 50);
     return;
   }
@@ -107,7 +107,7 @@ void attack::onTriggerEnter(engine::Collider& other) {
       name != "rotor" && !isStrikingFoot(name)) {
     const float speed = engine::length(rb->velocity());
     if (speed > kThrownSpeed) {
-      engine::log::info(name + " v=" + std::to_string(speed));
+      engine::log::debug(name + " v=" + std::to_string(speed));
       v->getDamage(people::player, part, at, forward, 15, name == "Rock" ? 50 : 5);
       return;
     }

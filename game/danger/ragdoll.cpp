@@ -165,7 +165,7 @@ void switchInPlace(Character& v, int n, bool animated, bool triggers) {
     return;
   }
   if (!engine::findDeepByName(&body, "Hips")) {
-    engine::log::info("not found Hips");
+    engine::log::debug("not found Hips");
     return;
   }
   v.isNoRagDoll = animated;

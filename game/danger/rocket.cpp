@@ -65,7 +65,7 @@ void Rocket::onTriggerEnter(engine::Collider& other) {
 
 void Rocket::onContactEnter(const engine::Collision& contact) {
   Explore();
-  if (contact.object && contact.object->name() == "Car") engine::log::info("car hit");
+  if (contact.object && contact.object->name() == "Car") engine::log::debug("car hit");
 }
 
 void Rocket::Explore() {

@@ -77,7 +77,7 @@ void Main::onCreate() {
   bindLockIcons();
   if (env1.kujiTimer2 == 0) env1.kujiTimer2 = engine::secondsSince1970();
   // The unique identity is trusted by the online service: the log only says whether there is one.
-  engine::log::info(env1.uniqueStr.empty() ? "unique: none yet" : "unique: present");
+  engine::log::debug(env1.uniqueStr.empty() ? "unique: none yet" : "unique: present");
 
   axis = env1.axis;
   BloodOk = env1.BloodOK;
@@ -214,7 +214,7 @@ void Main::bindLockIcons() {
       ++unLockCount;
     }
   }
-  engine::log::info("UnLock=" + std::to_string(unLockCount));
+  engine::log::debug("UnLock=" + std::to_string(unLockCount));
 }
 
 void Main::onStart() {

@@ -456,7 +456,7 @@ class Main : public engine::Behaviour {
   int BGMmode = 0;
   int playMusic = -1;                         // 1 while the player sits at the piano
   std::string se19 = "bgm0", se22 = "click";  // the top menu's music, the click
-  std::string se10 = "coin", se11 = "coin";  // money picked up; a payment or a sale
+  std::string se10 = "coin", se11 = "coin";   // money picked up; a payment or a sale
   std::string se18 = "bgm1", se17 = "bgm2", se32 = "bgm3", se37 = "bgm4",
               se20 = "bgm5";       // chase, zombie, sea, piano, game over
   inline static int footStep = 0;  // the loop source plays: 0 nothing, 1 walking, 2 running
@@ -545,6 +545,7 @@ class Main : public engine::Behaviour {
 
   // ---- Cameras and the split-screen view (game/player/orbit_camera.cpp, vr_mode.cpp) ----
   float cameraDistance = 4;  // orbit distance in metres; not stored
+  int playerWarps = 0;       // the move menu's warps of the player so far; the orbit camera starts afresh after each
   inline static int vr = 0;  // 1: the split-screen view
   engine::Ref<engine::render::Camera> mainCamera;
   engine::Ref<engine::SceneObject> subCamera;

@@ -238,13 +238,13 @@ void Main::setStartPos(int kind, int i) {
 }
 
 void Main::spawnZombies(int num, engine::Vec3 point) {
-  engine::log::info("p = " + describe(point));
+  engine::log::debug("p = " + describe(point));
   if (noZombie) return;
-  engine::log::info("a1");
+  engine::log::debug("a1");
   for (int k = 0; k < num; ++k) {
-    engine::log::info("a2");
+    engine::log::debug("a2");
     spawn(kind::zombieMan);
-    engine::log::info("a3");
+    engine::log::debug("a3");
     const auto& ob = ch.back();
     Character* c = chcc.back().get();
     if (!ob || !c) continue;
@@ -255,7 +255,7 @@ void Main::spawnZombies(int num, engine::Vec3 point) {
     c->hpMax = c->hp;
     c->money = engine::Random::range(250, 600);
     ob->transform().setPosition(ob->transform().position() + getStartPos(ob.get(), 2));
-    engine::log::info("z = " + describe(ob->transform().position()));
+    engine::log::debug("z = " + describe(ob->transform().position()));
   }
 }
 

@@ -52,7 +52,7 @@ void assemble(Main& m, int phase, const char* english, const char* chinese, Join
 
 void Main::GotoSchool() {
   if (state == st::gotoSchool) return;
-  engine::log::info("main Goto School");
+  engine::log::debug("main Goto School");
   std::fill(startStudy.begin(), startStudy.end(), false);
   state = st::gotoSchool;
   clockAtRow(*this, &Main::GotoSchool);
@@ -109,7 +109,7 @@ void Main::GotoSchool() {
 
 void Main::GotoClassRoom() {
   if (isOneOf(state, {st::gotoClassRoom, st::allSchoolMeetings, st::physicalMeasure})) return;
-  engine::log::info("main Goto Class");
+  engine::log::debug("main Goto Class");
   if (timeSchedule == 3 && engine::Random::range(0, 10000) < 2000) {
     AllSchoolMeetings();
     return;
@@ -200,7 +200,7 @@ bool Main::playerAtDesk() {
 
 void Main::FreeTime() {
   if (state == st::freetime || state == st::finStudy) return;
-  engine::log::info("main FreeTime");
+  engine::log::debug("main FreeTime");
   std::fill(startStudy.begin(), startStudy.end(), false);
   state = st::finStudy;
   for (size_t i = 0; i < ch.size() && i < chcc.size(); ++i) {

@@ -257,7 +257,7 @@ constexpr const char* kNeckBones[] = {"Neck", "joint_Neck", nullptr};
 }  // namespace
 
 void Character::AcceEquip(engine::SceneObject* ob) {
-  engine::log::info("no=" + std::to_string(no));
+  engine::log::debug("no=" + std::to_string(no));
   if (!ob) return;
   if (auto* body = ob->getComponent<engine::RigidBody>()) body->setKinematic(true);
   const bool secondHead = type == kind::vuruzu || type == kind::naoko || model == 2 || model == 3;

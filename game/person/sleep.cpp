@@ -93,8 +93,8 @@ void Character::landIfResting() {
 
   const float drop = dropPositionY - here.y;
   const engine::Vec3 v = rb->velocity();
-  engine::log::info("rb.ve=(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")");
-  engine::log::info("dropy=" + std::to_string(dropPositionY) + " groundy=" + std::to_string(here.y) +
+  engine::log::debug("rb.ve=(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")");
+  engine::log::debug("dropy=" + std::to_string(dropPositionY) + " groundy=" + std::to_string(here.y) +
                     " 落下距離=" + std::to_string(drop));
   dropPositionY = 0;
   if (drop >= kHurtingFall && main && main->caniOS())

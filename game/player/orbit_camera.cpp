@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/casts.h"
 #include "engine/render/camera.h"
+#include "engine/render/occluder_fade.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/director/main.h"
@@ -69,9 +70,14 @@ void TPSCamera::onAfterAnimation() {
   if (!main || !main->SmartPhoneFrame || !target) return;
   if (!LookAtTarget) LookAtTarget = Main::objectAt(people::player);
   Character* p = player();
-  if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) return;
+  if (!LookAtTarget || !p || main->isTopMenu || !main->loadComplete) {
+    if (cam) engine::render::occluder_fade::stop(*cam);
+    return;
+  }
 
   chooseMode();
+  const bool startAfresh = playerJumped();
+  if (startAfresh) horizontalAngle = LookAtTarget->transform().eulerAngles().y;
   const float S = main->env1.cameraSpeed;
   ax2 = main->joystickRx();
   ay2 = main->joystickRy();
@@ -100,6 +106,27 @@ void TPSCamera::onAfterAnimation() {
     pullInFrontOfWalls(aim);
   }
   placeCamera(aim);
+  // The eye would otherwise glide in from where it was, through whatever lies between.
+  if (startAfresh && !main->isSniper && !main->env1.Fps && Main::vr != 1 && main->cameraDistance != 0)
+    transform().setPositionAndRotation(pivot.position(), pivot.rotation());
+  if (Main::vr != 1) keepUpright();
+  // People and props that still stand between the eye and the player are drawn faded.
+  if (cam) engine::render::occluder_fade::follow(*cam, LookAtTarget.get(), aim);
+}
+
+// The eye looks where it looks but never rolls: a view taken from a body that lies on the ground (a
+// dead player's, seen in first person) would otherwise turn the world upside down.
+void TPSCamera::keepUpright() {
+  const Vec3 forward = transform().forward();
+  if (!std::isfinite(forward.x) || !std::isfinite(forward.y) || !std::isfinite(forward.z)) return;
+  if (std::abs(forward.y) > 0.999f) return;  // straight up or down has no roll to take out
+  transform().setRotation(engine::lookRotation(forward, engine::vec3::up));
+}
+
+bool TPSCamera::playerJumped() {
+  const bool jumped = main->playerWarps != warpsSeen_;
+  warpsSeen_ = main->playerWarps;
+  return jumped;
 }
 
 void TPSCamera::chooseMode() {

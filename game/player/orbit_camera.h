@@ -37,4 +37,9 @@ class TPSCamera : public engine::Behaviour {
   float clearDistance(const engine::Vec3& aim, const engine::Vec3& to) const;
   void pullInFrontOfWalls(const engine::Vec3& aim);
   void placeCamera(const engine::Vec3& aim);
+  // True after each warp of the move menu: the view then starts afresh behind the player.
+  bool playerJumped();
+  void keepUpright();
+
+  int warpsSeen_ = 0;
 };

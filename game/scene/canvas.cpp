@@ -5,6 +5,7 @@
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
 #include "game/scene/canvas_authoring.h"
+#include "game/ui/desktop_keyboard.h"
 
 namespace scene {
 
@@ -55,6 +56,7 @@ void registerCanvasTemplates() {
 void buildCanvas(engine::Scene& scene) {
   engine::SceneObject* root = scene.create("Canvas").get();
   root->addComponent<engine::ui::Canvas>();
+  root->addComponent<DesktopKeyboard>();
   // The look items' lock icons tell locked from unlocked by their tint.
   engine::ui::defineSprite("LockSprite", engine::Vec4(0.55f, 0.55f, 0.6f, 1));
   engine::ui::defineSprite("UnLockSprite", engine::Vec4(1.0f, 0.85f, 0.3f, 1));

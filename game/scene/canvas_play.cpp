@@ -45,7 +45,10 @@ void buildPlayScreen(engine::Scene& scene, SceneObject* root) {
   SceneObject* game = window(scene, "Game", root);
   frame(scene, game, "SmartPhone", Vec4(0.1f, 0.1f, 0.1f, 0.35f));
   frame(scene, game, "Scope", Vec4(0, 0, 0, 0.5f));
-  panel(scene, "Panel", game, {10, 10, 430, 120}, Vec4(1, 1, 1, 0.7f));
+  // The window panel: the backing of the menus the player opens in play (the phone menu, the talk
+  // request, the poses, the item window), whose choices are the prompt lines below; hidden otherwise.
+  panel(scene, "Panel", game, {690, 244, 580, 176}, kOverWorldPanel)->getComponent<engine::ui::Image>()->raycastTarget =
+      false;
   // The status lines stay clear of the world's name tags and balloons.
   overWorld(label(scene, "StatusText", game, {20, 16, 560, 64}, ""), true)->keepsWorldTextsClear = true;
   overWorld(label(scene, "Text", game, {340, 140, 600, 60}, "", kReadable, engine::ui::HAlign::Center), true);

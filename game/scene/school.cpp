@@ -101,6 +101,22 @@ void buildServiceRooms(engine::Scene& scene, SceneObject* school) {
   // The school shop: the counter the player buys at and the clerk's seat behind it.
   box(scene, "shop2", school, Vec3(-100, 0.5f, 25), Vec3(3, 1, 0.8f), counter, Solid::Blocker)->addComponent<Store>();
   marker(scene, "shopChair", school, Vec3(-100, 0, 27), 180);
+  // What the player sees of the shop: a stool under the clerk's seat and the food on show along the
+  // counter (drawn only: the counter itself sells).
+  box(scene, "ShopStool", school, Vec3(-100, 0.22f, 27.15f), Vec3(0.45f, 0.44f, 0.45f),
+      paint("ShopStool", Vec4(0.45f, 0.33f, 0.22f, 1)), Solid::None);
+  const struct {
+    const char* name;
+    float x;
+    Vec3 size;
+    Vec4 colour;
+  } onShow[] = {{"ShopBread", -101.1f, {0.3f, 0.12f, 0.2f}, {0.85f, 0.65f, 0.35f, 1}},
+                {"ShopRiceBalls", -100.6f, {0.25f, 0.1f, 0.18f}, {0.95f, 0.9f, 0.8f, 1}},
+                {"ShopWater", -100.1f, {0.08f, 0.22f, 0.08f}, {0.3f, 0.55f, 0.9f, 1}},
+                {"ShopJuice", -99.85f, {0.08f, 0.22f, 0.08f}, {0.9f, 0.35f, 0.3f, 1}},
+                {"ShopLunchBox", -99.3f, {0.35f, 0.08f, 0.25f}, {0.6f, 0.8f, 0.4f, 1}}};
+  for (const auto& g : onShow)
+    box(scene, g.name, school, Vec3(g.x, 1 + g.size.y / 2, 25), g.size, paint(g.name, g.colour), Solid::None);
 }
 
 }  // namespace

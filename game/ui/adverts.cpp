@@ -42,7 +42,7 @@ void OpenAD::YSAD(const std::string& place, bool) {
 }
 
 void OpenAD::YSAD(const std::string& place) {
-  engine::log::info(place + " 播放广告");
+  engine::log::debug(place + " 播放广告");
   YSAD(place, false);
 }
 
@@ -103,19 +103,19 @@ void OpenAD::UnLock(int index) {
   if (!validLock(index)) return;
   ADLock.fill(false);
   ADLock[index] = true;
-  engine::log::info("锁" + std::to_string(index) + "解锁");
+  engine::log::debug("锁" + std::to_string(index) + "解锁");
 }
 
 bool OpenAD::IsUnLock(int index) {
   if (!validLock(index) || !ADLock[index]) return false;
-  engine::log::info("锁" + std::to_string(index) + "已经解锁");
+  engine::log::debug("锁" + std::to_string(index) + "已经解锁");
   return true;
 }
 
 void OpenAD::Lock(int index) {
   if (!validLock(index)) return;
   ADLock[index] = false;
-  engine::log::info("锁" + std::to_string(index) + "锁住");
+  engine::log::debug("锁" + std::to_string(index) + "锁住");
 }
 
 int OpenAD::requestCount(const std::string& place) const {

@@ -39,7 +39,7 @@ void Main::lookItemButtonClick(int b) {
   };
   if (b < 2 || b - 2 >= static_cast<int>(env1.lockItem.size())) return click();
   const int entry = env1.lockItem[b - 2];
-  engine::log::info("unlock:b=" + std::to_string(b) + " lockItem=" + std::to_string(entry));
+  engine::log::debug("unlock:b=" + std::to_string(b) + " lockItem=" + std::to_string(entry));
   if (entry == 0) {
     click();
     SetActive(canvas.get(), "Kakunin", true);

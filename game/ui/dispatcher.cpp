@@ -8,7 +8,7 @@
 
 void Main::onButtonClick(int a, int b) {
   if (!loadComplete) return;
-  engine::log::info("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+  engine::log::debug("button (" + std::to_string(a) + ", " + std::to_string(b) + ")");
   // The chat and ghost windows' buttons act before the click; only the chat's send goes on to it.
   if (a == window::chat && b >= 1 && b <= 3) {
     chatWindowButtonClick(b);

@@ -69,7 +69,7 @@ void translateLabels(engine::SceneObject& o, bool chinese, KeyOf keyOf) {
 JsonDataManager::JsonDataManager() {
   if (auto text = engine::resources::text("UILanguageTextConfig")) read(*text);
   else
-    engine::log::info("UILanguageTextConfig: no label texts shipped; labels keep their texts");
+    engine::log::debug("UILanguageTextConfig: no label texts shipped; labels keep their texts");
 }
 
 void JsonDataManager::read(std::string_view text) {

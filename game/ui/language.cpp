@@ -101,4 +101,4 @@ void Main::nextLanguage() {
 
 std::string Character::TL(const std::string& text) { return Main::TL(text); }
 
-void Character::bug(int a) { engine::log::info("Bug exist " + std::to_string(a)); }
+void Character::bug(int a) { engine::log::debug("Bug exist " + std::to_string(a)); }

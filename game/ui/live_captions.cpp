@@ -149,10 +149,10 @@ void Main::applyQualityAndShadow() {
   auto* flatShadow = shadow ? shadow->getComponent<engine::render::MeshRenderer>() : nullptr;
   const int width = engine::render::screenWidth(), height = engine::render::screenHeight();
   if (e.quality >= 1) {
-    engine::log::info(e.quality >= 2 ? "高质量" : "中等质量");
+    engine::log::debug(e.quality >= 2 ? "高质量" : "中等质量");
     engine::render::setResolution(width, height, true);
   } else {
-    engine::log::info("低质量");
+    engine::log::debug("低质量");
     if (flatShadow) flatShadow->setEnabled(true);
     if (sun) sun->setShadows(engine::render::LightShadows::None);
     e.shadow = false;

@@ -18,7 +18,7 @@ void Main::webGetKujiNumber() { startRoutine(HttpGetKuji2(online::lotteryState()
 void Main::webBuyKuji(int number) { startRoutine(HttpGetKuji(online::lotteryTicket(number))); }
 
 engine::Routine Main::HttpGetKuji2(std::string query) {
-  engine::log::info(query);
+  engine::log::debug(query);
   const auto request = webGet(query);
   co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
   if (!request->error().empty()) {
@@ -26,11 +26,11 @@ engine::Routine Main::HttpGetKuji2(std::string query) {
     co_return;
   }
   if (!engine::find("/Canvas/Kuji/Text")) co_return;
-  if (showKujiState(request->text())) engine::log::info("webApi success:" + engine::text::excerpt(request->text()));
+  if (showKujiState(request->text())) engine::log::debug("webApi success:" + engine::text::excerpt(request->text()));
 }
 
 engine::Routine Main::HttpGetKuji(std::string query) {
-  engine::log::info(query);
+  engine::log::debug(query);
   const auto request = webGet(query);
   co_await startRoutine(CheckTimeOut(*request, kKujiTimeOut));
   // A ticket out of time was cancelled and is read as no answer: "failed", with no charge.
@@ -48,5 +48,5 @@ engine::Routine Main::HttpGetKuji(std::string query) {
   co_await engine::waitSeconds(kSellerHeldAfter);
   releaseKujiSeller();
   // The reply is the service's, whatever it sent: the log shows a short, printable excerpt.
-  engine::log::info("webApi success:" + engine::text::excerpt(reply));
+  engine::log::debug("webApi success:" + engine::text::excerpt(reply));
 }

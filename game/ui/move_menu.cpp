@@ -74,6 +74,7 @@ void Main::moveButtonClick(int b) {
         player->anim->setBool("Sleep", false);
       }
       warp(player, *to);
+      ++playerWarps;
     }
   } else {
     switch (b) {

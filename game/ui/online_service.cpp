@@ -113,7 +113,7 @@ engine::Routine Main::CheckTimeOut(engine::HttpGet& request, float limit) {
   for (;;) {
     if (request.isDone()) break;
     if (engine::Time::secondsSinceStart() - start >= limit) {
-      engine::log::info("webApi error:TimeOut");
+      engine::log::debug("webApi error:TimeOut");
       request.cancel();  // what the caller reads is then empty
       break;
     }
@@ -124,7 +124,7 @@ engine::Routine Main::CheckTimeOut(engine::HttpGet& request, float limit) {
 
 engine::Routine Main::HttpGet(std::string address) {
   co_await engine::nextFrame();
-  engine::log::info("HttpGet " + online::maskedForLog(address, env1.uniqueStr));
+  engine::log::debug("HttpGet " + online::maskedForLog(address, env1.uniqueStr));
 }
 
 engine::Routine Main::HttpGet2(std::string address) { co_await engine::nextFrame(); }

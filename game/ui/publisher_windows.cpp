@@ -31,7 +31,7 @@ void bindButtonOnce(engine::Behaviour& window, bool& firstEnable, const char* ac
 bool hideOnNoAnswer(engine::Behaviour& window, const std::string& answer) {
   if (answer != engine::host::kNoAnswer) return false;
   window.object().setActive(false);
-  engine::log::info(window.object().name() + "隐藏");
+  engine::log::debug(window.object().name() + "隐藏");
   return true;
 }
 

@@ -198,7 +198,7 @@ void CrawTrigger::grab() {
   Vec3 off = catchToy->transform().position() - transform().position();
   off.y = 0;
   const float d = engine::length(off);
-  engine::log::info("dist = " + engine::text::number(d));
+  engine::log::debug("dist = " + engine::text::number(d));
   catchToy->transform().setParent(&transform(), true);
   setSolid(*catchToy, false);
   if (joint) joint->setConnectedBody(body);

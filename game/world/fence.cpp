@@ -66,7 +66,7 @@ engine::Routine Main::MakeFence() {
 void Main::setFence() {
   engine::SceneObject* parent = engine::find("/Fence2").get();
   const bool piece = engine::Templates::has(kWallPiece);
-  engine::log::info(std::string("setFence: parent ") + (parent ? parent->name() : "none") + ", wall piece " +
+  engine::log::debug(std::string("setFence: parent ") + (parent ? parent->name() : "none") + ", wall piece " +
                     (piece ? kWallPiece : "none"));
   if (!parent || !piece) return;
   for (const FenceRow& row : kInstantFence)

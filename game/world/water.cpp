@@ -113,7 +113,7 @@ void water::choosePitcher() {
         kind::isZombie(c->type))
       continue;
     const float dist = engine::distance(c->transform().position(), box);
-    engine::log::info("#" + std::to_string(n) + " dist=" + engine::text::number(dist));
+    engine::log::debug("#" + std::to_string(n) + " dist=" + engine::text::number(dist));
     if (dist >= kPitcherReach) continue;
     cc->say("Let's play", "一起打棒球吧");
     c->say("Okay", "好啊");

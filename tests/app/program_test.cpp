@@ -44,6 +44,33 @@ TEST(ProgramTest, AutoPlayRunsTheGameHoursAskedAndSumsThemUp) {
   EXPECT_NE(r.output.find("frame "), std::string::npos) << "the time per phase is missing: " << r.output;
 }
 
+// The timetable's 07:00 row fires on two frames of a new game; the first hour's line is still the one
+// at 07:00, whatever the speed.
+TEST(ProgramTest, TheFirstStatusLineIsTheOneAtSeven) {
+  for (const char* speed : {"7", "1"}) {
+    const ProgramRun r =
+        runProgram(std::string("--headless --auto --game-hours 0.1 --dt 0.1 --seed 3 --speed ") + speed);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const size_t first = r.output.find("第1天(周一)");
+    ASSERT_NE(first, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.compare(first, std::string("第1天(周一) 早上 07:00 ").size(), "第1天(周一) 早上 07:00 "), 0)
+        << "at speed " << speed << ": " << r.output;
+  }
+}
+
+// The game's own trace lines (the timetable's, the spawner's, the caption quality's) are for a
+// developer: a player's run shows them only when asked for.
+TEST(ProgramTest, DebugLinesAreWrittenOnlyWithDebugLog) {
+  const std::string play = "--headless --auto --game-hours 0.2 --speed 7 --dt 0.1 --seed 3";
+  const ProgramRun plain = runProgram(play);
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  for (const char* line : {"main Goto School", "质量", "unique: "})
+    EXPECT_EQ(plain.output.find(line), std::string::npos) << line << " in " << plain.output;
+  const ProgramRun traced = runProgram(play + " --debug-log");
+  ASSERT_EQ(traced.status, 0) << traced.output;
+  EXPECT_NE(traced.output.find("debug: main Goto School"), std::string::npos) << traced.output;
+}
+
 TEST(ProgramTest, TheServiceAddressIsKeptInTheSettings) {
   const auto dir = test::scratchDir() / "service-address";
   const ProgramRun r = runProgram(dir, "--headless --frames 3 --service http://127.0.0.1:8123");

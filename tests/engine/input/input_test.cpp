@@ -227,6 +227,34 @@ TEST_F(InputTest, SdlEventsFeedKeysTouchesAndFocusLoss) {
   EXPECT_FALSE(Input::pressed("j"));
   key(SDL_KEYDOWN, SDLK_AC_BACK);  // a phone's back key
   EXPECT_TRUE(Input::pressed("escape"));
+  key(SDL_KEYDOWN, SDLK_ESCAPE);  // a desktop's Escape key is not the phone's back key
+  EXPECT_TRUE(Input::pressed(Input::kDesktopEscape));
+  key(SDL_KEYUP, SDLK_AC_BACK);
+  Input::beginFrame();
+  key(SDL_KEYDOWN, SDLK_ESCAPE);
+  EXPECT_FALSE(Input::held("escape"));
+  key(SDL_KEYUP, SDLK_ESCAPE);
+
+  // While a text field has the keyboard, typing a letter walks nobody and presses no pad key; the
+  // keys that are not text still press, and a key held from before lets go as usual.
+  Input::beginFrame();
+  key(SDL_KEYDOWN, SDLK_d);
+  Input::typing = true;
+  Input::beginFrame();
+  key(SDL_KEYDOWN, SDLK_w);
+  key(SDL_KEYDOWN, SDLK_j);
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_FALSE(Input::held("w"));
+  EXPECT_FALSE(Input::pressed("joystick button 0"));
+  EXPECT_TRUE(Input::pressed("return"));
+  EXPECT_TRUE(Input::held("d"));
+  key(SDL_KEYUP, SDLK_d);
+  key(SDL_KEYUP, SDLK_w);
+  EXPECT_TRUE(Input::released("d"));
+  EXPECT_FALSE(Input::held("w"));
+  Input::typing = false;
+  key(SDL_KEYUP, SDLK_j);
+  key(SDL_KEYUP, SDLK_RETURN);
 
   SDL_Event click{};
   click.type = SDL_MOUSEBUTTONDOWN;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/input/scripted.h"
 #include "engine/physics/character_controller.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/ui/adverts.h"
 #include "tests/game/danger/crime_world.h"
 #include "tests/support/new_game.h"
@@ -91,6 +94,29 @@ TEST_F(GameOver, OnlyTheChineseScreensAskForTheLosingAdvertAndOnlyOnce) {
     world->step(60);
     EXPECT_EQ(screen(), row.text);
     EXPECT_EQ(losingAdverts() - before, row.adverts);
+  }
+}
+
+// The screens' line is what a player must read: large in the middle of the screen on a backing of its
+// own, not the small prompt line at the edge that it is during play.
+TEST_F(GameOver, BothScreensShowTheirLineLargeInTheMiddleOnItsOwnBacking) {
+  for (const bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "dead" : "caught");
+    freshWorld();
+    ASSERT_TRUE(me->ActionText1);
+    const engine::ui::Text& line = *me->ActionText1;
+    const float playSize = line.fontSize;
+    Main::isGameOver = true;
+    me->isDead = dead;
+    world->step(3);
+    EXPECT_GE(line.fontSize, 2 * playSize);
+    EXPECT_EQ(line.hAlign, engine::ui::HAlign::Center);
+    EXPECT_GT(line.backingColor.a, 0.5f);
+    const auto* rect = line.object().getComponent<engine::ui::UiRect>();
+    ASSERT_TRUE(rect);
+    const engine::Vec2 centre = rect->screenRect().center(), screen = engine::Input::screenSize();
+    EXPECT_NEAR(centre.x, screen.x / 2, 1);
+    EXPECT_NEAR(centre.y, screen.y / 2, 1);
   }
 }
 

@@ -208,6 +208,50 @@ TEST_F(OrbitCamera, TheEyeNeverStandsInAWallOrUnderTheGround) {
   EXPECT_FLOAT_EQ(cam.distance, 3);
 }
 
+// After a warp the view starts afresh behind the player, wherever the player now faces, instead of
+// gliding in from the old place through whatever lies between.
+TEST_F(OrbitCamera, AfterAWarpTheEyeStandsBehindThePlayerAtOnce) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step(2);
+  TPSCamera& cam = camera();
+  const auto behindThePlayer = [&] {
+    const Vec3 aim = p.transform().position() + cam.Offset;
+    const Vec3 eye = cam.transform().position();
+    EXPECT_NEAR(engine::distance(eye, aim), 3, 0.05f);
+    EXPECT_GT(glm::dot(p.transform().forward(), engine::normalized(aim - eye)), 0.9f);
+  };
+  for (const float yaw : {90.0f, 180.0f, 300.0f}) {
+    SCOPED_TRACE(yaw);
+    p.transform().setRotation(engine::euler(0, yaw, 0));
+    main->warp(&p, p.transform().position() + Vec3(30, 0, 10));
+    ++main->playerWarps;  // as the move menu counts its warps
+    step();
+    behindThePlayer();
+  }
+}
+
+// A dead player's body lies on the ground, on its back or face down; the view of it never rolls, in
+// the orbit nor in first person, which takes the body's own turn.
+TEST_F(OrbitCamera, TheCamerasUpStaysUpAfterDeath) {
+  Character& p = playerInTheOpen();
+  enterPlay();
+  step(2);
+  p.kill(Vec3(0, 0, 1), 10, 0);
+  for (const bool firstPerson : {false, true}) {
+    SCOPED_TRACE(firstPerson ? "first person" : "orbit");
+    main->env1.Fps = firstPerson;
+    for (const Vec3 lying : {Vec3(180, 0, 0), Vec3(90, 30, 0), Vec3(0, 0, 120)}) {
+      p.transform().setRotation(engine::euler(lying));
+      step(30);
+      EXPECT_GT(camera().transform().up().y, 0.0f)
+          << "upside down, lying at " << lying.x << ", " << lying.y << ", " << lying.z;
+      EXPECT_NEAR(glm::dot(camera().transform().right(), engine::vec3::up), 0, 1e-3f) << "the view rolled";
+    }
+  }
+  main->env1.Fps = false;
+}
+
 TEST_F(OrbitCamera, ZeroCameraDistanceSitsAtTheHead) {
   Character& p = playerInTheOpen();
   enterPlay();
