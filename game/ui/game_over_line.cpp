@@ -5,8 +5,8 @@
 
 namespace game_over_line {
 namespace {
-constexpr float kFontSize = 40;
-const engine::Vec2 kSize{900, 240};  // canvas units: three lines of the large font
+constexpr float kFontSize = 56;  // twice the play screen's prompt lines
+const engine::Vec2 kSize{1000, 300};  // canvas units: three lines of the large font
 const engine::Vec4 kBacking{0.03f, 0.03f, 0.06f, 0.8f};
 const engine::Vec4 kColour{1, 1, 1, 1};
 constexpr float kPadding = 24;
