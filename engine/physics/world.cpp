@@ -8,6 +8,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_pairs.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      triggerPairs_(std::make_unique<TriggerPairs>(*dispatcher_, *config_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),

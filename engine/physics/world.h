@@ -21,6 +21,7 @@ namespace engine {
 class Collider;
 class RigidBody;
 class Joint;
+class TriggerPairs;
 
 class PhysicsWorld : public SceneService {
  public:
@@ -72,6 +73,7 @@ class PhysicsWorld : public SceneService {
   Vec3 gravity_{0, -9.81f, 0};
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<TriggerPairs> triggerPairs_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
