@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -93,7 +94,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       triggerPairs_(std::make_unique<TriggerPairs>(*dispatcher_, *config_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      pairs_(std::make_unique<btHashedOverlappingPairCache>()),
+      broadphase_(std::make_unique<Broadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<BoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
