@@ -30,7 +30,10 @@ engine::Collider* ownCollider(engine::SceneObject& item) {
 }
 
 void makeSolid(engine::SceneObject& item) {
-  if (engine::Collider* solid = ownCollider(item)) solid->setTrigger(false);
+  if (engine::Collider* solid = ownCollider(item)) {
+    solid->setTrigger(false);
+    solid->setEnabled(true);
+  }
 }
 
 void letFall(engine::SceneObject& item) {

@@ -15,7 +15,12 @@ using engine::render::Primitive;
 
 engine::Ref<SceneObject> schoolBag(engine::Scene& scene, const char* name, const Vec4& colour) {
   auto root = scene.create(name);
-  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), Vec3(0.3f, 0.35f, 0.1f), paint(name, colour));
+  const Vec3 size(0.3f, 0.35f, 0.1f);
+  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), size, paint(name, colour));
+  // Worn on the back it meets nothing; let go of, it lands where it falls.
+  auto* box = root->addComponent<engine::BoxCollider>();
+  box->setSize(size);
+  box->setEnabled(false);
   root->addComponent<engine::RigidBody>()->setKinematic(true);
   return root;
 }
