@@ -14,19 +14,7 @@ using namespace engine::render;
 
 const Vec3 kRed(1, 0, 0), kSkyBlue(0.2f, 0.4f, 0.9f), kGround(0.1f, 0.5f, 0.1f);
 
-class RenderFrame : public test::OffscreenFrame {
- protected:
-  MeshRenderer* addBox(const Vec3& position, Material* material, float scale = 1) {
-    auto o = world.scene.create("Box", position);
-    o->transform().setLocalScale(Vec3(scale));
-    return o->addComponent<MeshRenderer>(primitive(Primitive::Box), material);
-  }
-  Material* unlit(const char* name, const Vec3& colour) {
-    Material* m = Materials::create(name, Vec4(colour, 1));
-    m->setUnlit(true);
-    return m;
-  }
-};
+class RenderFrame : public test::OffscreenFrame {};
 
 TEST_F(RenderFrame, RedBoxShowsAtItsProjectedPixelsUnderTheSky) {
   RenderSettings::addSky("Day", {Vec4(kSkyBlue, 1), Vec4(kSkyBlue, 1), Vec4(kGround, 1)});

@@ -20,18 +20,7 @@ class OccluderFade : public test::OffscreenFrame {
     RenderSettings::addSky("Dark", {Vec4(kBlack, 1), Vec4(kBlack, 1), Vec4(kBlack, 1)});
     RenderSettings::setSky("Dark");
     camera = addCamera();
-    followed = addBox("Player", Vec3(0, 0, 8), unlit("Green", kGreen), 1)->object().getComponent<MeshRenderer>();
-  }
-  MeshRenderer* addBox(const char* name, const Vec3& at, Material* material, float scale,
-                       engine::SceneObject* parent = nullptr) {
-    auto o = world.scene.create(name, at, engine::kIdentity, parent);
-    o->transform().setLocalScale(Vec3(scale));
-    return o->addComponent<MeshRenderer>(primitive(Primitive::Box), material);
-  }
-  Material* unlit(const char* name, const Vec3& colour) {
-    Material* m = Materials::create(name, Vec4(colour, 1));
-    m->setUnlit(true);
-    return m;
+    followed = addBox(Vec3(0, 0, 8), unlit("Green", kGreen), 1, "Player");
   }
   Vec3 seen(const Vec3& at) { return frame().atScreen(camera->worldToScreen(at)); }
   void followThePlayer() { occluder_fade::follow(*camera, &followed->object(), Vec3(0, 0, 8)); }
@@ -44,7 +33,7 @@ class OccluderFade : public test::OffscreenFrame {
 };
 
 TEST_F(OccluderFade, APropOnTheSightLineIsSeenThroughOnlyWhileTheCameraFollows) {
-  addBox("Bollard", Vec3(0, 0, 4), unlit("Orange", kRed), 0.5f);
+  addBox(Vec3(0, 0, 4), unlit("Orange", kRed), 0.5f, "Bollard");
   EXPECT_TRUE(test::near(seen(Vec3(0, 0, 4)), kRed)) << "nobody is followed yet";
   followThePlayer();
   const Vec3 through = seen(Vec3(0, 0, 4));
@@ -57,11 +46,11 @@ TEST_F(OccluderFade, APropOnTheSightLineIsSeenThroughOnlyWhileTheCameraFollows) 
 TEST_F(OccluderFade, WallsPropsAsideAndTheFollowedOnesOwnPartsStayAsTheyAre) {
   followThePlayer();
   // A prop beside the sight line, a wall across it, a part of the player in front of the player.
-  addBox("Aside", Vec3(1.5f, 0, 6), unlit("Red", kRed), 0.5f);
+  addBox(Vec3(1.5f, 0, 6), unlit("Red", kRed), 0.5f, "Aside");
   EXPECT_TRUE(test::near(seen(Vec3(1.5f, 0, 6)), kRed));
-  addBox("Hand", Vec3(0, 0, 6.5f), unlit("Skin", kRed), 0.3f, &followed->object());
+  addBox(Vec3(0, 0, 6.5f), unlit("Skin", kRed), 0.3f, "Hand", &followed->object());
   EXPECT_TRUE(test::near(seen(Vec3(0, 0, 6.5f)), kRed));
-  addBox("Wall", Vec3(0, 0, 5), unlit("Brick", kRed), 2 * occluder_fade::kMaxRadius);
+  addBox(Vec3(0, 0, 5), unlit("Brick", kRed), 2 * occluder_fade::kMaxRadius, "Wall");
   EXPECT_TRUE(test::near(seen(Vec3(0, 0, 5)), kRed));
 }
 

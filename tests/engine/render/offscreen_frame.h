@@ -13,6 +13,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_world.h"
 #include "engine/render/screen_capture.h"
@@ -86,6 +87,19 @@ class OffscreenFrame : public ::testing::Test {
                                     const engine::Quat& rotation = engine::kIdentity) {
     auto o = world.scene.create("Camera", position, rotation);
     return o->addComponent<engine::render::Camera>();
+  }
+
+  engine::render::MeshRenderer* addBox(const engine::Vec3& at, engine::render::Material* material, float scale = 1,
+                                       const char* name = "Box", engine::SceneObject* parent = nullptr) {
+    auto o = world.scene.create(name, at, engine::kIdentity, parent);
+    o->transform().setLocalScale(engine::Vec3(scale));
+    return o->addComponent<engine::render::MeshRenderer>(engine::render::primitive(engine::render::Primitive::Box),
+                                                         material);
+  }
+  engine::render::Material* unlit(const char* name, const engine::Vec3& colour) {
+    engine::render::Material* m = engine::render::Materials::create(name, engine::Vec4(colour, 1));
+    m->setUnlit(true);
+    return m;
   }
 
   // Steps one frame (which draws it) and reads it back.
