@@ -5,11 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/director/main.h"
 #include "game/director/object_names.h"
-#include "game/items/item_release.h"
 #include "game/person/character.h"
 
 namespace {
@@ -21,8 +19,6 @@ constexpr size_t kBagItem = 1, kOtherBagItem = 2;
 
 void carryOnTheBack(Character& person, const engine::Ref<engine::SceneObject>& bag) {
   person.itemEquipTorso(bag.get());
-  if (bag)
-    if (engine::Collider* own = ownCollider(*bag)) own->setEnabled(false);
   person.isItemHave2 = kBagOnTheBack;
   person.holdItem2 = bag;
 }

@@ -30,10 +30,7 @@ engine::Collider* ownCollider(engine::SceneObject& item) {
 }
 
 void makeSolid(engine::SceneObject& item) {
-  if (engine::Collider* solid = ownCollider(item)) {
-    solid->setTrigger(false);
-    solid->setEnabled(true);
-  }
+  if (engine::Collider* solid = ownCollider(item)) solid->setTrigger(false);
 }
 
 void letFall(engine::SceneObject& item) {

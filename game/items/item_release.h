@@ -9,7 +9,7 @@ class SceneObject;
 void armItem(engine::SceneObject& item);
 // Of its box, capsule and sphere colliders the first found, in that order; null when it has none.
 engine::Collider* ownCollider(engine::SceneObject& item);
-// That collider is switched on (a worn school bag has it off) and stops being a trigger.
+// That collider stops being a trigger.
 void makeSolid(engine::SceneObject& item);
 // Off its holder where it is, solid, its body dynamic under gravity.
 void letFall(engine::SceneObject& item);

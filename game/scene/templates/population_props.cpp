@@ -15,12 +15,7 @@ using engine::render::Primitive;
 
 engine::Ref<SceneObject> schoolBag(engine::Scene& scene, const char* name, const Vec4& colour) {
   auto root = scene.create(name);
-  const Vec3 size(0.3f, 0.35f, 0.1f);
-  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), size, paint(name, colour));
-  // Worn on the back it meets nothing; let go of, it lands where it falls.
-  auto* box = root->addComponent<engine::BoxCollider>();
-  box->setSize(size);
-  box->setEnabled(false);
+  shape(scene, "body", root.get(), Primitive::Box, Vec3(0), Vec3(0.3f, 0.35f, 0.1f), paint(name, colour));
   root->addComponent<engine::RigidBody>()->setKinematic(true);
   return root;
 }

@@ -13,8 +13,6 @@
 #include "game/danger/mime.h"
 #include "game/danger/time_bomb.h"
 #include "game/director/object_names.h"
-#include "game/items/bags.h"
-#include "game/items/item_release.h"
 #include "game/scene/templates/person_controller.h"
 #include "game/world/fire_works.h"
 #include "tests/game/person/person_world.h"
@@ -231,19 +229,6 @@ TEST_F(ItemRelease, PuttingDownBagsFromTheHandAndTheTorso) {
   EXPECT_FALSE(p->holdItem || p->holdItem2);
   EXPECT_EQ(p->isItemHave, -1);
   EXPECT_EQ(p->isItemHave2, -1);
-}
-
-// A school bag worn on the back meets nothing; let go of, it lies on the ground instead of falling on
-// through it for ever.
-TEST_F(ItemRelease, ASchoolBagLetGoOfLandsOnTheGround) {
-  engine::SceneObject* bag = make("items/SchoolBag");
-  carryOnTheBack(*p, bag);
-  ASSERT_FALSE(ownCollider(*bag)->enabled());
-  const float before = bag->transform().position().y;
-  p->ItemDrop2();
-  world->step(90);
-  EXPECT_GT(bag->transform().position().y, before - 2.0f);
-  EXPECT_NEAR(body(bag).velocity().y, 0.0f, 0.5f);
 }
 
 TEST_F(ItemRelease, EatingAndDrinkingSounds) {
