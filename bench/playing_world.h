@@ -49,9 +49,10 @@ class PlayingWorld {
   static constexpr int64_t kFrameMicros = 33'334;
   static constexpr int64_t kWeekFrameMicros = 100'000;
   static constexpr float kWeekSpeed = 7;
-  // Metres from the human: along each ground axis at most, and in all at least, so that a chase lasts.
-  static constexpr float kZombieReach = 12;
-  static constexpr float kZombieNearest = 9;
+  // How far from the human, as shares of a zombie's victim sight: along each ground axis at most, and in
+  // all at least, so that the human is seen and a chase lasts.
+  static constexpr float kZombieReach = 0.8f * zombie_steps::kVictimSight;
+  static constexpr float kZombieNearest = 0.6f * zombie_steps::kVictimSight;
   static constexpr int kSpotDraws = 40;
   static constexpr float kOnGround = 0.5f;  // metres from the spot drawn to the nav mesh
   static constexpr int64_t kZombieStandMicros = 4'000'000;  // a new zombie's wait before its first search
