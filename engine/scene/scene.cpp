@@ -178,9 +178,16 @@ void Scene::removeDue() {
   pending_ = std::move(keep);
   if (dueObjects.empty() && dueParts.empty()) return;
 
-  std::unordered_set<Component*> goneParts(dueParts.begin(), dueParts.end());
+  // In the order they were found, never the set's: leaving the physics world in address order would
+  // make the next step's contacts differ from run to run.
+  std::vector<Component*> goneInOrder;
+  std::unordered_set<Component*> goneParts;
+  const auto addGone = [&](Component* c) {
+    if (goneParts.insert(c).second) goneInOrder.push_back(c);
+  };
+  for (auto* c : dueParts) addGone(c);
   for (auto* o : dueObjects)
-    for (auto& c : o->components_) goneParts.insert(c.get());
+    for (auto& c : o->components_) addGone(c.get());
 
   // Tell every part first, while the whole tree still stands.
   for (auto* o : dueObjects)
@@ -189,7 +196,7 @@ void Scene::removeDue() {
   for (auto* c : dueParts)
     if (!goneObjects.count(&c->object()))
       if (auto* b = dynamic_cast<Behaviour*>(c)) b->onDestroy();
-  for (auto* c : goneParts) {
+  for (auto* c : goneInOrder) {
     c->detached();
     c->markDead();
     if (auto* b = dynamic_cast<Behaviour*>(c)) Scheduler::instance().forget(b);

@@ -99,6 +99,27 @@ TEST_F(PhysicsTriggers, DisablingOrDestroyingSendsExit) {
   EXPECT_EQ(log->events.back(), "exit:Wall");
 }
 
+// What else is in the frame must not depend on where the heap put the objects.
+TEST_F(PhysicsTriggers, ObjectsDestroyedTogetherExitInTheOrderTheyWereDestroyed) {
+  auto* probe = box("Probe", Vec3(0), Vec3(4));
+  probe->getComponent<engine::BoxCollider>()->setTrigger(true);
+  body(probe, true);
+  auto* log = probe->addComponent<test::EventLog>();
+  std::vector<engine::SceneObject*> crates;
+  for (int i = 0; i < 12; ++i) crates.push_back(box("Crate" + std::to_string(i), Vec3(0.3f * i - 1.5f, 0, 0), Vec3(0.2f)));
+  steps(2);
+  ASSERT_EQ(log->count("enter:Crate0"), 1);
+  log->events.clear();
+  std::vector<std::string> expected;
+  for (int i : {7, 2, 11, 0, 5, 9, 1, 10, 3, 8, 4, 6}) {
+    world.scene.destroy(crates[i]);
+    expected.push_back("exit:Crate" + std::to_string(i));
+  }
+  steps(1);
+  std::erase_if(log->events, [](const std::string& e) { return e.rfind("exit:", 0) != 0; });
+  EXPECT_EQ(log->events, expected);
+}
+
 TEST_F(PhysicsTriggers, ChildColliderEventsAlsoReachTheBodysObject) {
   box("Wall", Vec3(0), Vec3(1));
   auto* person = world.scene.create("Person", Vec3(0, 3, 0)).get();
