@@ -7,7 +7,11 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+namespace {
+uint64_t g_nextSerial = 0;
+}  // namespace
+
+Collider::Collider() : serial_(++g_nextSerial) {}
 // The world has let go of the shape and object in detached().
 Collider::~Collider() = default;
 

@@ -67,6 +67,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class ContactTracker;
 
+  // Made in the order the scene makes its colliders, so a pair's order is the same in every run
+  // (addresses are not).
+  const uint64_t serial_;
   PhysicsWorld* world_ = nullptr;
   bool isTrigger_ = false;
   bool inWorld_ = false;

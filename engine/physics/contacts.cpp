@@ -93,7 +93,7 @@ void ContactTracker::read(const btPersistentManifold& manifold, std::vector<Pair
     // Bullet's normal points from body1 to body0; keep it pointing from key.b to key.a.
     Vec3 normal = bt::vec(pt.m_normalWorldOnB);
     Key key{c0, c1};
-    if (c1 < c0) {
+    if (c1->serial_ < c0->serial_) {
       key = {c1, c0};
       normal = -normal;
     }

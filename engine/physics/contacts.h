@@ -31,6 +31,7 @@ class ContactTracker {
   }
 
  private:
+  // The collider made first is a and hears of the pair first.
   struct Key {
     Collider* a;
     Collider* b;
