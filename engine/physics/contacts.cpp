@@ -1,10 +1,10 @@
 #include "engine/physics/contacts.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/listeners.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "engine/scene/behaviour.h"
@@ -42,32 +42,16 @@ Collision describe(Collider& self, Collider& other, const std::vector<ContactPoi
   return c;
 }
 
-// The objects whose behaviours hear of the collider's events.
-std::array<SceneObject*, 2> receiverObjects(Collider& collider) {
-  std::array<SceneObject*, 2> targets{&collider.object(), nullptr};
-  if (RigidBody* b = collider.attachedRigidBody(); b && &b->object() != targets[0]) targets[1] = &b->object();
-  for (auto*& o : targets)
-    if (o && (!o->alive() || !o->activeInHierarchy())) o = nullptr;
-  return targets;
-}
-
-// Most colliders (a ragdoll's bones, the floors) have no behaviour to tell; they cost no more than this.
-bool hasReceiver(Collider& collider) {
-  for (SceneObject* o : receiverObjects(collider))
-    if (o)
-      for (const auto& c : o->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive() && b->started()) return true;
-  return false;
-}
-
 }  // namespace
 
-void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& fn) {
+void forEachReceiver(Collider& collider, PhysicsHooks hooks, const std::function<void(Behaviour&)>& fn) {
+  if (!heard(collider, hooks)) return;
   for (SceneObject* o : receiverObjects(collider)) {
     if (!o) continue;
     // A callback may add parts to the object; hold the behaviours by Ref and skip the ones that go.
     std::vector<Ref<Behaviour>> behaviours;
-    for (auto* b : o->getComponents<Behaviour>()) behaviours.emplace_back(b);
+    for (const auto& c : o->components())
+      if (listens(*c, hooks)) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
     for (auto& b : behaviours)
       if (b && b->started()) fn(*b);
   }
@@ -169,8 +153,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
       auto send = [&](Ref<Collider>& self, Ref<Collider>& other) {
         if (!self || !other || (e.kind != Event::Exit && (!self->isActiveAndEnabled() || !other->isActiveAndEnabled())))
           return;
-        if (!hasReceiver(*self)) return;
-        forEachReceiver(*self, [&](Behaviour& beh) {
+        forEachReceiver(*self, PhysicsHooks::Trigger, [&](Behaviour& beh) {
           if (!other) return;
           if (e.kind == Event::Enter) beh.onTriggerEnter(*other);
           else if (e.kind == Event::Stay)
@@ -185,12 +168,12 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     }
     auto send = [&](Ref<Collider>& self, Ref<Collider>& other, float sign, const Vec3& relative) {
       if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
-      if (!hasReceiver(*self)) return;
+      if (!heard(*self, PhysicsHooks::Contact)) return;
       // An earlier callback may have dropped the pair.
       auto at = index_.find(e.key);
       if (at == index_.end()) return;
       const Collision c = describe(*self, *other, pairs_[at->second].points, sign, relative);
-      forEachReceiver(*self, [&](Behaviour& beh) {
+      forEachReceiver(*self, PhysicsHooks::Contact, [&](Behaviour& beh) {
         if (e.kind == Event::Enter) beh.onContactEnter(c);
         else
           beh.onContactStay(c);
@@ -218,11 +201,11 @@ void ContactTracker::drop(Collider& collider) {
     if (!pair.trigger) continue;
     Ref<Collider> a = pair.key.a, b = pair.key.b;
     if (a && b)
-      forEachReceiver(*a, [&](Behaviour& beh) {
+      forEachReceiver(*a, PhysicsHooks::Trigger, [&](Behaviour& beh) {
         if (b) beh.onTriggerExit(*b);
       });
     if (a && b)
-      forEachReceiver(*b, [&](Behaviour& beh) {
+      forEachReceiver(*b, PhysicsHooks::Trigger, [&](Behaviour& beh) {
         if (a) beh.onTriggerExit(*a);
       });
   }

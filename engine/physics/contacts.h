@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/collision.h"
+#include "engine/physics/listeners.h"
 
 class btDispatcher;
 class btPersistentManifold;
@@ -62,8 +63,8 @@ class ContactTracker {
   std::vector<Objects> resting_, wasResting_, kept_;
 };
 
-// Calls fn on every started behaviour of the collider's object and, when the collider belongs to a
-// body on another object, of the body's object too.
-void forEachReceiver(Collider& collider, const std::function<void(Behaviour&)>& fn);
+// Calls fn on every started behaviour that listens to the hooks, of the collider's object and, when the
+// collider belongs to a body on another object, of the body's object too.
+void forEachReceiver(Collider& collider, PhysicsHooks hooks, const std::function<void(Behaviour&)>& fn);
 
 }  // namespace engine

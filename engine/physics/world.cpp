@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_pairs.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -91,7 +93,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      triggerPairs_(std::make_unique<TriggerPairs>(*dispatcher_, *config_)),
+      pairs_(std::make_unique<btHashedOverlappingPairCache>()),
+      broadphase_(std::make_unique<Broadphase>(pairs_.get())),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<BoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {

@@ -12,7 +12,7 @@ class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btDbvtBroadphase;
+class btHashedOverlappingPairCache;
 class btSequentialImpulseConstraintSolver;
 struct btOverlapFilterCallback;
 
@@ -21,6 +21,8 @@ namespace engine {
 class Collider;
 class RigidBody;
 class Joint;
+class TriggerPairs;
+class Broadphase;
 
 class PhysicsWorld : public SceneService {
  public:
@@ -72,7 +74,9 @@ class PhysicsWorld : public SceneService {
   Vec3 gravity_{0, -9.81f, 0};
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<TriggerPairs> triggerPairs_;
+  std::unique_ptr<btHashedOverlappingPairCache> pairs_;
+  std::unique_ptr<Broadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;

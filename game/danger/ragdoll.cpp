@@ -172,10 +172,11 @@ void switchInPlace(Character& v, int n, bool animated, bool triggers) {
   ragdoll::switchHipsRig(body, animated, triggers, v.ragDrag);
 }
 
-// A body lying on the floor keeps trembling at its joints, a limb turning a little back and forth;
-// turning slower than this it counts as still, so the body falls asleep once it has settled.
+// A body lying on the floor keeps trembling at its joints, a limb turning back and forth on the spot
+// by up to a few radians a second while it hardly goes anywhere; turning slower than this it counts as
+// still, so the body falls asleep once it has settled.
 constexpr float kStillSpeed = 0.8f;  // metres a second
-constexpr float kStillTurn = 2.5f;   // radians a second
+constexpr float kStillTurn = 5.0f;   // radians a second
 
 // A dead person's ragdoll bones and its own body, tied to the hips, are one family that does not
 // collide with itself, and they sleep once settled, until something touches or moves them.
