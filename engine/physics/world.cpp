@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/physics/broadphase.h"
 #include "engine/physics/bullet_util.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
@@ -94,8 +93,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       triggerPairs_(std::make_unique<TriggerPairs>(*dispatcher_, *config_)),
-      pairs_(std::make_unique<btHashedOverlappingPairCache>()),
-      broadphase_(std::make_unique<Broadphase>(pairs_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<BoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {

@@ -12,7 +12,7 @@ class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btHashedOverlappingPairCache;
+class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 struct btOverlapFilterCallback;
 
@@ -22,7 +22,6 @@ class Collider;
 class RigidBody;
 class Joint;
 class TriggerPairs;
-class Broadphase;
 
 class PhysicsWorld : public SceneService {
  public:
@@ -75,8 +74,7 @@ class PhysicsWorld : public SceneService {
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<TriggerPairs> triggerPairs_;
-  std::unique_ptr<btHashedOverlappingPairCache> pairs_;
-  std::unique_ptr<Broadphase> broadphase_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
