@@ -506,8 +506,8 @@ class Main : public engine::Behaviour {
   // The snow on the scenery materials: 0 gives them back their plain shader.
   void setSnow(float snow);
   engine::Routine makeSnow();      // the snowfall; the caller starts it
-  engine::RoutineHandle snowFall;  // the one snowfall running, if any
-  // Removes the effects and ends the snowfall, for the weather that follows.
+  engine::RoutineHandle snowFall;  // the snowfall started last
+  // Removes the effects, for the weather that follows.
   void clearWeatherEffects();
   // The effect template made under the player's body; none without the player.
   engine::Ref<engine::SceneObject> makeOverPlayer(const char* effect);

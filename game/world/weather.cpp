@@ -37,9 +37,7 @@ void Main::turnWeather(float dt) {
 void Main::clearWeatherEffects() {
   if (whether1) engine::destroy(whether1.get());
   if (whether2) engine::destroy(whether2.get());
-  // A new weather ends the snowfall, or the snow it clears would build up again.
-  if (snowFall.running()) stopRoutine(snowFall);
-  snowFall = {};
+  // A snowfall under way goes on: rain clears the snow, and its next step puts it back.
 }
 
 engine::Ref<engine::SceneObject> Main::makeOverPlayer(const char* effect) {

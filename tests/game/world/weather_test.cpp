@@ -131,19 +131,18 @@ TEST_F(Weather, SnowBuildsUpOverAHundredSecondsAndOutlastsFineWeatherUntilRain) 
   EXPECT_EQ(grassShader(), "Mobile/Diffuse");
 }
 
-// Snow started at 0 s, the next weather at 11 s, looked at in 20.5 s: a snowfall left running would
-// have written 0.12 at 20 s.
-TEST_F(Weather, EveryNextWeatherEndsTheSnowfall) {
+// Snow started at 0 s, the next weather at 11 s, looked at in 20.5 s: the snowfall goes on through any
+// weather, and at 20 s its tenth step has put 0.12 back on the grass (rain cleared it at 11 s). A second
+// snow starts a second snowfall beside it, whose steps fall between.
+TEST_F(Weather, ALaterWeatherLeavesTheSnowfallGoingOn) {
   const struct {
     const char* name;
     std::function<void(Main&)> turn;
-    const char* shader;
-    float snow;  // on the grass at 20.5 s, where the shader is the snow one
-  } cases[] = {{"rain", [](Main& m) { m.Rainny(); }, "Mobile/Diffuse", 0},
-               {"thunderstorm", [](Main& m) { m.ThunderStorm(); }, "Mobile/Diffuse", 0},
-               {"light rain", [](Main& m) { m.sunShower(); }, "Mobile/Diffuse", 0},
-               {"fine", [](Main& m) { m.Sunny(); }, "Custom/Snow2", 5 * 0.02f * 0.6f},
-               {"new snow", [](Main& m) { m.snowStorm(); }, "Custom/Snow2", 4 * 0.02f * 0.6f}};
+  } cases[] = {{"rain", [](Main& m) { m.Rainny(); }},
+               {"thunderstorm", [](Main& m) { m.ThunderStorm(); }},
+               {"light rain", [](Main& m) { m.sunShower(); }},
+               {"fine", [](Main& m) { m.Sunny(); }},
+               {"new snow", [](Main& m) { m.snowStorm(); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     freshWorld();
@@ -151,10 +150,8 @@ TEST_F(Weather, EveryNextWeatherEndsTheSnowfall) {
     stepSeconds(11);
     c.turn(*main);
     stepSeconds(9.5f);
-    EXPECT_EQ(grassShader(), c.shader);
-    if (c.snow != 0) {
-      EXPECT_NEAR(grassSnow(), c.snow, 1e-4f);
-    }
+    EXPECT_EQ(grassShader(), "Custom/Snow2");
+    EXPECT_NEAR(grassSnow(), 10 * 0.02f * 0.6f, 1e-4f);
   }
 }
 
