@@ -19,6 +19,7 @@ void Main::afterLookingAd() {
     auto place = engine::find(env1.playCount > 1 ? "WayPoint/home" : "WayPoint/SpawnP");
     if (place) body->transform().setPosition(place->transform().position());
     body->transform().setRotation(engine::euler(0, 100, 0));
+    ++playerWarps;  // the view starts behind the player, not where the top menu's camera stood
   }
   if (auto* c = canvas ? canvas->getComponent<engine::ui::Canvas>() : nullptr)
     c->renderMode = engine::ui::RenderMode::Overlay;

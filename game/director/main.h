@@ -545,7 +545,7 @@ class Main : public engine::Behaviour {
 
   // ---- Cameras and the split-screen view (game/player/orbit_camera.cpp, vr_mode.cpp) ----
   float cameraDistance = 4;  // orbit distance in metres; not stored
-  int playerWarps = 0;       // the move menu's warps of the player so far; the orbit camera starts afresh after each
+  int playerWarps = 0;       // warps of the player, into play and by the move menu; the view starts afresh after each
   inline static int vr = 0;  // 1: the split-screen view
   engine::Ref<engine::render::Camera> mainCamera;
   engine::Ref<engine::SceneObject> subCamera;

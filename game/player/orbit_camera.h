@@ -37,7 +37,8 @@ class TPSCamera : public engine::Behaviour {
   float clearDistance(const engine::Vec3& aim, const engine::Vec3& to) const;
   void pullInFrontOfWalls(const engine::Vec3& aim);
   void placeCamera(const engine::Vec3& aim);
-  // True after each warp of the move menu: the view then starts afresh behind the player.
+  // True after each warp of the player (into play, by the move menu): the view then starts afresh
+  // behind the player.
   bool playerJumped();
   void keepUpright();
 

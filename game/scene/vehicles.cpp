@@ -43,6 +43,8 @@ struct VehicleShape {
   std::vector<Wheel> wheels;
 };
 
+constexpr float kCarParkBayZ = -38, kCarParkBayLength = 5;  // the bays' middle line by the gate, their depth
+
 const Wheel kBicycleWheels[] = {{"Cylinder098", {0, 0.35f, 0.55f}, 0.7f, true},
                                 {"Cylinder105", {0, 0.35f, -0.55f}, 0.7f, true}};
 
@@ -199,8 +201,10 @@ void buildMobiles(engine::Scene& scene) {
   const std::vector<VehicleShape> all = shapes();
   static_assert(vehicle::count == 8);
   for (int i = 0; i < vehicle::count; ++i) {
-    // The yacht floats at the pier, the rest stand in the car park by the gate.
-    const Vec3 at = i == vehicle::yacht ? Vec3(-120, vehicle::yachtHeight, -216) : Vec3(-78 - i * 4.0f, 0, -38);
+    // The yacht floats at the pier, the rest stand in the car park by the gate; one longer than a bay
+    // (the helicopter) stands back, so that its nose stays off the road where the player arrives.
+    const float bayZ = kCarParkBayZ - std::max(0.0f, all[i].hull.z - kCarParkBayLength) / 2;
+    const Vec3 at = i == vehicle::yacht ? Vec3(-120, vehicle::yachtHeight, -216) : Vec3(-78 - i * 4.0f, 0, bayZ);
     buildVehicle(scene, mobiles, i, all[i], at);
   }
   buildParkedBicycle(scene);

@@ -110,7 +110,9 @@ void Car::onTriggerEnter(engine::Collider& other) {
     timer = kPersonStop;
     return;
   }
-  if (!people::isPlayerBodyRoot(rootName)) return;
+  // Only the body itself is run over: the sensors it carries (its pick-up reach stands out from it)
+  // would have a car hurt the player in passing.
+  if (!people::isPlayerBodyRoot(rootName) || other.isTrigger()) return;
   Character* person = root->getComponent<Character>();
   if (!person || person->isBus) return;
   person->getDamage2(-1, rootName, hit.transform().position(), transform().forward(), kRunOverPower, kRunOverDamage);

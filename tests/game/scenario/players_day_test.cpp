@@ -54,14 +54,18 @@ class PlayersDay : public DirectorTest {
         stick(0, 0);
         return true;
       }
-      const float heading = std::atan2(target.x - p.x, target.z - p.z);
-      const float cameraYaw =
-          me().cameraTransform ? engine::eulerAngles(me().cameraTransform->transform().rotation()).y * engine::kDeg2Rad : 0;
-      stick(std::sin(heading - cameraYaw), std::cos(heading - cameraYaw));
+      stickToward(std::atan2(target.x - p.x, target.z - p.z));
       world->step();
     }
     stick(0, 0);
     return false;
+  }
+  // The stick pushed toward a heading (radians from +z), as the camera looks now.
+  void stickToward(float heading) const {
+    const float cameraYaw = me().cameraTransform
+                                ? engine::eulerAngles(me().cameraTransform->transform().rotation()).y * engine::kDeg2Rad
+                                : 0;
+    stick(std::sin(heading - cameraYaw), std::cos(heading - cameraYaw));
   }
   static void stick(float x, float y) {
     ScriptedInput::setAxis("Horizontal", x);
@@ -99,8 +103,10 @@ TEST_F(PlayersDay, AMorningWithTheKeysTheStickAndTheMouse) {
   tap("j");
   ASSERT_TRUE(me().isMobile) << prompt1();
   const Vec3 from = bike.transform().position();
-  stick(0, 1);
-  world->step(2 * kSecond);
+  for (int i = 0; i < 2 * kSecond; ++i) {
+    stickToward(0);  // north, up the car park, whichever way the view looks
+    world->step();
+  }
   stick(0, 0);
   EXPECT_GT(flatDistance(from, bike.transform().position()), 2) << "the bicycle did not move";
   tap("j");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
 #include "game/director/object_names.h"
 #include "game/world/bus.h"
@@ -153,6 +154,27 @@ TEST_F(Traffic, TheCarRunsThePlayerOverAndDrivesOnButSparesThePlayerOnADeck) {
       EXPECT_LT(p.hp, 100);
     }
   }
+}
+
+// A car driving past the player standing by the road, its body clear of the car but its pick-up reach
+// (a sensor that stands out from the body) brushing the car's side, does not hurt the player.
+TEST_F(Traffic, ACarPassingClearOfThePlayersBodyDoesNotHurtIt) {
+  Car* car = makeCar();
+  ASSERT_TRUE(car);
+  driveFrom(*car, 0, 7, 30);
+  Character& p = player();
+  ready(p);
+  constexpr float kCarHalfWidth = 0.9f, kGap = 0.4f;
+  const float aside = kCarHalfWidth + kGap + p.cc->radius();
+  engine::Transform& body = object(people::player).transform();
+  body.setPositionAndRotation(ahead(*car, 3) + car->transform().right() * aside, car->transform().rotation());
+  for (int i = 0; i < 30; ++i) {
+    world->step();
+    ASSERT_FLOAT_EQ(p.hp, 100) << "frame " << i << ", the car "
+                               << engine::distance(car->transform().position(), body.position()) << " m away";
+  }
+  EXPECT_LT(glm::dot(body.position() - car->transform().position(), car->transform().forward()), 0.0f)
+      << "the car did not pass";
 }
 
 TEST_F(Traffic, AVehicleMoreThanHalfAMetreAheadStopsTheCarOneSecondAndOneBesideItDoesNot) {
