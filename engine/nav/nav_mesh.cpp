@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/nav/nav_kept_tiles.h"
 #include "engine/nav/nav_tiles.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ void NavMesh::QueryFree::operator()(dtNavMeshQuery* query) const { dtFreeNavMesh
 NavMesh::NavMesh(Scene& scene) : scene_(scene) {}
 NavMesh::~NavMesh() = default;
 
+void NavMesh::reuseTiles(bool on) { nav::setKeepingTiles(on); }
+
 void NavMesh::clear() {
   query_.reset();
   mesh_.reset();
@@ -46,17 +49,21 @@ bool NavMesh::build(const NavInput& input, const NavBuildSettings& settings) {
     log::error("nav mesh not built: " + problem);
     return false;
   }
-  const nav::TileBuilder builder(input, settings);
-  const nav::TileGrid& grid = builder.grid();
+  nav::TileGrid grid;
+  std::vector<nav::TileData> tiles;
+  if (!nav::reuseKeptTiles(input, settings, grid, tiles)) {
+    const nav::TileBuilder builder(input, settings);
+    grid = builder.grid();
+    if (kTileAndPolyBits - bitsFor(grid.count()) < kMinPolyBits) {
+      log::error("nav mesh not built: " + std::to_string(grid.count()) + " tiles are too many; use larger tiles");
+      return false;
+    }
+    const int threads = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+    tiles = builder.buildAll(std::max(threads, 1));
+    nav::keepTiles(input, settings, grid, tiles);
+  }
   const int tileBits = bitsFor(grid.count());
   const int polyBits = kTileAndPolyBits - tileBits;
-  if (polyBits < kMinPolyBits) {
-    log::error("nav mesh not built: " + std::to_string(grid.count()) + " tiles are too many; use larger tiles");
-    return false;
-  }
-
-  const int threads = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
-  std::vector<nav::TileData> tiles = builder.buildAll(std::max(threads, 1));
 
   dtNavMeshParams params{};
   params.orig[0] = grid.origin.x;

@@ -25,6 +25,10 @@ class NavMesh : public SceneService {
   // as a blocker whose inside is never walked (building volumes, roofs).
   bool buildFromScene(const NavBuildSettings& settings = {});
   void clear();
+  // While on, this process keeps the tiles of its recent builds and a build from the same input and
+  // settings copies them: the mesh is the same, without building it again. For programs that build
+  // one world many times over (the game's tests); off by default.
+  static void reuseTiles(bool on);
   bool isBuilt() const { return query_ != nullptr; }
   int tileCount() const { return tileCount_; }
 

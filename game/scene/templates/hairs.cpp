@@ -230,7 +230,7 @@ void fillLookMaterials(Main& m) {
   Main::MaterialTable* styles[] = {&m.hair01, &m.hair02, &m.hair03, &m.hair04, &m.hair05, &m.hair06,
                                    &m.hair07, &m.hair08, &m.hair09, &m.hair10, &m.hair11};
   for (int i = 0; i < 11; ++i) {
-    char name[8];
+    char name[16];  // room for any int: an optimising build checks the bound
     std::snprintf(name, sizeof name, "hair%02d", i + 1);
     *styles[i] = table(name, kGirlHair, 0.9f + 0.02f * i);
   }
