@@ -1,6 +1,7 @@
 #include "engine/ui/draw.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -59,13 +60,38 @@ class Painter {
     return render::Fonts::get(pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
   }
 
-  // Runs whose sizes are canvas units, drawn at `unitPixels` pixels per unit; gives the right end
-  // of the last line (for a caret).
+  // How high the tallest glyph in the runs stands above the baseline, where a reader sees a letter's
+  // size (a descender or a slash hanging below adds nothing); 0 while their glyphs are not baked yet.
+  float tallestInk(const std::vector<TextRun>& runs) const {
+    float tallest = 0;
+    for (const auto& run : runs) {
+      const ImFont* font = render::Fonts::get(run.style.size);
+      const float scale = run.style.size / font->FontSize;
+      const char* c = run.text.data();
+      const char* end = c + run.text.size();
+      while (c < end) {
+        unsigned int code = 0;
+        c += std::max(1, ImTextCharFromUtf8(&code, c, end));
+        if (const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(code)))
+          tallest = std::max(tallest, (font->Ascent - g->Y0) * scale);
+      }
+    }
+    return tallest;
+  }
+
+  // Runs whose sizes are canvas units, drawn at `unitPixels` pixels per unit; above 0,
+  // `minGlyphHeight` (canvas units too) lets them shrink until they fit the rect while their tallest
+  // glyph stands at least that high above the baseline. Gives the right end of the last line (for a caret).
   Vec2 text(std::vector<TextRun> runs, const ScreenRect& r, float unitPixels, HAlign h, VAlign v, bool wrap,
-            const Legibility& legibility = {}) {
+            const Legibility& legibility = {}, float minGlyphHeight = 0) {
+    const MeasureText measured = [this](std::string_view s, float px) { return measure(s, px); };
     for (auto& run : runs) run.style.size *= unitPixels;
-    const auto lines =
-        layoutText(runs, wrap ? r.size().x : 0.0f, [this](std::string_view s, float px) { return measure(s, px); });
+    if (const float tallest = minGlyphHeight > 0 ? tallestInk(runs) : 0; tallest > 0) {
+      const float floor = std::min(1.0f, minGlyphHeight * unitPixels / tallest);
+      const float scale = fittingScale(runs, wrap ? r.size() : Vec2(FLT_MAX, r.size().y), floor, measured);
+      for (auto& run : runs) run.style.size *= scale;
+    }
+    const auto lines = layoutText(runs, wrap ? r.size().x : 0.0f, measured);
     float total = 0;
     for (const auto& l : lines) total += l.height;
     float top = r.max.y;
@@ -169,7 +195,7 @@ void drawWidget(Painter& p, const WidgetVisit& v, render::RenderWorld* world) {
   for (auto* text : v.object.getComponents<Text>())
     if (text->enabled())
       p.text(text->runs(), r, unitPixels, text->hAlign, text->vAlign, text->wrap,
-             {text->outlineColor, text->outlineWidth, text->backingColor, text->backingPadding});
+             {text->outlineColor, text->outlineWidth, text->backingColor, text->backingPadding}, text->minGlyphHeight);
   p.unclip();
 }
 

@@ -23,6 +23,9 @@ class Text : public Graphic {
   // Off, tags are shown as typed (players type '<' in names and chat); on, they style the text.
   bool richText = false;
   bool wrap = true;
+  // Above 0 (canvas units), a text whose wrapped lines would overrun its rect at fontSize is drawn
+  // smaller until they fit, but never so small that its tallest glyph stands lower than this above the baseline.
+  float minGlyphHeight = 0;
   // What keeps a label legible over the moving world: an outline round every glyph and a panel behind
   // its lines, fitted to them with `backingPadding` round. Alpha 0 draws none.
   Vec4 outlineColor{0, 0, 0, 0};

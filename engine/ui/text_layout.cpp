@@ -94,4 +94,28 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidt
   return std::move(builder.lines);
 }
 
+float fittingScale(const std::vector<TextRun>& runs, Vec2 box, float minScale, const MeasureText& measure) {
+  // A hair's breadth for the rounding of measured widths.
+  constexpr float kSlack = 0.01f;
+  const auto fits = [&](float scale) {
+    std::vector<TextRun> scaled = runs;
+    for (auto& run : scaled) run.style.size *= scale;
+    float height = 0;
+    for (const TextLine& l : layoutText(scaled, box.x, measure)) {
+      if (l.width > box.x + kSlack) return false;
+      height += l.height;
+    }
+    return height <= box.y + kSlack;
+  };
+  if (minScale >= 1 || fits(1)) return 1;
+  if (!fits(minScale)) return minScale;
+  // Wrapping makes the fit step, not slide, with the size: a few halvings find the step closely enough.
+  float lo = minScale, hi = 1;
+  for (int i = 0; i < 10; ++i) {
+    const float mid = (lo + hi) * 0.5f;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/ui/markup.h"
 
 namespace engine::ui {
@@ -28,5 +29,10 @@ using MeasureText = std::function<float(std::string_view utf8, float size)>;
 
 // maxWidth <= 0 never wraps.
 std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure);
+
+// The largest factor in [minScale, 1] by which the runs' sizes can be multiplied so that, wrapped to
+// box.x, no line is wider than box.x and the lines together are no taller than box.y. A text that does
+// not fit even at minScale gets minScale: it is never drawn smaller than that.
+float fittingScale(const std::vector<TextRun>& runs, Vec2 box, float minScale, const MeasureText& measure);
 
 }  // namespace engine::ui

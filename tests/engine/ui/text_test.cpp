@@ -91,4 +91,33 @@ TEST(UiText, LinesBreakAtSpacesElseBetweenCharacters) {
   EXPECT_FLOAT_EQ(lines[0].height, 30);
 }
 
+TEST(UiText, ATooBigTextShrinksUntilItsLinesFitButNeverBelowItsFloor) {
+  // Every character is as wide as its size, as Chinese is.
+  const MeasureText square = [](std::string_view, float size) { return size; };
+  const TextStyle style{{1, 1, 1, 1}, 10, false};
+  const std::vector<TextRun> six{{"一二三四五六", style}};
+  struct Case {
+    const char* what;
+    engine::Vec2 box;
+    float minScale, scale;
+  } cases[] = {
+      {"fits as it is", {60, 10}, 0.5f, 1},
+      {"fits wrapped", {30, 20}, 0.5f, 1},
+      // Two a line make three lines, too tall; at 25/30 three a line make two.
+      {"three a line once smaller", {25, 20}, 0.5f, 25.0f / 30},
+      {"not even at the floor", {25, 20}, 0.9f, 0.9f},
+      {"one character too wide", {5, 100}, 0.6f, 0.6f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float scale = fittingScale(six, c.box, c.minScale, square);
+    EXPECT_NEAR(scale, c.scale, 0.005f);
+    EXPECT_GE(scale, c.minScale);
+  }
+  // Runs of several sizes shrink together: 20 + 10 wide at 1, so at 0.8 they stand on one line 24 wide; wrapped they
+  // would need 30 high.
+  const TextStyle big{{1, 1, 1, 1}, 20, false};
+  EXPECT_NEAR(fittingScale({{"大", big}, {"小", style}}, {24, 20}, 0.5f, square), 0.8f, 0.005f);
+}
+
 }  // namespace
