@@ -24,6 +24,9 @@ struct Cell {
 // and digits alone stand lower and need kReadableLatin.
 inline constexpr float kReadable = 28;
 inline constexpr float kReadableLatin = 36;
+// How high the glyphs of a text that may shrink stand above the baseline at the least, in canvas units:
+// 14 pixels at 1024 x 576 and one more, as the soft edges of a glyph read as less.
+inline constexpr float kReadableGlyph = 15.0f * 720 / 576;
 
 // Colours of the windows' faces.
 inline constexpr Vec4 kPanel{0.95f, 0.93f, 0.90f, 0.92f};

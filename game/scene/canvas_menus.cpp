@@ -1,9 +1,34 @@
 // The settings menu and the move menu: grids of numbered buttons over one panel each.
+#include "engine/ui/button.h"
 #include "engine/ui/scrollbar.h"
 #include "game/scene/canvas.h"
 #include "game/scene/canvas_authoring.h"
 
 namespace scene::canvas {
+
+namespace {
+
+// Both menus' buttons: one cell, seven to a row, tall enough for two lines of readable Latin.
+constexpr Vec2 kCellSize{160, 78};
+constexpr int kColumns = 7;
+constexpr Vec2 kStep{168, 84};
+
+Cell cellAt(float x, float y) { return {x, y, kCellSize.x, kCellSize.y}; }
+
+// The captions start at the size Latin needs and shrink where they would overrun their buttons, but
+// only while their glyphs stay readable: Chinese, whose glyphs stand higher, goes down to about
+// kReadable, Latin hardly at all.
+void fitCaptions(SceneObject* menu) {
+  for (SceneObject* b : menu->children()) {
+    SceneObject* t = b->child("Text");
+    auto* caption = t && b->getComponent<engine::ui::Button>() ? t->getComponent<engine::ui::Text>() : nullptr;
+    if (!caption) continue;
+    caption->fontSize = kReadableLatin;
+    caption->minGlyphHeight = kReadableGlyph;
+  }
+}
+
+}  // namespace
 
 void buildSetupMenu(engine::Scene& scene, SceneObject* root) {
   SceneObject* menu = window(scene, "SetupMenu", root);
@@ -20,10 +45,10 @@ void buildSetupMenu(engine::Scene& scene, SceneObject* root) {
                            {55, ""},         {58, ""},       {59, ""},       {60, ""},
                            {61, ""},         {50, ""},       {51, ""},       {44, ""},
                            {39, ""},         {20, "—"}},
-             {60, 45, 160, 62}, 7, {168, 72});
+             cellAt(60, 45), kColumns, kStep);
   // The view-distance slider; its label is written by the game.
-  panel(scene, "ViewDistance", menu, {60, 530, 400, 30}, kButton)->addComponent<engine::ui::Scrollbar>();
-  label(scene, "ViewDistanceText", menu, {480, 528, 300, 34}, "", 16);
+  panel(scene, "ViewDistance", menu, {60, 551, 400, 28}, kButton)->addComponent<engine::ui::Scrollbar>();
+  label(scene, "ViewDistanceText", menu, {480, 548, 300, 34}, "", 16);
   label(scene, "Text (3)", menu, {60, 590, 560, 44}, "", 14);
   label(scene, "Text (5)", menu, {640, 590, 560, 44}, "", 14);
   label(scene, "UserNameLabel", menu, {60, 645, 90, 30}, "名字", 16);
@@ -31,6 +56,7 @@ void buildSetupMenu(engine::Scene& scene, SceneObject* root) {
   label(scene, "LoverNameLabel", menu, {480, 645, 90, 30}, "恋人", 16);
   field(scene, "LoverName", menu, {570, 642, 300, 34}, "恋人的名字");
   label(scene, "Speed", menu, {900, 645, 300, 30}, "", 16);  // the game speed, written when the menu opens
+  fitCaptions(menu);
 }
 
 void buildMoveMenu(engine::Scene& scene, SceneObject* root) {
@@ -41,13 +67,14 @@ void buildMoveMenu(engine::Scene& scene, SceneObject* root) {
   buttonGrid(scene, menu, {{2, ""},  {3, ""},  {4, ""},  {5, ""},  {33, ""}, {34, ""}, {35, ""},
                            {24, ""}, {22, ""}, {32, ""}, {27, ""}, {41, ""}, {47, ""}, {48, ""},
                            {56, ""}, {58, ""}, {60, ""}, {61, ""}, {62, ""}, {50, ""}, {51, ""}},
-             {60, 75, 105, 56}, 10, {114, 64});
-  label(scene, "Text (1)", menu, {60, 290, 400, 30}, "", 20);
+             cellAt(60, 75), kColumns, kStep);
+  label(scene, "Text (1)", menu, {60, 330, 400, 30}, "", 20);
   buttonGrid(scene, menu, {{16, "+1 小时"}, {49, "-1 小时"}, {28, ""}, {29, ""}, {30, ""}, {19, ""}, {59, ""}},
-             {60, 325, 105, 56}, 10, {114, 64});
-  label(scene, "Text (2)", menu, {60, 410, 400, 30}, "", 20);
-  buttonGrid(scene, menu, {{52, ""}, {53, ""}, {54, ""}, {55, ""}, {57, "下雪"}}, {60, 445, 105, 56}, 10, {114, 64});
+             cellAt(60, 365), kColumns, kStep);
+  label(scene, "Text (2)", menu, {60, 455, 400, 30}, "", 20);
+  buttonGrid(scene, menu, {{52, ""}, {53, ""}, {54, ""}, {55, ""}, {57, "下雪"}}, cellAt(60, 490), kColumns, kStep);
   button(scene, "Button18", menu, {1040, 610, 180, 60}, "");
+  fitCaptions(menu);
 }
 
 }  // namespace scene::canvas

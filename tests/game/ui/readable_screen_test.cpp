@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/ui/draw.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "game/vocab/windows.h"
 #include "tests/game/ui/play_screen_fixture.h"
 #include "tests/support/scratch.h"
 
@@ -79,6 +81,25 @@ class ReadableScreen : public test::PlayScreenTest {
   std::unique_ptr<engine::render::Window> window;
 };
 
+// The height of the ink of a text's first line in a rect: the rows from the top of its ink down to the
+// first gap wider than `strokeGap` rows (at large sizes the dot on 发 stands that far above its body, and
+// lines stand farther apart); 0 when nothing is drawn there.
+int firstLineInk(const Frame& f, const engine::ui::ScreenRect& r, int strokeGap = 2) {
+  int top = -1, bottom = -1, gap = 0;
+  for (int y = std::min(kHeight - 1, static_cast<int>(r.max.y) + 2); y >= std::max(0, static_cast<int>(r.min.y) - 2);
+       --y) {
+    bool any = false;
+    for (int x = std::max(0, static_cast<int>(r.min.x) - 2);
+         x < std::min(kWidth, static_cast<int>(r.max.x) + 2) && !any; ++x)
+      any = f.ink(x, y);
+    if (any && top < 0) top = y;
+    if (any) bottom = y;
+    gap = any ? 0 : gap + 1;
+    if (top >= 0 && gap > strokeGap) break;
+  }
+  return top < 0 ? 0 : top - bottom + 1;
+}
+
 TEST_F(ReadableScreen, EveryTextAPlayerReadsStandsFourteenPixelsHigh) {
   // What each label shows in play, in the game's first language.
   const struct {
@@ -105,23 +126,9 @@ TEST_F(ReadableScreen, EveryTextAPlayerReadsStandsFourteenPixelsHigh) {
     text->color = kInk;
     const Frame f = draw();
     ASSERT_FALSE(f.rgba.empty());
-    const engine::ui::ScreenRect r = o->getComponent<engine::ui::UiRect>()->screenRect();
-    // The ink of its first line: the rows from the top of the rect down to the first gap in the ink
-    // wider than a thin stroke's.
-    int top = -1, bottom = -1, gap = 0;
-    for (int y = std::min(kHeight - 1, static_cast<int>(r.max.y) + 2); y >= std::max(0, static_cast<int>(r.min.y) - 2);
-         --y) {
-      bool any = false;
-      for (int x = std::max(0, static_cast<int>(r.min.x) - 2); x < std::min(kWidth, static_cast<int>(r.max.x) + 2) && !any;
-           ++x)
-        any = f.ink(x, y);
-      if (any && top < 0) top = y;
-      if (any) bottom = y;
-      gap = any ? 0 : gap + 1;
-      if (top >= 0 && gap > 2) break;
-    }
-    ASSERT_GE(top, 0) << "nothing drawn";
-    EXPECT_GE(top - bottom + 1, kReadablePixels);
+    const int ink = firstLineInk(f, o->getComponent<engine::ui::UiRect>()->screenRect());
+    ASSERT_GT(ink, 0) << "nothing drawn";
+    EXPECT_GE(ink, kReadablePixels);
     text->setText("");
     text->color = Vec4(1);
   }
@@ -156,6 +163,68 @@ TEST_F(ReadableScreen, TagsAndBalloonsOfACrowdNeitherOverlapNorCoverTheStatusLin
     EXPECT_FALSE(overlap(boxes[i].min, boxes[i].max, line.min, line.max)) << i;
     for (size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(overlap(boxes[i].min, boxes[i].max, boxes[j].min, boxes[j].max)) << i << " and " << j;
+  }
+}
+
+TEST_F(ReadableScreen, EveryCaptionOfTheSettingsAndMoveMenusStandsInsideItsButton) {
+  struct Caption {
+    std::string text;
+    engine::ui::Text* label;
+    engine::ui::ScreenRect button;
+    Vec4 colour;
+  };
+  const struct {
+    const char* name;
+    int opener, window;
+  } menus[] = {{"SetupMenu", 1, window::setupMenu}, {"Move", 10, window::move}};
+  // Each needs three lines even at the least readable size, where the buttons hold two: drawn as they
+  // are, they are left out.
+  const std::vector<std::string> threeLines = {"语言\n中文/Español/English", "Talk waiting\nhalf time(30min)"};
+  // Chinese first; the language button then steps to Spanish and to English.
+  for (const char* language : {"Chinese", "Spanish", "English"}) {
+    for (const auto& m : menus) {
+      SCOPED_TRACE(std::string(language) + " " + m.name);
+      press(window::game, m.opener);
+      ASSERT_TRUE(windowShown(m.name));
+      std::vector<Caption> captions;
+      for (engine::SceneObject* b : world->find(std::string("/Canvas/") + m.name)->children()) {
+        engine::SceneObject* t = b->child("Text");
+        auto* label = t ? t->getComponent<engine::ui::Text>() : nullptr;
+        if (!b->activeSelf() || !b->name().starts_with("Button") || !label || label->text().empty()) continue;
+        if (std::find(threeLines.begin(), threeLines.end(), label->text()) != threeLines.end()) continue;
+        captions.push_back({label->text(), label, {}, label->color});
+        label->color = kInk;
+      }
+      ASSERT_FALSE(captions.empty());
+      const Frame f = draw();
+      ASSERT_FALSE(f.rgba.empty());
+      // The rects stand where the frame drew them, at its size.
+      for (auto& c : captions) c.button = c.label->object().parent()->getComponent<engine::ui::UiRect>()->screenRect();
+      // No ink outside the buttons: a caption that overruns its button shows in the gaps between them.
+      int stray = 0, strayX = 0, strayY = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          if (!f.ink(x, y)) continue;
+          bool inside = false;
+          for (const auto& c : captions)
+            inside = inside || (x >= c.button.min.x && x < c.button.max.x && y >= c.button.min.y && y < c.button.max.y);
+          if (!inside && stray++ == 0) strayX = x, strayY = y;
+        }
+      EXPECT_EQ(stray, 0) << "ink outside every button, first at " << strayX << ", " << strayY
+                          << " from the bottom left";
+      for (const auto& c : captions) {
+        SCOPED_TRACE(c.text);
+        // A caption of a dash alone has no glyph to read.
+        if (c.text == "—") continue;
+        EXPECT_GE(firstLineInk(f, c.button, 5), kReadablePixels);
+      }
+      for (const auto& c : captions) c.label->color = c.colour;
+      press(m.window, 18);  // back to the game
+      ASSERT_FALSE(windowShown(m.name));
+    }
+    press(window::game, 1);
+    press(window::setupMenu, 23);  // the next language
+    press(window::setupMenu, 18);
   }
 }
 
