@@ -44,6 +44,21 @@ class LineBuilder {
   const TextStyle* runStyle_ = nullptr;
 };
 
+// Chinese (and the other wide scripts) may break between any two characters; a run of Latin letters,
+// digits and signs ("100%", a word) only after a slash, unless it is longer than a line. A space in
+// the line is where it breaks first.
+bool breaksAround(std::string_view ch) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(ch[i]); };
+  if (ch.size() >= 4) return true;
+  if (ch.size() < 3) return false;
+  const unsigned codePoint = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+  return codePoint >= 0x2E80;
+}
+
+bool splitsBetween(std::string_view before, std::string_view after) {
+  return breaksAround(before) || breaksAround(after) || before == "/";
+}
+
 }  // namespace
 
 std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure) {
@@ -51,14 +66,19 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidt
   LineBuilder builder(runs.front().style.size);
   std::vector<Glyph> line;
   float lineWidth = 0;
-  int lastSpace = -1;
+  int lastSpace = -1;  // a space the line may end at (swallowed there)
+  int lastSplit = -1;  // a glyph a new line may start with: beside a wide character or after a slash
+  const auto splitsBefore = [&](size_t i) {
+    return i > 0 && splitsBetween(line[i - 1].text, line[i].text);
+  };
   auto restart = [&](std::vector<Glyph> rest) {
     line = std::move(rest);
     lineWidth = 0;
-    lastSpace = -1;
+    lastSpace = lastSplit = -1;
     for (size_t i = 0; i < line.size(); ++i) {
       lineWidth += line[i].width;
       if (line[i].text == " ") lastSpace = static_cast<int>(i);
+      if (splitsBefore(i)) lastSplit = static_cast<int>(i);
     }
   };
   for (const TextRun& run : runs) {
@@ -77,10 +97,15 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidt
           restart({});
           continue;
         }
+        // At the last space, else at the last split; with neither, the word itself breaks here.
+        const int split = splitsBetween(line.back().text, ch) ? static_cast<int>(line.size()) : lastSplit;
         std::vector<Glyph> rest;
         if (lastSpace >= 0) {
           rest.assign(line.begin() + lastSpace + 1, line.end());
           line.resize(static_cast<size_t>(lastSpace));
+        } else if (split > 0) {
+          rest.assign(line.begin() + split, line.end());
+          line.resize(static_cast<size_t>(split));
         }
         builder.flush(line);
         restart(std::move(rest));
@@ -88,6 +113,7 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, float maxWidt
       line.push_back(g);
       lineWidth += g.width;
       if (ch == " ") lastSpace = static_cast<int>(line.size()) - 1;
+      if (splitsBefore(line.size() - 1)) lastSplit = static_cast<int>(line.size()) - 1;
     }
   }
   builder.flush(line);

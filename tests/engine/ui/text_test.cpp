@@ -66,7 +66,7 @@ std::vector<std::string> lineTexts(const std::vector<TextLine>& lines) {
   return out;
 }
 
-TEST(UiText, LinesBreakAtSpacesElseBetweenCharacters) {
+TEST(UiText, LinesBreakAtSpacesOrBesideChineseElseBetweenCharacters) {
   // Every character is 10 wide, whatever its byte length.
   const MeasureText fixed = [](std::string_view, float) { return 10.0f; };
   const TextStyle style{};
@@ -78,6 +78,10 @@ TEST(UiText, LinesBreakAtSpacesElseBetweenCharacters) {
       {"ab cd ef", 45, {"ab", "cd", "ef"}},          {"ab cd ef", 0, {"ab cd ef"}},  // no wrapping
       {"一二三四五", 25, {"一二", "三四", "五"}},    {"第一行\n\n三", 100, {"第一行", "", "三"}},
       {"abcdef", 5, {"a", "b", "c", "d", "e", "f"}},  // at least one character a line
+      // A number or a word beside Chinese goes to the next line whole, unless it is longer than a line.
+      {"背景音乐：100%", 80, {"背景音乐：", "100%"}},  {"音乐100%好", 50, {"音乐", "100%好"}},
+      {"一ab cd", 35, {"一ab", "cd"}},                 {"一abcdef", 30, {"一", "abc", "def"}},
+      {"自动聊天 关闭", 55, {"自动聊天", "关闭"}},     {"中文/Español/English", 130, {"中文/Español/", "English"}},
   };
   for (const auto& c : cases) EXPECT_EQ(lineTexts(layoutText({{c.text, style}}, c.width, fixed)), c.lines) << c.text;
 
